@@ -1,0 +1,29 @@
+# Entry points: make play, make test, make bench.
+BUILD ?= build
+RELEASE ?= build-release
+JOBS ?= $(shell nproc)
+
+.PHONY: setup play test bench clean
+
+setup:
+	@scripts/setup
+
+$(RELEASE)/quillmora: setup
+	@cmake -S . -B $(RELEASE) -DCMAKE_BUILD_TYPE=Release -DQM_BUILD_TESTS=OFF -DQM_BUILD_BENCH=OFF >/dev/null
+	@cmake --build $(RELEASE) -j $(JOBS) --target quillmora
+
+play: $(RELEASE)/quillmora
+	$(RELEASE)/quillmora
+
+test: setup
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake --build $(BUILD) -j $(JOBS)
+	cd $(BUILD) && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ctest --output-on-failure -j $(JOBS) --timeout 300
+
+bench: setup
+	@cmake -S . -B $(RELEASE)-bench -DCMAKE_BUILD_TYPE=Release -DQM_BUILD_TESTS=OFF >/dev/null
+	@cmake --build $(RELEASE)-bench -j $(JOBS) --target quillmora_bench
+	$(RELEASE)-bench/quillmora_bench
+
+clean:
+	rm -rf $(BUILD) $(RELEASE) $(RELEASE)-bench

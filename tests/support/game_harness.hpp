@@ -1,0 +1,85 @@
+// Scenario harness: a headless game with a fixed clock, a seed and a temporary save folder, driven like play.
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "shell/game.hpp"
+
+namespace test {
+
+struct Options {
+  std::string clock = "2024-03-05 12:00";
+  std::uint64_t seed = 1;
+  platform::Os os = platform::Os::Android;
+  std::string lang = "en";
+  int display_w = 1080, display_h = 1920;
+  /// Empty: the game's first room.
+  std::string room;
+  bool network = true;
+  /// Empty: a fresh temporary folder, removed with the game.
+  std::filesystem::path save_dir;
+  std::string salts_file;
+};
+
+/// A unique empty temporary folder, removed when the object goes.
+class TempDir {
+ public:
+  TempDir();
+  ~TempDir();
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+class TestGame {
+ public:
+  explicit TestGame(const Options& o);
+  ~TestGame();
+
+  qm::Game& game() { return *game_; }
+  qm::Globals& globals() { return game_->g; }
+  engine::Engine& engine() { return game_->engine(); }
+  platform::ManualClock& clock() { return *game_->manual_clock(); }
+  platform::SaveArea& save() { return game_->save; }
+  const std::filesystem::path& save_dir() const { return save_dir_; }
+
+  /// Runs n frames (a tap's release goes in on the frame after its press).
+  void advance(int frames = 1);
+  /// A touch: pressed before the next frame, released before the one after.
+  void tap(double x, double y);
+  void press(double x, double y) { engine().input_press(x, y); }
+  void move(double x, double y) { engine().input_move(x, y); }
+  void release(double x, double y) { engine().input_release(x, y); }
+  void secondary(double x, double y) { engine().input_secondary(x, y); }
+  void key(engine::Key k, char letter = 0) { engine().input_key({k, letter}); }
+  /// Answers the open text-entry dialog.
+  void answer_dialog(const std::string& text, bool ok = true);
+  /// The application's pause: the next frame is the pause frame.
+  void pause() { engine().request_pause(); }
+  void resume() { engine().resume(); }
+
+  template <class T>
+  T* find() {
+    return engine().first<T>();
+  }
+  bool screenshot(const std::string& png) { return game_->canvas().save_png(png); }
+
+ private:
+  std::unique_ptr<TempDir> temp_;
+  std::filesystem::path save_dir_;
+  std::unique_ptr<qm::Game> game_;
+  bool release_due_ = false;
+  double rx_ = 0, ry_ = 0;
+};
+
+/// start_game({.clock = "2024-03-05 12:00", .seed = 7})
+std::unique_ptr<TestGame> start_game(const Options& o = {});
+
+/// A file of the tests' own (fixtures) under tests/fixtures.
+std::filesystem::path fixture(const std::string& name);
+
+}  // namespace test
