@@ -178,8 +178,12 @@ bool run_script(Game& game, const Script& script, long frames, std::string& erro
         ++it;
       }
     }
-    while (next < steps.size() && steps[next].frame <= f)
+    // A pause makes this frame the pause frame; what follows it applies once the game is suspended.
+    while (next < steps.size() && steps[next].frame <= f) {
+      const bool pausing = steps[next].command == "pause";
       if (!run.apply(steps[next++])) return false;
+      if (pausing) break;
+    }
     game.frame();
     // While suspended, the script goes on (clock moves, then resume) without frames.
     while (game.engine().suspended() && next < steps.size())
