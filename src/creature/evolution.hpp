@@ -4,6 +4,8 @@
 
 namespace qm {
 
+struct FichaMascota;
+
 /// One kind's rule of growth. Requirement entries are indexed by the stage being left (1 to evo_max - 2).
 struct ReglaEvolucion {
   static constexpr int entradas = 5;
@@ -21,5 +23,9 @@ struct ReglaEvolucion {
 
 /// Runs rule `evo` (a kind's evo_r): its figures. An unknown number gives an empty rule (no stages).
 const ReglaEvolucion& regla_evolucion(int evo);
+
+/// 1 when the creature is due to hatch (an egg with no rubs left) or to evolve under rule `evo`, else 0.
+/// The rule's figures are regla_evolucion(evo). Changes nothing; the caller hatches or evolves.
+int comprobar_evolucion(int evo, const FichaMascota& m);
 
 }  // namespace qm
