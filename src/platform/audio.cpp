@@ -1,39 +1,293 @@
-// Placeholder audio: the silent back end for every run. Replaced by the mixer back end.
+// The two audio back ends: the silent one for headless runs and the SDL2_mixer one, with per-sound fades.
 #include "platform/audio.hpp"
 
-#include <set>
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+
+#include "platform/sound_synth.hpp"
 
 namespace platform {
 
 namespace {
-class SilentAudio final : public Audio {
+
+std::string number(double v) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%g", v);
+  return buf;
+}
+
+std::string play_entry(int s, bool loop) { return "play " + std::to_string(s) + (loop ? " loop" : ""); }
+
+// Each sound's gain, kept across plays, moved linearly towards its target by update().
+class Gains {
  public:
-  void play(int s, bool loop, int) override {
-    playing_.insert(s);
-    log_.push_back("play " + std::to_string(s) + (loop ? " loop" : ""));
+  double of(int sound) const {
+    auto it = fades_.find(sound);
+    return it == fades_.end() ? 1.0 : it->second.now;
   }
-  bool is_playing(int s) const override { return playing_.count(s) > 0; }
-  void pause(int s) override { log_.push_back("pause " + std::to_string(s)); }
-  void resume(int s) override { log_.push_back("resume " + std::to_string(s)); }
-  void stop(int s) override {
-    playing_.erase(s);
-    log_.push_back("stop " + std::to_string(s));
+
+  void set(int sound, double gain, int ms) {
+    Fade& f = fades_.try_emplace(sound).first->second;
+    f.target = std::clamp(gain, 0.0, 1.0);
+    f.rate = ms > 0 ? std::abs(f.target - f.now) * 1000.0 / ms : 0;
+    if (f.rate == 0) f.now = f.target;
   }
-  void stop_all() override {
-    playing_.clear();
-    log_.push_back("stop all");
+
+  /// Advances every fade; `changed` gets the sounds whose gain moved.
+  void advance(double seconds, std::vector<int>& changed) {
+    for (auto& [sound, f] : fades_) {
+      if (f.now == f.target) continue;
+      double step = f.rate * seconds;
+      f.now = std::abs(f.target - f.now) <= step ? f.target : f.now + (f.target > f.now ? step : -step);
+      changed.push_back(sound);
+    }
   }
-  void gain(int s, double g, int ms) override {
-    log_.push_back("gain " + std::to_string(s) + " " + std::to_string(g) + " " + std::to_string(ms));
-  }
-  void update(double) override {}
 
  private:
-  std::set<int> playing_;
+  struct Fade {
+    double now = 1, target = 1, rate = 0;
+  };
+  std::map<int, Fade> fades_;
 };
+
+// The base of both back ends: the call log and the fades.
+class LoggedAudio : public Audio {
+ public:
+  void gain(int s, double g, int ms) override {
+    log_.push_back("gain " + std::to_string(s) + " " + number(g) + " " + std::to_string(ms));
+    gains_.set(s, g, ms);
+    apply_gain(s);
+  }
+
+  void update(double seconds) override {
+    std::vector<int> changed;
+    gains_.advance(seconds, changed);
+    for (int s : changed) apply_gain(s);
+    advance(seconds);
+  }
+
+  double current_gain(int s) const override { return gains_.of(s); }
+
+ protected:
+  virtual void apply_gain(int sound) = 0;
+  virtual void advance(double seconds) = 0;
+  Gains gains_;
+};
+
+class SilentAudio final : public LoggedAudio {
+ public:
+  void play(int s, bool loop, int) override {
+    log_.push_back(play_entry(s, loop));
+    if (is_known_sound(s)) voices_.push_back({s, loop, false, synth_seconds(s)});
+  }
+  bool is_playing(int s) const override {
+    return std::any_of(voices_.begin(), voices_.end(), [&](const Voice& v) { return v.sound == s; });
+  }
+  void pause(int s) override {
+    log_.push_back("pause " + std::to_string(s));
+    for (auto& v : voices_)
+      if (v.sound == s) v.paused = true;
+  }
+  void resume(int s) override {
+    log_.push_back("resume " + std::to_string(s));
+    for (auto& v : voices_)
+      if (v.sound == s) v.paused = false;
+  }
+  void stop(int s) override {
+    log_.push_back("stop " + std::to_string(s));
+    std::erase_if(voices_, [&](const Voice& v) { return v.sound == s; });
+  }
+  void stop_all() override {
+    log_.push_back("stop all");
+    voices_.clear();
+  }
+
+ private:
+  struct Voice {
+    int sound;
+    bool loop, paused;
+    double left;  // seconds, for a sound played once
+  };
+
+  void apply_gain(int) override {}
+  void advance(double seconds) override {
+    for (auto& v : voices_)
+      if (!v.loop && !v.paused) v.left -= seconds;
+    std::erase_if(voices_, [](const Voice& v) { return !v.loop && v.left <= 1e-9; });
+  }
+
+  std::vector<Voice> voices_;
+};
+
+// A 16-bit mono WAV image, so SDL_mixer converts the synthesised samples to the device's format.
+std::vector<std::uint8_t> wav_image(const std::vector<std::int16_t>& pcm) {
+  auto put = [](std::vector<std::uint8_t>& b, std::uint32_t v, int bytes) {
+    for (int i = 0; i < bytes; ++i) b.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+  };
+  auto data = static_cast<std::uint32_t>(pcm.size() * 2);
+  std::vector<std::uint8_t> b;
+  b.reserve(44 + data);
+  b.insert(b.end(), {'R', 'I', 'F', 'F'});
+  put(b, 36 + data, 4);
+  b.insert(b.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
+  put(b, 16, 4);
+  put(b, 1, 2);  // PCM
+  put(b, 1, 2);  // mono
+  put(b, kSynthRate, 4);
+  put(b, kSynthRate * 2, 4);
+  put(b, 2, 2);
+  put(b, 16, 2);
+  b.insert(b.end(), {'d', 'a', 't', 'a'});
+  put(b, data, 4);
+  for (auto s : pcm) put(b, static_cast<std::uint16_t>(s), 2);
+  return b;
+}
+
+class MixerAudio final : public LoggedAudio {
+ public:
+  static constexpr int kChannels = 16;
+
+  explicit MixerAudio(const std::string& assets_dir) : channels_(kChannels) {
+    Mix_AllocateChannels(kChannels);
+    for (int s : sound_numbers())
+      if (Mix_Chunk* c = load(assets_dir, s)) chunks_[s] = c;
+  }
+
+  ~MixerAudio() override {
+    Mix_HaltChannel(-1);
+    for (auto& [s, c] : chunks_) Mix_FreeChunk(c);
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+
+  MixerAudio(const MixerAudio&) = delete;
+  MixerAudio& operator=(const MixerAudio&) = delete;
+
+  void play(int s, bool loop, int priority) override {
+    log_.push_back(play_entry(s, loop));
+    auto it = chunks_.find(s);
+    if (it == chunks_.end()) return;
+    int ch = free_channel();
+    if (ch < 0) ch = channel_to_take(priority);
+    if (ch < 0) return;
+    Mix_HaltChannel(ch);
+    Mix_Volume(ch, volume(gains_.of(s)));
+    if (Mix_PlayChannel(ch, it->second, loop ? -1 : 0) < 0) return;
+    channels_[ch] = {s, priority, ++started_};
+  }
+
+  bool is_playing(int s) const override {
+    for (int ch = 0; ch < kChannels; ++ch)
+      if (channels_[ch].sound == s && Mix_Playing(ch)) return true;
+    return false;
+  }
+
+  void pause(int s) override {
+    log_.push_back("pause " + std::to_string(s));
+    for_channels(s, [](int ch) { Mix_Pause(ch); });
+  }
+  void resume(int s) override {
+    log_.push_back("resume " + std::to_string(s));
+    for_channels(s, [](int ch) { Mix_Resume(ch); });
+  }
+  void stop(int s) override {
+    log_.push_back("stop " + std::to_string(s));
+    for_channels(s, [this](int ch) {
+      Mix_HaltChannel(ch);
+      channels_[ch] = {};
+    });
+  }
+  void stop_all() override {
+    log_.push_back("stop all");
+    Mix_HaltChannel(-1);
+    std::fill(channels_.begin(), channels_.end(), Channel{});
+  }
+
+ private:
+  struct Channel {
+    int sound = -1;
+    int priority = 0;
+    long started = 0;
+  };
+
+  static int volume(double gain) { return static_cast<int>(std::lround(gain * MIX_MAX_VOLUME)); }
+
+  static Mix_Chunk* load(const std::string& assets_dir, int s) {
+    if (!assets_dir.empty()) {
+      for (const char* ext : {".wav", ".ogg"}) {
+        auto path = std::filesystem::path(assets_dir) / "sounds" / (std::to_string(s) + ext);
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(path, ec)) continue;
+        if (Mix_Chunk* c = Mix_LoadWAV(path.string().c_str())) return c;
+        std::fprintf(stderr, "audio: cannot read %s (%s); using the built-in sound\n", path.string().c_str(),
+                     Mix_GetError());
+      }
+    }
+    auto image = wav_image(synthesise(s));
+    return Mix_LoadWAV_RW(SDL_RWFromConstMem(image.data(), static_cast<int>(image.size())), 1);
+  }
+
+  template <class F>
+  void for_channels(int s, F f) {
+    for (int ch = 0; ch < kChannels; ++ch)
+      if (channels_[ch].sound == s) f(ch);
+  }
+
+  int free_channel() const {
+    for (int ch = 0; ch < kChannels; ++ch)
+      if (!Mix_Playing(ch)) return ch;
+    return -1;
+  }
+
+  // The oldest channel of the lowest priority below the new sound's, or -1: music never takes from effects.
+  int channel_to_take(int priority) const {
+    int best = -1;
+    for (int ch = 0; ch < kChannels; ++ch) {
+      const Channel& c = channels_[ch];
+      if (c.priority >= priority) continue;
+      if (best < 0 || c.priority < channels_[best].priority ||
+          (c.priority == channels_[best].priority && c.started < channels_[best].started))
+        best = ch;
+    }
+    return best;
+  }
+
+  void apply_gain(int s) override {
+    int v = volume(gains_.of(s));
+    for_channels(s, [v](int ch) { Mix_Volume(ch, v); });
+  }
+
+  void advance(double) override {
+    for (int ch = 0; ch < kChannels; ++ch)
+      if (channels_[ch].sound >= 0 && !Mix_Playing(ch)) channels_[ch] = {};
+  }
+
+  std::map<int, Mix_Chunk*> chunks_;
+  std::vector<Channel> channels_;
+  long started_ = 0;
+};
+
 }  // namespace
 
 std::unique_ptr<Audio> make_silent_audio() { return std::make_unique<SilentAudio>(); }
-std::unique_ptr<Audio> make_mixer_audio(const std::string&) { return std::make_unique<SilentAudio>(); }
+
+std::unique_ptr<Audio> make_mixer_audio(const std::string& assets_dir) {
+  // Without a device the game plays on in silence.
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return make_silent_audio();
+  Mix_Init(MIX_INIT_OGG);
+  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return make_silent_audio();
+  }
+  return std::make_unique<MixerAudio>(assets_dir);
+}
 
 }  // namespace platform

@@ -19,6 +19,8 @@ class Audio {
   virtual void stop_all() = 0;
   /// Brings a sound's gain to `gain` over `ms` milliseconds.
   virtual void gain(int sound, double gain, int ms) = 0;
+  /// The gain a sound plays at now (1 until changed; kept across plays).
+  virtual double current_gain(int sound) const = 0;
   /// Advances fades; called once a frame.
   virtual void update(double seconds) = 0;
 
