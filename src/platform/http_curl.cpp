@@ -44,8 +44,13 @@ bool parse_url(const std::string& url, ParsedUrl& out) {
 
 bool loopback_host(const std::string& host) { return host == "127.0.0.1" || host == "[::1]" || host == "localhost"; }
 
+// A whole exported game is well under this; anything larger is not a reply of ours.
+constexpr std::size_t kMaxReplyBytes = 32u << 20;
+
 size_t collect(char* data, size_t size, size_t count, void* user) {
-  static_cast<std::string*>(user)->append(data, size * count);
+  auto* body = static_cast<std::string*>(user);
+  if (body->size() + size * count > kMaxReplyBytes) return 0;  // ends the transfer as failed
+  body->append(data, size * count);
   return size * count;
 }
 
