@@ -148,6 +148,14 @@ Canvas::Tex& Canvas::texture(SpriteId s) {
   return textures_.emplace(s, t).first->second;
 }
 
+void Canvas::release_textures() {
+  for (auto& [id, t] : textures_)
+    if (t.texture) SDL_DestroyTexture(t.texture);
+  textures_.clear();
+  for (auto& [k, l] : lines_) SDL_DestroyTexture(l.texture);
+  lines_.clear();
+}
+
 SpriteInfo Canvas::info(SpriteId s) {
   if (s == no_sprite) return {};
   return texture(s).info;

@@ -87,6 +87,12 @@ class Canvas {
   int string_height(std::string_view text);
 
   SpriteInfo info(SpriteId s);
+  /// Releases every texture (they are made again on their next use).
+  void release_textures();
+  /// Makes a sprite's texture now, so its first draw costs nothing.
+  void preload(SpriteId s) {
+    if (s != no_sprite) texture(s);
+  }
 
   /// Pixel of the last drawn frame as 0xAARRGGBB (for tests).
   std::uint32_t pixel(int x, int y);

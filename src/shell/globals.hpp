@@ -1,6 +1,8 @@
 // The global records of one running game. One Globals lives in each Game, so several games can run side by side.
 #pragma once
 #include "creature/creature_record.hpp"
+#include "dungeon/vista_mapa.hpp"
+#include "online/social_session.hpp"
 #include "save/incubator_file.hpp"
 #include "save/message_store.hpp"
 #include "save/save_state.hpp"
@@ -16,6 +18,8 @@ struct Globals {
   ConfigUsuario config;
   BuzonMensajes buzon;
   Huevera huevera;
+  VistaMapa vista_mapa;
+  SesionSocial sesion;
 };
 
 }  // namespace qm

@@ -54,6 +54,12 @@ void TestGame::advance(int frames) {
   }
 }
 
+void TestGame::enter_blank_room() {
+  if (!engine().has_room("test_blank")) engine().add_room({"test_blank", 60, {}});
+  engine().goto_room("test_blank");
+  advance(1);
+}
+
 void TestGame::tap(double x, double y) {
   engine().input_press(x, y);
   release_due_ = true;

@@ -62,6 +62,9 @@ class TestGame {
   void pause() { engine().request_pause(); }
   void resume() { engine().resume(); }
 
+  /// Moves to an empty room (nothing drawn, nothing running) and runs the frame that gets there.
+  void enter_blank_room();
+
   template <class T>
   T* find() {
     return engine().first<T>();

@@ -1,0 +1,137 @@
+// Resizer and the screen effects.
+#include "shell/resizer.hpp"
+
+#include <cmath>
+
+#include "engine/engine.hpp"
+#include "engine/view.hpp"
+#include "shell/sound.hpp"
+#include "shell/ui.hpp"
+
+namespace qm {
+
+void Resizer::on_create() {
+  auto& d = game().device;
+  engine().set_view_size(engine::kViewWidth, engine::view_height_for(d.display_w, d.display_h));
+  engine().background = engine::black;
+  depth = -99999;
+  scal = 0;
+}
+
+void Resizer::on_timer(int n) {
+  if (n == 9) {
+    if (scal < 1) {
+      scal = std::round((scal + 0.2) * 10) / 10;
+      set_timer(9, 1);
+    } else {
+      set_timer(10, 2);
+    }
+  } else if (n == 10) {
+    if (pantalla().bloqueo_t == 0) notificar(game());
+    else limpiar_not(game());
+    if (game().device.os != platform::Os::iOS) engine().end_game();
+  }
+}
+
+void Resizer::on_draw(engine::Canvas& c) {
+  if (scal <= 0) return;
+  double keep = c.alpha();
+  c.set_alpha(scal);
+  c.rect(0, 0, c.width() + 1, c.height() + 1);
+  c.set_alpha(keep);
+}
+
+void Resizer::on_social(const platform::SocialEvent& e) {
+  auto& s = G().sesion;
+  if (e.kind == platform::SocialEvent::Kind::PlayerInfo) {
+    if (e.playerid != "-1") {
+      s.social_user_name = e.name;
+      s.social_user_ID = e.playerid;
+      s.social_login_ready = 1;
+      G().config.config_social_account_enabled = 1;
+    } else {
+      s.social_user_name.clear();
+      s.social_login_ready = 0;
+      G().config.config_social_account_enabled = 0;
+    }
+  } else if (e.kind == platform::SocialEvent::Kind::SignedOut) {
+    s.social_user_name.clear();
+    s.social_login_ready = 0;
+    G().config.config_social_account_enabled = 0;
+  } else {
+    return;
+  }
+}
+
+void Resizer::on_http(const platform::HttpEvent&) {}
+
+void Resizer::on_room_end() {}
+
+void FX_Tra::on_step() {
+  if (!shown_) {
+    shown_ = true;
+    return;
+  }
+  opacity -= 0.25;
+  if (opacity <= 0) destroy();
+}
+
+void FX_Tra::on_draw_screen(engine::Canvas& c) {
+  auto keep_colour = c.colour();
+  double keep_alpha = c.alpha();
+  c.set_colour({32, 32, 32});
+  c.set_alpha(opacity);
+  c.rect(0, 0, c.width(), c.height());
+  c.set_colour(keep_colour);
+  c.set_alpha(keep_alpha);
+}
+
+void TextureFlusher::on_create() {
+  if (engine().room_is("room0")) set_timer(0, 2);
+  else flush();
+}
+
+void TextureFlusher::on_timer(int n) {
+  if (n == 0) flush();
+}
+
+void TextureFlusher::flush() {
+  engine().canvas().release_textures();
+  destroy();
+}
+
+void clean(Game& g) { g.engine().create<TextureFlusher>(0, 0); }
+
+void ErrorGuarda::on_create() {
+  depth = -99990;
+  set_timer(0, engine().room_speed());
+}
+
+void ErrorGuarda::on_timer(int n) {
+  if (n == 0) fading_ = true;
+}
+
+void ErrorGuarda::on_step() {
+  if (!fading_) return;
+  opacity = std::round((opacity - 0.1) * 10) / 10;
+  if (opacity <= 0) destroy();
+}
+
+void ErrorGuarda::on_draw_screen(engine::Canvas& c) {
+  double keep = c.alpha();
+  c.set_alpha(opacity);
+  draw(c, *this, engine::sprite(saved ? "backup_saved" : "backup_failed"), 0, x + 11, y + 8);
+  c.set_alpha(keep);
+}
+
+void SocialChecker::on_create() { destroy(); }
+
+void Anuncio::on_create() {
+  squat = static_cast<double>(engine().view_h()) / engine().view_w() < 4.0 / 3.0;
+}
+
+void Anuncio::on_draw_screen(engine::Canvas& c) {
+  c.sprite(engine::sprite("anuncio_strip"), 0, 0, engine().view_h() + (squat ? 21 : 0));
+}
+
+}  // namespace qm

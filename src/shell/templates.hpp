@@ -1,0 +1,95 @@
+// The two screen templates every panel and dialog follows: PlantillaPanel (full-screen panels over the refuge)
+// and PlantillaAviso (small modal dialogs). A screen adds only its pages; the gate, the timers and the closing
+// road live here.
+#pragma once
+#include "shell/obj.hpp"
+#include "shell/texts.hpp"
+#include "shell/ui.hpp"
+
+namespace qm {
+
+/// What panels and dialogs share: the page step, the anchors and the input gate.
+class Plantilla : public Obj {
+ public:
+  /// The step of the page machine; 0 is the first page.
+  int paso = 0;
+  double hv = 0, hv2 = 0;
+  Controles k() const { return Controles(hv, hv2); }
+  /// The language setting (0 Spanish).
+  int qlang() const;
+  const char* tr(const Texto& t) const { return t.in(qlang()); }
+
+ protected:
+  bool gate_open() const { return pantalla().ok == 1; }
+  void close_gate() { pantalla().ok = 0; }
+  /// Closes the gate now and reopens it on the next frame (timer 1).
+  void hold_gate_one_frame() {
+    close_gate();
+    set_timer(1, 1);
+  }
+  void compute_anchors();
+};
+
+class PlantillaPanel : public Plantilla {
+ public:
+  /// Anchors, step 0, and the gate reopened one frame after creation; then build().
+  void on_create() override;
+  /// Timer 0 closes the panel; timer 1 reopens the gate. Derived panels call this for other timers too.
+  void on_timer(int n) override;
+  /// Back performs the panel's bar button; the arrow keys turn the first page's list.
+  void on_key(const engine::KeyEvent& k) override;
+  void on_global_press() override;
+  void on_secondary_press() override { on_global_press(); }
+
+ protected:
+  /// Builds the page data on creation.
+  virtual void build() {}
+  /// A press (or secondary press) while the gate is open.
+  virtual void handle_press() {}
+  /// The list the arrow keys turn on the first step, if any.
+  virtual PagedList* page_list() { return nullptr; }
+  /// The exit button: gate closed, close sound, and the panel closes on the next frame.
+  void exit_panel();
+  /// The bar button whose press toggles this panel (the highlighted one by default).
+  virtual engine::InstanceId own_button() const { return pantalla().sel; }
+};
+
+class PlantillaAviso : public Plantilla {
+ public:
+  /// How a dialog hands control back when it closes.
+  enum class Cierre {
+    /// importante 0, gate open, the creature view restored.
+    Refugio,
+    /// The run's map shown again and its controller's timer 11 armed for 2 frames.
+    Run,
+    /// The dialog's own road (close_own).
+    Propio,
+  };
+
+  explicit PlantillaAviso(Cierre cierre = Cierre::Refugio, bool sets_importante = true)
+      : cierre_(cierre), sets_importante_(sets_importante) {}
+
+  /// Hides the run's pad, anchors, step 0, the gate reopened one frame later, slow animation, importante,
+  /// the notice sound; then build().
+  void on_create() override;
+  /// Timer 0 closes; timer 1 reopens the gate.
+  void on_timer(int n) override;
+  void on_global_press() override;
+
+ protected:
+  virtual void build() {}
+  /// A press while the gate is open.
+  virtual void handle_press() {}
+  /// Its own road, for Cierre::Propio.
+  virtual void close_own() { destroy(); }
+  /// A button was chosen: gate closed, the affirmative or negative sound, closing on the next frame. The
+  /// caller does the button's work between this call and the end of its handler.
+  void choose(bool affirmative);
+  void close_now();
+
+ private:
+  Cierre cierre_;
+  bool sets_importante_;
+};
+
+}  // namespace qm

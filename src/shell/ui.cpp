@@ -1,0 +1,126 @@
+// Hit tests, layout and the shadowed drawing helpers.
+#include "shell/ui.hpp"
+
+#include <cmath>
+
+#include "engine/engine.hpp"
+
+namespace qm {
+
+namespace {
+int frame_of(const engine::Instance& self, int frame) {
+  return frame == -1 ? static_cast<int>(std::floor(self.frame)) : frame;
+}
+constexpr double kShadow = 0.2;
+}  // namespace
+
+int dentro(const engine::Instance& self, double left, double top, double right, double bottom) {
+  const double x = self.engine().pointer_x(), y = self.engine().pointer_y();
+  return (left < x && x < right && top < y && y < bottom) ? 1 : 0;
+}
+
+double anchor_hv(int view_h) { return std::round(view_h / 2.0) + 54; }
+double anchor_hv2(int view_h) { return std::round(view_h / 2.0) + 116; }
+
+PagedList::Result PagedList::press(const engine::Instance& self, const Controles& k) {
+  for (int c = 0; c < 4; ++c) {
+    int entry = pagina * 4 + c;
+    if (entry < count && k.cell(c).hit(self)) {
+      sel = entry;
+      return Result::Selected;
+    }
+  }
+  if (has_next() && k.next_arrow().hit(self)) return key_right();
+  if (has_previous() && k.previous_arrow().hit(self)) return key_left();
+  return Result::None;
+}
+
+PagedList::Result PagedList::key_right() {
+  if (!has_next()) return Result::None;
+  ++pagina;
+  sel = pagina * 4;
+  return Result::Turned;
+}
+
+PagedList::Result PagedList::key_left() {
+  if (!has_previous()) return Result::None;
+  --pagina;
+  sel = pagina * 4 + 3;
+  return Result::Turned;
+}
+
+void draw(engine::Canvas& c, const engine::Instance& self, engine::SpriteId s, int frame, double x, double y) {
+  int f = frame_of(self, frame);
+  c.sprite(s, f, x, y, 1, 1, engine::white, c.alpha());
+  c.sprite(s, f, x + 3, y + 3, 1, 1, engine::black, kShadow);
+}
+
+void drawN(engine::Canvas& c, const engine::Instance& self, engine::SpriteId s, int frame, double x, double y) {
+  int f = frame_of(self, frame);
+  c.sprite(s, f, x, y, 1, 1, engine::white, c.alpha());
+  c.sprite(s, f, x + 2, y + 2, 1, 1, engine::black, kShadow);
+}
+
+void draw_scale(engine::Canvas& c, const engine::Instance& self, engine::SpriteId s, int frame, double x, double y,
+                double xs, double ys) {
+  int f = frame_of(self, frame);
+  c.sprite(s, f, x, y, xs, ys, engine::white, 1);
+  c.sprite(s, f, x + 3, y + 3, xs, ys, engine::black, kShadow);
+}
+
+void drawCut(engine::Canvas& c, const engine::Instance& self, engine::SpriteId s, int frame, double x, double y,
+             int left, int top, int width, int height) {
+  int f = frame_of(self, frame);
+  c.sprite_part(s, f, left, top, width, height, x, y, 1, 1, engine::white, 1);
+  c.sprite_part(s, f, left, top, width, height, x + 3, y + 3, 1, 1, engine::black, kShadow);
+}
+
+void draw_ext(engine::Canvas& c, const engine::Instance& self, engine::SpriteId s, int frame, double x, double y,
+              double a) {
+  int f = frame_of(self, frame);
+  c.sprite(s, f, x, y, 1, 1, engine::black, a);
+  c.sprite(s, f, x + 3, y + 3, 1, 1, engine::black, kShadow * a);
+}
+
+namespace {
+void shadowed_text(engine::Canvas& c, double x, double y, std::string_view text, double wrap, double sep, double a,
+                   double shadow) {
+  c.set_colour(engine::black);
+  c.set_alpha(a);
+  c.text(x, y, text, sep, wrap);
+  c.set_alpha(shadow);
+  c.text(x + 3, y + 3, text, sep, wrap);
+  c.set_alpha(1);
+}
+}  // namespace
+
+void drawText(engine::Canvas& c, double x, double y, std::string_view text, double wrap) {
+  shadowed_text(c, x, y, text, wrap, 20, c.alpha(), kShadow);
+}
+
+void drawTextc(engine::Canvas& c, double x, double y, std::string_view text, double wrap) {
+  shadowed_text(c, x, y, text, wrap, 16, c.alpha(), kShadow);
+}
+
+void drawTextA(engine::Canvas& c, double x, double y, std::string_view text, double wrap, double a) {
+  shadowed_text(c, x, y, text, wrap, 20, a, kShadow * a);
+}
+
+void draw_button(engine::Canvas& c, const engine::Instance& self, double left, double top, std::string_view label) {
+  draw(c, self, engine::sprite("button"), 0, left, top);
+  auto keep = c.halign();
+  c.set_halign(engine::HAlign::Center);
+  c.set_font(engine::Font::font1);
+  drawText(c, left == 48 ? 95 : 195, top + 2 + 6, label, -1);
+  c.set_halign(keep);
+}
+
+void draw_pages(engine::Canvas& c, const engine::Instance& self, const PagedList& list, const Controles& k) {
+  if (list.has_next()) draw(c, self, engine::sprite("arrow_right"), 0, 259, k.hv2 - 49);
+  if (list.has_previous()) draw(c, self, engine::sprite("arrow_left"), 0, 4, k.hv2 - 49);
+  const int maxP = list.maxP();
+  for (int i = 0; i < maxP; ++i)
+    draw(c, self, engine::sprite("page_dot"), i == list.pagina ? 1 : 0, 253 - (maxP - i) * 16.0, k.hv2);
+}
+
+}  // namespace qm
