@@ -1,0 +1,229 @@
+// The message store: adding, the file and its check, the notice batch and the older notice forms.
+#include "save/message_store.hpp"
+
+#include <gtest/gtest.h>
+
+#include "platform/clock.hpp"
+#include "platform/save_area.hpp"
+#include "save/base64.hpp"
+#include "save/hashed_names.hpp"
+#include "save/secure_hash.hpp"
+#include "save_fixture.hpp"
+
+namespace {
+
+using namespace qm;
+using nlohmann::json;
+
+constexpr double kIDR = 123456;
+
+class MessageStore : public test::SaveTest {
+ protected:
+  MessageStore() : reloj(platform::LocalTime{2024, 3, 5, 12, 0, 0}) {}
+
+  ContextoBuzon ctx(BuzonMensajes& b, double idr = kIDR) {
+    return ContextoBuzon{a, b, idr, reloj, {[this] { ++relojes; }, [this] { ++bandejas; }}};
+  }
+  FichaMensaje regalo(const char* es) {
+    FichaMensaje m;
+    m.type = 1;
+    m.es = es;
+    m.en = "A gift";
+    m.attached = "eyJ0eXBlIjowfQ==";
+    m.body_es = "Cuerpo ñ";
+    m.body_en = "Body";
+    return m;
+  }
+  std::string campo(const BuzonMensajes& b, const char* prefix, double id) {
+    return qx_texto(b.messages_map.value(qx_key(prefix, id), json()));
+  }
+
+  platform::ManualClock reloj;
+  int relojes = 0, bandejas = 0;
+};
+
+TEST_F(MessageStore, AnEmptyStoreRoundTrips) {
+  BuzonMensajes b;
+  auto c = ctx(b);
+  qx_messages_sync(c);
+  EXPECT_EQ(relojes, 1);
+  auto map = qx_map_decode(file(kMensajesFile));
+  ASSERT_TRUE(map);
+  EXPECT_EQ(map->size(), 4u);
+  BuzonMensajes back;
+  back.vpt_lastID = 9;
+  EXPECT_TRUE(qx_messages_map_load(a, back, kIDR, kMensajesFile));
+  EXPECT_TRUE(back.vpt_messages.empty());
+  EXPECT_EQ(back.vpt_lastID, 0);
+}
+
+TEST_F(MessageStore, MessagesGoOnTopAndSurviveTheFile) {
+  BuzonMensajes b;
+  auto c = ctx(b);
+  qx_message_add(c, regalo("Uno"));
+  FichaMensaje aviso;
+  aviso.localid = 19;
+  aviso.expires = -1;
+  qx_message_add(c, aviso);
+  EXPECT_EQ(b.vpt_messages, (std::vector<double>{1, 0}));
+  EXPECT_EQ(b.vpt_lastID, 2);
+  EXPECT_EQ(relojes, 2);
+  EXPECT_EQ(bandejas, 2);
+  EXPECT_FALSE(b.messages_map.contains("message_localid_0"));
+  EXPECT_FALSE(b.messages_map.contains("message_es_1"));
+
+  BuzonMensajes back;
+  ASSERT_TRUE(qx_messages_map_load(a, back, kIDR, kMensajesFile));
+  EXPECT_EQ(back.vpt_messages, b.vpt_messages);
+  EXPECT_EQ(back.vpt_lastID, 2);
+  EXPECT_EQ(campo(back, "message_es_", 0), "Uno");
+  EXPECT_EQ(campo(back, "message_body_es_", 0), "Cuerpo ñ");
+  EXPECT_EQ(campo(back, "message_localid_", 1), "19");
+  EXPECT_EQ(back.messages_map["message_date_0"].get<double>(), reloj.date_value());
+}
+
+TEST_F(MessageStore, ABatchOfThreeNoticesGivesThreeMessagesTheThirdFirst) {
+  BuzonMensajes b;
+  auto c = ctx(b);
+  Tareas t;
+  cargar_tareas(t);
+  t.anadir(20, 0);
+  t.anadir(19, 1);
+  t.anadir(4, 0);
+  guardar_tareas(c, t);
+  EXPECT_EQ(t.tareas, 0);
+  ASSERT_EQ(b.vpt_messages.size(), 3u);
+  EXPECT_EQ(campo(b, "message_localid_", b.vpt_messages[0]), "4");
+  EXPECT_EQ(campo(b, "message_localid_", b.vpt_messages[2]), "20");
+  EXPECT_EQ(campo(b, "message_read_", b.vpt_messages[1]), "1");
+  EXPECT_EQ(campo(b, "message_type_", b.vpt_messages[0]), "-1");
+  EXPECT_EQ(campo(b, "message_expires_", b.vpt_messages[0]), "-1");
+}
+
+TEST_F(MessageStore, AFileThatIsNotAMapLeavesTheStoreUntouched) {
+  BuzonMensajes b;
+  auto c = ctx(b);
+  qx_message_add(c, regalo("Uno"));
+  for (std::string bad : {std::string("%%%"), base64_encode("[1]")}) {
+    put(kMensajesFile, bad);
+    EXPECT_FALSE(qx_messages_map_load(a, b, kIDR, kMensajesFile));
+    EXPECT_EQ(b.vpt_messages.size(), 1u);
+    EXPECT_EQ(campo(b, "message_es_", 0), "Uno");
+  }
+}
+
+TEST_F(MessageStore, AnotherRescuersFileIsRefusedKeptAsideAndReplacedByTheNextMessage) {
+  BuzonMensajes theirs;
+  auto c_theirs = ctx(theirs, 555);
+  qx_message_add(c_theirs, regalo("Suyo"));
+  std::string their_file = file(kMensajesFile);
+
+  BuzonMensajes b;
+  auto c = ctx(b);
+  Tareas t;
+  cargar_tareas_init(c, t);
+  EXPECT_TRUE(b.vpt_messages.empty());
+  EXPECT_EQ(t.tareas, 0);
+  EXPECT_EQ(file("veilport/messages.rejected"), their_file);
+  qx_message_add(c, regalo("Mío"));
+  BuzonMensajes back;
+  EXPECT_TRUE(qx_messages_map_load(a, back, kIDR, kMensajesFile));
+  EXPECT_EQ(back.vpt_messages.size(), 1u);
+}
+
+TEST_F(MessageStore, AWrongHashEmptiesTheInboxButKeepsTheNextId) {
+  BuzonMensajes b;
+  auto c = ctx(b);
+  for (int i = 0; i < 3; ++i) qx_message_add(c, regalo("Uno"));
+  auto map = qx_map_decode(file(kMensajesFile));
+  (*map)["message_es_1"] = "Cambiado";
+  put(kMensajesFile, qx_map_encode(*map));
+  BuzonMensajes back;
+  auto c2 = ctx(back);
+  Tareas t;
+  cargar_tareas_init(c2, t);
+  EXPECT_TRUE(back.vpt_messages.empty());
+  EXPECT_EQ(back.vpt_lastID, 3);
+  EXPECT_TRUE(save.exists("veilport/messages.rejected"));
+  // The refilled store, whose last id runs ahead of its count, verifies.
+  qx_message_add(c2, regalo("Nuevo"));
+  BuzonMensajes again;
+  EXPECT_TRUE(qx_messages_map_load(a, again, kIDR, kMensajesFile));
+  EXPECT_EQ(again.vpt_messages, (std::vector<double>{3}));
+  EXPECT_EQ(again.vpt_lastID, 4);
+}
+
+TEST_F(MessageStore, TheOlderNoticeFormBecomesMessages) {
+  put(kMensajesFile, base64_linea("2") + base64_linea("5") + base64_linea("1") + base64_linea("7") +
+                         base64_linea("0"));
+  BuzonMensajes b;
+  auto c = ctx(b);
+  Tareas t;
+  cargar_tareas_init(c, t);
+  ASSERT_EQ(b.vpt_messages.size(), 2u);
+  EXPECT_EQ(campo(b, "message_localid_", b.vpt_messages[0]), "7");
+  EXPECT_EQ(campo(b, "message_read_", b.vpt_messages[1]), "1");
+  EXPECT_FALSE(save.exists("veilport/messages.rejected"));
+  BuzonMensajes back;
+  EXPECT_TRUE(qx_messages_map_load(a, back, kIDR, kMensajesFile));  // rewritten in the current form
+}
+
+TEST_F(MessageStore, OlderNoticeCountsAndNumbersAreBoundByWhatTheFileHolds) {
+  put(kMensajesFile, base64_linea("1000000000") + base64_linea("3") + base64_linea("0") + base64_linea("21") +
+                         base64_linea("0") + base64_linea("-2") + base64_linea("0"));
+  BuzonMensajes b;
+  auto c = ctx(b);
+  Tareas t;
+  cargar_tareas_init(c, t);
+  ASSERT_EQ(b.vpt_messages.size(), 1u);  // only notice 3 has a row to show
+  EXPECT_EQ(campo(b, "message_localid_", b.vpt_messages[0]), "3");
+}
+
+TEST_F(MessageStore, AMissingFileLeavesTheStore) {
+  BuzonMensajes b;
+  b.vpt_lastID = 4;
+  auto c = ctx(b);
+  Tareas t;
+  t.anadir(1, 0);
+  cargar_tareas_init(c, t);
+  EXPECT_EQ(t.tareas, 0);
+  EXPECT_EQ(b.vpt_lastID, 4);
+  EXPECT_FALSE(save.exists(kMensajesFile));
+}
+
+TEST_F(MessageStore, TheEarlierReleasesNoticesJoinTheCurrentMessages) {
+  BuzonMensajes mine;
+  auto c0 = ctx(mine);
+  qx_message_add(c0, regalo("Uno"));
+  put(hashed_file_name(kTareasLegacy), base64_linea("1") + base64_linea("12") + base64_linea("0"));
+
+  BuzonMensajes b;  // start-up: nothing loaded yet
+  auto c = ctx(b);
+  Tareas t;
+  convertir_tareas_legacy(c, t, false);
+  EXPECT_FALSE(fil_exists(save, kTareasLegacy));
+  ASSERT_EQ(b.vpt_messages.size(), 2u);
+  EXPECT_EQ(campo(b, "message_localid_", b.vpt_messages[0]), "12");
+  EXPECT_EQ(campo(b, "message_es_", b.vpt_messages[1]), "Uno");
+}
+
+TEST_F(MessageStore, AFrozenGameDropsTheEarlierReleasesNotices) {
+  put(hashed_file_name(kTareasLegacy), base64_linea("1") + base64_linea("12") + base64_linea("0"));
+  BuzonMensajes b;
+  auto c = ctx(b);
+  Tareas t;
+  convertir_tareas_legacy(c, t, true);
+  EXPECT_FALSE(fil_exists(save, kTareasLegacy));
+  EXPECT_TRUE(b.vpt_messages.empty());
+}
+
+TEST_F(MessageStore, ATamperedNextIdRestartsAfterTheListedIds) {
+  BuzonMensajes b;
+  auto c = ctx(b);
+  qx_message_add(c, regalo("Uno"));
+  b.vpt_lastID = 1e300;  // id + 1 would be id again
+  qx_message_add(c, regalo("Dos"));
+  EXPECT_EQ(b.vpt_messages, (std::vector<double>{1, 0}));
+}
+
+}  // namespace

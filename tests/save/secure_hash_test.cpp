@@ -1,0 +1,194 @@
+// The secure-hash scheme: text forms, the hashed map routines, the file forms and the hashed names.
+#include "save/secure_hash.hpp"
+
+#include <gtest/gtest.h>
+
+#include "platform/save_area.hpp"
+#include "save/base64.hpp"
+#include "save/hashed_names.hpp"
+#include "save/incubator_file.hpp"
+#include "save_fixture.hpp"
+
+namespace {
+
+using nlohmann::json;
+using namespace qm;
+
+TEST(TextForm, WholeNumbersAsDigitsOthersWithTwoDecimals) {
+  struct Case {
+    double v;
+    const char* text;
+  } cases[] = {
+      {520, "520"},       {-1, "-1"},          {10000, "10000"},   {0, "0"},        {-0.0, "0"},
+      {20.5, "20.50"},    {1.0 / 3, "0.33"},   {-0.5, "-0.50"},    {-0.004, "0.00"}, {0.004, "0.00"},
+      {64999999, "64999999"},  {65012345, "65012345"}, {14.000000000000002, "14.00"},
+      {99.999, "100.00"}, {45321.567, "45321.57"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(qx_texto(c.v), c.text) << c.v;
+}
+
+TEST(TextForm, ValuesBeyondTheSecondDecimalHashAlike) {
+  EXPECT_EQ(qx_texto(20.501), qx_texto(20.504));
+}
+
+TEST(Base64, RoundTripsAndRefusesAnythingElse) {
+  using namespace std::string_literals;
+  for (std::string s : {""s, "f"s, "fo"s, "foo"s, "foob"s, "fooba"s, "foobar"s, "\0\xff\x80"s})
+    EXPECT_EQ(base64_decode(base64_encode(s)), s);
+  EXPECT_EQ(base64_encode("foobar"), "Zm9vYmFy");
+  EXPECT_EQ(base64_encode("fo"), "Zm8=");
+  for (const char* bad : {"Zm8", "Zm9v YmFy", "Zm8=Zm8=", "Zm==", "Zm9=", "Z===", "Zm-v", "Zm9v\n", "===="})
+    EXPECT_FALSE(base64_decode(bad)) << bad;
+}
+
+TEST(Sha1, LowerCaseHex) {
+  EXPECT_EQ(sha1_hex("abc"), "a9993e364706816aba3e25717850c26c9cd0d89d");
+  EXPECT_EQ(qx_hash("ab", "c"), sha1_hex("abc"));
+}
+
+TEST(HashedMap, AddAndLoadReplayTheSameText) {
+  json map = json::object();
+  std::string code;
+  qx_map_add(map, code, "a", 520);
+  qx_map_add(map, code, "b", "NILA");
+  qx_map_add(map, code, "c", 20.5);
+  qx_map_add(map, code, "a", 7);  // a key keeps its first value
+  EXPECT_EQ(code, "520NILA20.507");
+  EXPECT_EQ(map["a"], 520);
+
+  std::string back;
+  EXPECT_EQ(qx_map_load_real(map, back, "a"), 520);
+  EXPECT_EQ(qx_map_load_string(map, back, "b"), "NILA");
+  EXPECT_EQ(qx_map_load_real(map, back, "c"), 20.5);
+  EXPECT_EQ(qx_map_load_real(map, back, "missing"), 0);
+  EXPECT_EQ(qx_map_load_string(map, back, "missing"), "");
+  EXPECT_EQ(back, "520NILA20.50");
+}
+
+TEST(HashedMap, ANumberStoredAsTextKeepsItsText) {
+  json map = {{"kind", "007"}, {"n", 12}};
+  std::string code;
+  EXPECT_EQ(qx_map_load_real(map, code, "kind"), 7);
+  EXPECT_EQ(qx_map_load_string(map, code, "n"), "12");
+  EXPECT_EQ(code, "00712");
+}
+
+TEST(HashedMap, NumbersSurviveTheFileExactly) {
+  json map = json::object();
+  std::string code;
+  const double fullness = 14.000000000000002;
+  qx_map_add(map, code, "hunger", fullness);
+  qx_map_add(map, code, "time", 65012345);
+  auto back = qx_map_decode(qx_map_encode(map));
+  ASSERT_TRUE(back);
+  std::string again;
+  EXPECT_EQ(qx_map_load_real(*back, again, "hunger"), fullness);
+  EXPECT_EQ(qx_map_load_real(*back, again, "time"), 65012345);
+  EXPECT_EQ(again, "14.0065012345");
+}
+
+TEST(HashedMap, IllFormedTextIsStoredAsItIsHashed) {
+  json map = json::object();
+  std::string code;
+  qx_map_add(map, code, "name", std::string("AB\xff", 3));
+  auto back = qx_map_decode(qx_map_encode(map));  // the JSON text would refuse the raw byte
+  ASSERT_TRUE(back);
+  std::string again;
+  qx_map_load_string(*back, again, "name");
+  EXPECT_EQ(again, code);
+}
+
+TEST(MapForm, ReadsOnlyBase64OfAJsonObject) {
+  EXPECT_TRUE(qx_map_decode(base64_encode("{\"a\":1}") + "\nignored"));
+  EXPECT_TRUE(qx_map_decode(base64_encode("{}") + "\r\n"));
+  for (std::string bad : {std::string("not base64!"), base64_encode("[1,2]"), base64_encode("{\"a\":"),
+                          base64_encode("12"), std::string()})
+    EXPECT_FALSE(qx_map_decode(bad)) << bad;
+}
+
+TEST(MapForm, TheHashComparesCharacterForCharacter) {
+  json map = json::object();
+  std::string code = "abc";
+  qx_map_seal(map, code, "salt");
+  EXPECT_TRUE(qx_map_check(map, code, "salt"));
+  EXPECT_FALSE(qx_map_check(map, code + "x", "salt"));
+  std::string upper = map["secure_hash"];
+  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  map["secure_hash"] = upper;
+  EXPECT_FALSE(qx_map_check(map, code, "salt"));
+  EXPECT_FALSE(qx_map_check(json::object(), code, "salt"));
+}
+
+TEST(NumberLines, WriterAndReaderAgree) {
+  EscritorLineas w;
+  for (double v : {70.0, 3.0, 1.0, 0.5}) w.add(v);
+  std::string text = w.cerrar("salt");
+  EXPECT_EQ(text, "70\n3\n1\n0.50\n" + qx_hash("70310.50", "salt") + "\n");
+
+  LectorLineas r(text);
+  for (double v : {70.0, 3.0, 1.0, 0.5}) EXPECT_EQ(r.siguiente(), v);
+  EXPECT_TRUE(r.comprobar("salt"));
+
+  LectorLineas wrong_salt(text);
+  for (int i = 0; i < 4; ++i) wrong_salt.siguiente();
+  EXPECT_FALSE(wrong_salt.comprobar("other"));
+}
+
+class HashedNames : public test::SaveTest {};
+
+TEST_F(HashedNames, FileOfAnEarlierReleaseLiesUnderTheHashOfItsName) {
+  EXPECT_EQ(hashed_file_name("savedpets"), sha1_hex("savedpets"));
+  EXPECT_FALSE(fil_exists(save, "savedpets"));
+  EXPECT_FALSE(file_open_r(save, "savedpets"));
+  fil_delete(save, "savedpets");  // nothing there: nothing happens
+
+  put(hashed_file_name("savedpets"), base64_linea("12") + base64_linea("NILA") + "***\n");
+  ASSERT_TRUE(fil_exists(save, "savedpets"));
+  auto in = file_open_r(save, "savedpets");
+  ASSERT_TRUE(in);
+  EXPECT_EQ(in->numero(), 12);
+  EXPECT_EQ(in->texto(), "NILA");
+  EXPECT_EQ(in->texto(), "");  // not base64
+  EXPECT_EQ(in->numero(), 0);  // past the end
+  fil_delete(save, "savedpets");
+  EXPECT_FALSE(fil_exists(save, "savedpets"));
+}
+
+// Map-form files made by another writer, with the test salts.
+class MapFormFixtures : public test::SaveTest {};
+
+TEST_F(MapFormFixtures, AnUpperCaseHashFails) {
+  put_fixture("user/incubator", "incubator_upper_hash");
+  Huevera h;
+  cargar_huevos(a, h, 123456);
+  EXPECT_EQ(h.huevera_n, 0);
+}
+
+TEST_F(MapFormFixtures, AFileLackingLaterKeysVerifies) {
+  put_fixture("user/incubator", "incubator_older_writer");
+  Huevera h;
+  cargar_huevos(a, h, 123456);
+  ASSERT_EQ(h.huevera_n, 1);
+  EXPECT_EQ(h.huevos[0].mmas_idr, "");
+  EXPECT_EQ(h.huevos[0].maz_piso, 0);
+  EXPECT_EQ(h.huevos[0].mtipo, 7);
+  EXPECT_EQ(h.huevos[0].maz_el, "AGU");
+}
+
+TEST_F(MapFormFixtures, TextNumbersAndNearlyWholeNumbersVerify) {
+  put_fixture("user/incubator", "incubator_text_number");
+  Huevera h;
+  cargar_huevos(a, h, 123456);
+  ASSERT_EQ(h.huevera_n, 1);
+  EXPECT_EQ(h.huevos[0].mtipo, 7);
+  EXPECT_EQ(h.huevos[0].mhambre, 14.000000000000002);
+  EXPECT_EQ(h.huevos[0].mhora_conseguido, 65012345);
+  // Written back by this game and read again, it still verifies.
+  guardar_huevos(a, h, 123456);
+  Huevera again;
+  cargar_huevos(a, again, 123456);
+  ASSERT_EQ(again.huevera_n, 1);
+  EXPECT_EQ(again.huevos[0].mhambre, 14.000000000000002);
+}
+
+}  // namespace
