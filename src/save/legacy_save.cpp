@@ -6,9 +6,13 @@
 #include <vector>
 
 #include "creature/species.hpp"
+#include "creature/care.hpp"
 #include "save/base64.hpp"
+#include "save/gamedata_file.hpp"
+#include "save/hashed_names.hpp"
 #include "save/legacy_names.hpp"
 #include "save/secure_hash.hpp"
+#include "shell/game.hpp"
 
 namespace qm {
 
@@ -143,6 +147,58 @@ std::optional<PartidaLegacy> leer_partida_legacy(std::string_view text, bool tie
   if (in.quedan() > 0) p.piso_torre = in.entero_en(1, 51);
   if (!in.ok()) return std::nullopt;
   return p;
+}
+
+int carga_legacy(Game& game, std::string_view logical) {
+  platform::SaveArea& save = game.save;
+  auto text = save.read(hashed_file_name(logical));
+  if (!text) return 0;
+  auto leida = leer_partida_legacy(*text, fil_exists(save, kMarcaTiempos), ahora_minutos(game.clock()));
+  if (!leida) return 0;
+  const PartidaLegacy& p = *leida;
+  Globals& g = game.g;
+  FichaRescatador& f = g.ficha;
+  f.rescatador = p.rescatador;
+  f.ultima_sesion = p.ultima_sesion;
+  g.refugio.mascotas = p.mascotas;
+  for (int n = 0; n < p.mascotas; ++n) g.refugio.slot[static_cast<std::size_t>(n)] = p.slot[static_cast<std::size_t>(n)];
+  f.monedero = p.monedero;
+  g.tema.tema = p.tema;
+  g.mochila.n_objetos = p.n_objetos;
+  for (int i = 0; i < p.n_objetos; ++i) {
+    auto k = static_cast<std::size_t>(i);
+    g.mochila.ranura[k] = {p.objeto[k], p.cobjeto[k]};
+  }
+  f.muertes = p.muertes;
+  f.rescates = p.rescates;
+  g.refugio.maxMascotas = static_cast<int>(p.maxMascotas);
+  f.maxVistos = p.maxVistos;
+  for (int k = 0; k < p.kinds; ++k) {
+    f.visto[static_cast<std::size_t>(k)] = p.visto[static_cast<std::size_t>(k)];
+    f.maxiEvo[static_cast<std::size_t>(k)] = p.maxiEvo[static_cast<std::size_t>(k)];
+  }
+  ProgresoAventura& pr = g.progreso;
+  pr.maxRecord = p.maxRecord;
+  pr.misiones_c = p.misiones_c;
+  for (int i = 0; i < p.misiones; ++i) pr.segunda[static_cast<std::size_t>(i)] = p.segunda[static_cast<std::size_t>(i)];
+  for (int i = 0; i < p.legendarios; ++i) pr.legend[static_cast<std::size_t>(i)] = p.legend[static_cast<std::size_t>(i)];
+  g.equipo.repartir = p.repartir;
+  g.equipo.capa = p.capa;
+  g.equipo.aura = p.aura;
+  g.equipo.trimo = p.trimo;
+  if (p.avisos) f.avisos = *p.avisos;
+  if (p.piso_torre) pr.piso_torre = *p.piso_torre;
+  // The markers go with the old saves, once the converted game is safely written.
+  g.tutorial.tutorial_hinicial = fil_exists(save, kMarcaHuevoInicial) ? 1 : 0;
+  g.tutorial.tutorial_dungeon = fil_exists(save, kMarcaDungeon) ? 1 : 0;
+  g.tutorial.tutorial_misiones = fil_exists(save, kMarcaMisiones) ? 1 : 0;
+  return 1;
+}
+
+void borrar_partida_legacy(platform::SaveArea& save) {
+  for (const char* f : {kDatosLegacy, kDatosLegacyBk, kMarcaCongelado, kMarcaHuevoInicial, kMarcaDungeon,
+                        kMarcaMisiones})
+    fil_delete(save, f);
 }
 
 }  // namespace qm

@@ -8,17 +8,20 @@
 
 #include "creature/creature_record.hpp"
 
+namespace platform {
+class SaveArea;
+}
+
 namespace qm {
 
-inline constexpr const char* kLegacySave = "savedpets";
-inline constexpr const char* kLegacySaveBk = "savedpetsbk";
-/// Markers: the stored times stay in force; the first-dungeon egg was placed; the dungeon and mission
-/// explanations were shown; the game was frozen.
+class Game;
+
+/// Markers beside it (its files' logical names are in gamedata_file.hpp): the stored times stay in force; the
+/// first-dungeon egg was placed; the dungeon and mission explanations were shown.
 inline constexpr const char* kMarcaTiempos = "nverda_";
 inline constexpr const char* kMarcaHuevoInicial = "huevoinicial";
 inline constexpr const char* kMarcaDungeon = "AV_Dungeon";
 inline constexpr const char* kMarcaMisiones = "AV_Misiones";
-inline constexpr const char* kMarcaCongelado = "modoF";
 
 /// What an earlier release's main save holds, read whole before anything of it reaches the game.
 struct PartidaLegacy {
@@ -59,5 +62,11 @@ struct PartidaLegacy {
 /// `ahora`. Nothing when the file is truncated, has lines left over, or holds a value that is not a number or
 /// out of its bounds (a count past its record, a kind or stage the game does not have, an item id past the table).
 std::optional<PartidaLegacy> leer_partida_legacy(std::string_view text, bool tiempos, double ahora);
+
+/// Reads the file of a logical name into the game and sets the tutorial flags from their markers: 1 when it was
+/// read, 0 when there is none or it is damaged (the game is then untouched). Deletes nothing.
+int carga_legacy(Game& game, std::string_view logical);
+/// After the converted game has been written and read back: deletes both old saves and their markers.
+void borrar_partida_legacy(platform::SaveArea& save);
 
 }  // namespace qm

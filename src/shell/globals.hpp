@@ -4,18 +4,24 @@
 #include "creature/creature_record.hpp"
 #include "creature/game_time.hpp"
 #include "dungeon/adventure_progress.hpp"
+#include "dungeon/adventure_state.hpp"
 #include "dungeon/dungeon_day.hpp"
 #include "dungeon/vista_mapa.hpp"
 #include "dungeon/world_seed.hpp"
 #include "hub/redeemed_codes.hpp"
 #include "items/equipment.hpp"
 #include "items/inventory_record.hpp"
+#include "items/item_table.hpp"
 #include "items/refuge_theme.hpp"
+#include "items/themes.hpp"
+#include "items/vitamin_boost.hpp"
 #include "online/achievement_state.hpp"
 #include "online/automatic_orders.hpp"
+#include "online/pending_gift.hpp"
 #include "online/rescue_center_gifts.hpp"
 #include "online/rescuer_account.hpp"
 #include "online/social_session.hpp"
+#include "save/game_version.hpp"
 #include "save/incubator_file.hpp"
 #include "save/message_store.hpp"
 #include "save/rescuer_record.hpp"
@@ -54,6 +60,12 @@ struct Globals {
   PreguntasAdaptacion preguntas;
   EncuentroBatalla encuentro;
   VistaMapa vista_mapa;
+  VersionJuego version;
+  TablaObjetos objetos;
+  CapasTema capas;
+  EstadoAventura aventura;
+  BonoVitamina bono;
+  RegaloPendiente regalo_pendiente;
 };
 
 }  // namespace qm

@@ -5,6 +5,7 @@
 
 #include "engine/engine.hpp"
 #include "engine/view.hpp"
+#include "save/backups.hpp"
 #include "shell/sound.hpp"
 #include "shell/ui.hpp"
 
@@ -65,7 +66,7 @@ void Resizer::on_social(const platform::SocialEvent& e) {
 
 void Resizer::on_http(const platform::HttpEvent&) {}
 
-void Resizer::on_room_end() {}
+void Resizer::on_room_end() { tomar_permiso(game()); }
 
 void FX_Tra::on_step() {
   if (!shown_) {

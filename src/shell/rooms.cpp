@@ -1,7 +1,9 @@
 // The rooms of the game, in the order of the start-up chain.
 #include "engine/view.hpp"
+#include "save/start_loader.hpp"
 #include "shell/game.hpp"
 #include "shell/obj.hpp"
+#include "shell/resizer.hpp"
 
 namespace qm {
 
@@ -27,6 +29,11 @@ class TitleCard final : public Obj {
 const char* first_room() { return "title"; }
 
 void register_rooms(Game& game) {
+  // The loader moves on to whichever room follows it here.
+  game.engine().add_room({"R_Loader", 60, [](engine::Engine& e) {
+                            e.create<Resizer>(0, 0);
+                            e.create<LOADER>(0, 0);
+                          }});
   game.engine().add_room({"title", 60, [](engine::Engine& e) { e.create<TitleCard>(0, 0); }});
 }
 
