@@ -105,7 +105,7 @@ Game::Game(GameOptions options)
   }
   engine_ = std::make_unique<engine::Engine>(*canvas_);
   engine_->app = this;
-  overlays_.push_back(std::make_unique<engine::TextEntryOverlay>(dialog));
+  overlays_.push_back(std::make_unique<engine::TextEntryOverlay>(dialog, [this] { return g.config.qlang == 0; }));
   overlays_.push_back(std::make_unique<engine::ServiceListOverlay>(social));
   for (auto& o : overlays_) engine_->add_overlay(o.get());
 
