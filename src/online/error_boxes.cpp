@@ -57,7 +57,8 @@ const Texto& ErrorC::mensaje() const { return data::error_box_texts().lenta; }
 const Texto& ErrorNo::mensaje() const { return data::error_box_texts().sin_red; }
 
 void ErrorNo::al_aceptar() {
-  // The creature portrait an interrupted send or exchange may have left on the screen goes with the box.
+  // The creature portrait (MascotaP) an interrupted send may leave goes with the box; the game has no
+  // portrait object yet, so there is nothing to remove.
 }
 
 }  // namespace qm
