@@ -6,6 +6,7 @@
 #include "engine/engine.hpp"
 #include "engine/view.hpp"
 #include "online/achievements.hpp"
+#include "shell/signals.hpp"
 #include "shell/sound.hpp"
 #include "shell/ui.hpp"
 
@@ -62,6 +63,7 @@ void Resizer::on_social(const platform::SocialEvent& e) {
   } else {
     return;
   }
+  senal_sesion(game());
 }
 
 void Resizer::on_http(const platform::HttpEvent&) {}
