@@ -1,33 +1,126 @@
-// Placeholder art: a tile coloured from the name. Replaced by the procedural artist.
+// Image lookup: the assets folder's PNG files first, then the procedural families; everything is cached.
 #include "platform/art.hpp"
 
-#include <functional>
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+
+#include "platform/art_families.hpp"
 
 namespace platform {
+
+namespace {
+
+bool starts_with(const std::string& s, std::string_view pre) { return s.compare(0, pre.size(), pre) == 0; }
+
+// "<name>_strip<N>" -> name and N; false for any other stem.
+bool parse_strip(const std::string& stem, std::string& name, int& frames) {
+  std::size_t at = stem.rfind("_strip");
+  if (at == std::string::npos || at == 0) return false;
+  int n = art_detail::parse_number(std::string_view(stem).substr(at + 6));
+  if (n < 1) return false;
+  name = stem.substr(0, at);
+  frames = n;
+  return true;
+}
+
+}  // namespace
+
+void art_origin(const std::string& name, int width, int height, int& xorigin, int& yorigin) {
+  xorigin = yorigin = 0;
+  if (starts_with(name, "creature_") || starts_with(name, "bgs_") ||
+      (starts_with(name, "bg_") && !starts_with(name, "bgc_"))) {
+    xorigin = width / 2;
+    yorigin = height / 2;
+  } else if (name == "food") {
+    xorigin = width / 2;
+  }
+}
+
+Image draw_procedural(const std::string& name, const std::vector<int>& kind_elements) {
+  using namespace art_detail;
+  if (auto img = draw_creature(name, kind_elements)) return std::move(*img);
+  if (auto img = draw_ui(name)) return std::move(*img);
+  if (auto img = draw_item(name)) return std::move(*img);
+  if (auto img = draw_scene(name)) return std::move(*img);
+  return draw_generic(name, 32, 32, starts_with(name, "creature_"));
+}
 
 Art::Art(std::string assets_dir) : assets_dir_(std::move(assets_dir)) {}
 Art::~Art() = default;
 
-Image draw_procedural(const std::string& name) {
-  Image img;
-  img.width = img.height = 16;
-  img.xorigin = img.yorigin = 8;
-  std::size_t h = std::hash<std::string>{}(name);
-  img.rgba.resize(16 * 16 * 4);
-  for (std::size_t i = 0; i < 16 * 16; ++i) {
-    img.rgba[i * 4 + 0] = static_cast<std::uint8_t>(h);
-    img.rgba[i * 4 + 1] = static_cast<std::uint8_t>(h >> 8);
-    img.rgba[i * 4 + 2] = static_cast<std::uint8_t>(h >> 16);
-    img.rgba[i * 4 + 3] = 255;
+void Art::index_assets() {
+  indexed_ = true;
+  if (assets_dir_.empty()) return;
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  for (fs::directory_iterator it(assets_dir_, ec), end; !ec && it != end; it.increment(ec)) {
+    if (!it->is_regular_file(ec) || it->path().extension() != ".png") continue;
+    std::string stem = it->path().stem().string();
+    std::string name;
+    int frames = 1;
+    if (parse_strip(stem, name, frames)) {
+      // A plain "<name>.png" wins over a strip of the same name.
+      files_.emplace(name, File{it->path().string(), frames});
+    } else {
+      files_[stem] = File{it->path().string(), 1};
+    }
   }
-  return img;
+}
+
+bool Art::load_file(const std::string& name, Image& out) {
+  if (!indexed_) index_assets();
+  auto it = files_.find(name);
+  if (it == files_.end()) return false;
+  SDL_Surface* loaded = IMG_Load(it->second.path.c_str());
+  if (!loaded) {
+    std::fprintf(stderr, "art: cannot read %s: %s\n", it->second.path.c_str(), IMG_GetError());
+    return false;
+  }
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(loaded);
+  if (!rgba) return false;
+  int frames = std::max(1, std::min(it->second.frames, rgba->w));
+  int fw = rgba->w / frames, fh = rgba->h;
+  if (fw < 1 || fh < 1) {
+    SDL_FreeSurface(rgba);
+    return false;
+  }
+  out.width = fw;
+  out.height = fh;
+  out.frames = frames;
+  out.rgba.assign(static_cast<std::size_t>(fw) * fh * frames * 4, 0);
+  // The strip's frames side by side become frames stacked top to bottom.
+  const auto* src = static_cast<const std::uint8_t*>(rgba->pixels);
+  for (int f = 0; f < frames; ++f)
+    for (int y = 0; y < fh; ++y)
+      std::memcpy(&out.rgba[(static_cast<std::size_t>(f) * fh + y) * fw * 4],
+                  src + static_cast<std::size_t>(y) * rgba->pitch + static_cast<std::size_t>(f) * fw * 4,
+                  static_cast<std::size_t>(fw) * 4);
+  SDL_FreeSurface(rgba);
+  art_origin(name, fw, fh, out.xorigin, out.yorigin);
+  return true;
 }
 
 const Image& Art::image(const std::string& name) {
   auto it = cache_.find(name);
-  if (it != cache_.end()) return *it->second;
-  auto img = std::make_unique<Image>(draw_procedural(name));
-  return *cache_.emplace(name, std::move(img)).first->second;
+  if (it != cache_.end()) return *it->second.image;
+  Entry e;
+  e.image = std::make_unique<Image>();
+  e.from_file = load_file(name, *e.image);
+  if (!e.from_file) *e.image = draw_procedural(name, kind_elements_);
+  return *cache_.emplace(name, std::move(e)).first->second.image;
+}
+
+void Art::set_kind_elements(std::vector<int> elements) {
+  if (elements == kind_elements_) return;
+  kind_elements_ = std::move(elements);
+  // Redrawn in place, so references already handed out stay valid.
+  for (auto& [name, e] : cache_)
+    if (!e.from_file && starts_with(name, "creature_")) *e.image = draw_procedural(name, kind_elements_);
 }
 
 }  // namespace platform

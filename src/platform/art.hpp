@@ -1,5 +1,61 @@
 // Images by name: a PNG from assets/ when present, otherwise drawn procedurally (and deterministically)
 // from the name, so the game is whole without art. Results are cached.
+//
+// Names (sizes in pixels; the origin is the top-left corner unless given):
+//
+// Creatures (every image 96×96, origin at the centre 48,48; figures stand on one ground line 44 px below the
+// origin, so all of them line up in the refuge; 2 frames, a gentle breathing bob):
+//   creature_<kind>_<form>          a kind's form, form 0 the smallest (about 32 px) up to form 3 (about 64)
+//   creature_<kind>_<form>_sick     the same, paler and greenish, heavy-lidded, with a sweat drop
+//   creature_<kind>_<form>_eating   the same with its mouth open (the frames chew)
+//   creature_icon_<kind>            the kind's stand-by icon, 48×48, origin at its centre
+//   creature_icon_unknown           a kind not seen yet, 48×48, origin at its centre
+//   creature_egg                    the speckled egg of every kind; 4 frames rock it (rubbing steps them)
+//   creature_egg_hatch              the egg breaking open, 6 frames, ending in a burst of light
+//   creature_stage0, creature_stage0_sick, creature_stage0_eating   the obsolete stage-0 creature
+//   creature_tomb                   a small gravestone on a grassy mound
+//   Colours follow the kind's element (set_kind_elements); each form is left-right symmetric (except the
+//   sick look's sweat drop).
+//
+// Interface:
+//   button            92×32   the standard button frame (labels are drawn over it in black)
+//   arrow_left, arrow_right  26×34  page arrows
+//   page_dot          12×12   2 frames: other page, current page
+//   slot_dot          12×12   3 frames: empty refuge slot, a creature's slot, the viewed slot
+//   cursor            48×48   the selection cursor over a list cell, 2 frames (a pulse)
+//   heart             18×16   the petting heart, 2 frames (two pictures: pink, red)
+//   food              28×16   the bowl under an eating creature, 5 frames = meal progress 0-4 (fuller to
+//                             empty); origin at its top centre 14,0
+//   gauge             24×58   the HP / egg gauge frame, full colour; cover its top with gauge_cover
+//   gauge_cover       24×54   the grey cover that hides the lost part of a gauge (draw a cut of it)
+//   element           24×24   9 frames, one per element 0-8 (the frame is the element index)
+//   info_panel        136×196 the background of the refuge's slide-out info panel
+//   bar_inventory, bar_hub, bar_shop, bar_profile, bar_home   48×40  bar buttons, dark shapes made to be
+//                             drawn as silhouettes (bag, compass, shop, person, house)
+//   header_mail       18×13   the unread-messages envelope
+//   header_inbox      28×24   the inbox button (a silhouette)
+//   header_insurance  16×18   the insurance badge
+//   icon_<word>       32×32   a rounded tile in a colour of the word with a symbol for common words (heart,
+//                             star, coin, egg, hungry, sick, tired, mail, gift, lock, check, cross, clock,
+//                             help, info, plus, minus, trophy, music, sound, shield, key, book, sword, home,
+//                             bag, shop, user, globe, gear, level, compass, map and their synonyms), else the
+//                             word's first letter; "very_<word>" adds a warning badge, "egg_care" shows an egg
+//   item_<id>         32×32   the item pictures, ids 0-96; items that show the same thing share a picture
+//
+// Backgrounds (288×640, drawn for the tallest view; origin at the centre 144,320, so a view centred on it
+// loses its top and bottom alike; a PNG of any size gets its centre as origin too):
+//   bg_<n>        theme background layer, n 0-45 (any other number also draws)
+//   bgs_<n>       theme lower layer, n 0-41: transparent, with the floor the creatures stand on from
+//                 42 px below the centre down
+//   bgc_<n>       theme header strip, n 0-44: 288×44, opaque, origin 0,0, a plate for the clock at x 200-283
+//   bg_<place>    run map background, bg_<place>_b the battle background, for the places agua, fuego,
+//                 viento, tierra, luz, osc, mosc2 and torre
+//
+// Anything else gets a 32×32 tile coloured from the name with its first letter (origin at the centre for a
+// "creature_" name), so a missing picture never stops the game.
+//
+// Files: assets/<name>.png, or assets/<name>_strip<N>.png for N frames side by side. Origins follow the
+// rules above (the centre for creature_, bg_ and bgs_ names; the top centre for food; else the top-left).
 #pragma once
 #include <cstdint>
 #include <map>
@@ -24,15 +80,37 @@ class Art {
   /// `assets_dir` may be empty (everything procedural).
   explicit Art(std::string assets_dir);
   ~Art();
-  /// The image of a name; never fails (an unknown name gets a generic drawn tile).
+  /// The image of a name; never fails (an unknown name gets a generic drawn tile). The reference stays
+  /// valid for the life of the Art.
   const Image& image(const std::string& name);
+  /// Each kind's element 0-8 (water, fire, wind, earth, light, dark, soul, cosmos, matter), by kind number.
+  /// Before this is called a kind's colours come from its number. Call it before anything is drawn:
+  /// creature images already handed to a renderer keep their old colours there.
+  void set_kind_elements(std::vector<int> elements);
 
  private:
+  struct Entry {
+    std::unique_ptr<Image> image;
+    bool from_file = false;
+  };
+  struct File {
+    std::string path;
+    int frames = 1;
+  };
+  void index_assets();
+  bool load_file(const std::string& name, Image& out);
+
   std::string assets_dir_;
-  std::map<std::string, std::unique_ptr<Image>> cache_;
+  bool indexed_ = false;
+  std::map<std::string, File> files_;
+  std::map<std::string, Entry> cache_;
+  std::vector<int> kind_elements_;
 };
 
-/// The procedural drawing alone (no file lookup, no cache).
-Image draw_procedural(const std::string& name);
+/// The procedural drawing alone (no file lookup, no cache); `kind_elements` as in set_kind_elements.
+Image draw_procedural(const std::string& name, const std::vector<int>& kind_elements = {});
+
+/// Where a picture of this name and frame size has its origin (files and drawings alike).
+void art_origin(const std::string& name, int width, int height, int& xorigin, int& yorigin);
 
 }  // namespace platform

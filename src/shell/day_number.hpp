@@ -1,13 +1,11 @@
-// fecha_hoy: today's day number on the device's local calendar.
+// fecha_hoy: the day stamp (day + 100 × month + 10000 × year) that day-bound records compare with today.
 #pragma once
 #include "platform/clock.hpp"
 
 namespace qm {
 
-/// Day of the month + month x 100 + year x 10000.
-inline double fecha_hoy(const platform::Clock& clock) {
-  platform::LocalTime t = clock.local();
-  return t.day + t.month * 100.0 + t.year * 10000.0;
-}
+double fecha_hoy(const platform::LocalTime& t);
+/// The stamp of the clock's current local date.
+double fecha_hoy(const platform::Clock& clock);
 
 }  // namespace qm

@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "creature/elements.hpp"
 #include "engine/overlays.hpp"
 #include "engine/view.hpp"
 
@@ -51,6 +52,8 @@ Game::Game(GameOptions options)
       external(choose_external_dir(options, choose_save_dir(options))),
       art(choose_assets(options)),
       options_(std::move(options)) {
+  // Creature figures take their kind's element colours; set before anything is drawn.
+  art.set_kind_elements(kind_elements());
   if (!options_.salts_file.empty()) {
     std::string error;
     if (!settings.load_file(options_.salts_file, error)) throw std::runtime_error(error);
@@ -102,7 +105,7 @@ Game::Game(GameOptions options)
   }
   engine_ = std::make_unique<engine::Engine>(*canvas_);
   engine_->app = this;
-  overlays_.push_back(std::make_unique<engine::TextEntryOverlay>(dialog));
+  overlays_.push_back(std::make_unique<engine::TextEntryOverlay>(dialog, [this] { return g.config.qlang == 0; }));
   overlays_.push_back(std::make_unique<engine::ServiceListOverlay>(social));
   for (auto& o : overlays_) engine_->add_overlay(o.get());
 

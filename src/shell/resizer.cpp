@@ -5,7 +5,9 @@
 
 #include "engine/engine.hpp"
 #include "engine/view.hpp"
+#include "online/achievements.hpp"
 #include "save/backups.hpp"
+#include "shell/signals.hpp"
 #include "shell/sound.hpp"
 #include "shell/ui.hpp"
 
@@ -62,6 +64,7 @@ void Resizer::on_social(const platform::SocialEvent& e) {
   } else {
     return;
   }
+  senal_sesion(game());
 }
 
 void Resizer::on_http(const platform::HttpEvent&) {}
@@ -125,7 +128,10 @@ void ErrorGuarda::on_draw_screen(engine::Canvas& c) {
   c.set_alpha(keep);
 }
 
-void SocialChecker::on_create() { destroy(); }
+void SocialChecker::on_create() {
+  hvn_social_check_all_achievements(game(), album);
+  destroy();
+}
 
 void Anuncio::on_create() {
   squat = static_cast<double>(engine().view_h()) / engine().view_w() < 4.0 / 3.0;

@@ -25,7 +25,9 @@ void centre(engine::Canvas& c, engine::SpriteId s, double x, double y, int& cx, 
 }
 
 TEST(Canvas, SilhouetteIsBlackAndItsShadowDarkensByAFifth) {
-  platform::Art art("");
+  test::TempDir assets;
+  test::write_square_png(assets.path(), "test_tile", 16);
+  platform::Art art(assets.path().string());
   engine::Canvas c(art, 288, 512);
   c.begin_frame(engine::white);
   auto tile = engine::sprite("test_tile");

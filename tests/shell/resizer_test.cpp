@@ -114,7 +114,9 @@ class Silhouette final : public qm::Obj {
 };
 
 TEST(DrawingHelpers, DrawExtGivesASilhouetteAndAFainterShadowThreePixelsOff) {
-  auto t = test::start_game();
+  test::TempDir assets;
+  test::write_square_png(assets.path(), "test_tile", 16);
+  auto t = test::start_game({.assets_dir = assets.path().string()});
   t->enter_blank_room();
   t->engine().background = engine::white;
   auto& s = t->engine().create<Silhouette>(100, 100);

@@ -1,6 +1,8 @@
 // The scenario harness.
 #include "support/game_harness.hpp"
 
+#include <SDL.h>
+#include <SDL_image.h>
 #include <stdlib.h>
 
 #include <stdexcept>
@@ -39,6 +41,7 @@ TestGame::TestGame(const Options& o) {
   go.start_room = o.room;
   go.network = o.network;
   go.salts_file = o.salts_file;
+  go.assets_dir = o.assets_dir;
   game_ = std::make_unique<qm::Game>(go);
 }
 
@@ -73,6 +76,14 @@ void TestGame::answer_dialog(const std::string& text, bool ok) {
   d.set_text(text);
   if (ok) d.confirm();
   else d.cancel();
+}
+
+void write_square_png(const std::filesystem::path& dir, const std::string& name, int size) {
+  std::filesystem::create_directories(dir);
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 255, 255, 255, 255));
+  IMG_SavePNG(s, (dir / (name + ".png")).c_str());
+  SDL_FreeSurface(s);
 }
 
 std::unique_ptr<TestGame> start_game(const Options& o) { return std::make_unique<TestGame>(o); }

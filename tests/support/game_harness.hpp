@@ -20,7 +20,12 @@ struct Options {
   /// Empty: a fresh temporary folder, removed with the game.
   std::filesystem::path save_dir;
   std::string salts_file;
+  /// Empty: the game's own assets folder.
+  std::string assets_dir;
 };
+
+/// Writes an opaque white square PNG as <dir>/<name>.png, for pixel checks with a known shape.
+void write_square_png(const std::filesystem::path& dir, const std::string& name, int size);
 
 /// A unique empty temporary folder, removed when the object goes.
 class TempDir {

@@ -1,0 +1,187 @@
+// The pixel painter behind the procedural art: colours, stable hashes, distance-field shapes drawn with
+// smooth edges, and a small block font. Everything here is deterministic for a given input.
+#pragma once
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "platform/art.hpp"
+
+namespace platform::paint {
+
+// ---- Colours -------------------------------------------------------------------------------------
+
+struct Col {
+  std::uint8_t r = 0, g = 0, b = 0, a = 255;
+};
+constexpr Col rgb(int r, int g, int b, int a = 255) {
+  return Col{static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g), static_cast<std::uint8_t>(b),
+             static_cast<std::uint8_t>(a)};
+}
+/// x at t = 0, y at t = 1 (alpha too).
+Col mix(Col x, Col y, double t);
+/// f > 0 moves towards white, f < 0 towards black.
+Col shade(Col c, double f);
+Col alpha(Col c, int a);
+/// h in degrees, s and v in [0, 1].
+Col hsv(double h, double s, double v, int a = 255);
+void to_hsv(Col c, double& h, double& s, double& v);
+/// The same colour with its hue turned by `dh` degrees and its saturation and value scaled.
+Col adjust(Col c, double dh, double ds = 1, double dv = 1);
+
+// ---- Hashes and numbers -----------------------------------------------------------------------
+
+/// FNV-1a: the same on every platform (unlike std::hash).
+std::uint64_t hash(std::string_view s);
+std::uint64_t mix64(std::uint64_t x);
+
+class Rng {
+ public:
+  explicit Rng(std::uint64_t seed) : s_(seed ^ 0x9E3779B97F4A7C15ull) {}
+  std::uint64_t next();
+  /// [0, 1)
+  double unit() { return static_cast<double>(next() >> 11) * (1.0 / 9007199254740992.0); }
+  double real(double a, double b) { return a + (b - a) * unit(); }
+  /// [a, b] inclusive.
+  int range(int a, int b) { return a + static_cast<int>(next() % static_cast<std::uint64_t>(b - a + 1)); }
+  bool chance(double p) { return unit() < p; }
+
+ private:
+  std::uint64_t s_;
+};
+
+// ---- Distance fields (negative inside, in the units of the point) -------------------------------
+
+struct Pt {
+  double x = 0, y = 0;
+};
+
+inline double len(double x, double y) { return std::sqrt(x * x + y * y); }
+inline double sd_circle(double x, double y, double cx, double cy, double r) { return len(x - cx, y - cy) - r; }
+double sd_ellipse(double x, double y, double cx, double cy, double rx, double ry);
+/// An ellipse turned by `ang` radians around its centre.
+double sd_ellipse_rot(double x, double y, double cx, double cy, double rx, double ry, double ang);
+double sd_rrect(double x, double y, double x0, double y0, double x1, double y1, double r);
+double sd_capsule(double x, double y, double ax, double ay, double bx, double by, double r);
+double sd_triangle(double x, double y, Pt a, Pt b, Pt c);
+/// A simple polygon (either winding).
+double sd_polygon(double x, double y, const std::vector<Pt>& v);
+/// A round-ended stroke of a circle's arc: centred on the circle's lowest point when `down`, else its highest,
+/// spanning `half` radians to either side.
+double sd_arc(double x, double y, double cx, double cy, double r, double half, double w, bool down);
+/// A drop: a circle of radius r1 at (cx, cy) narrowing to radius r2 at distance h, pointing at `ang`
+/// (0 up, positive turning right).
+double sd_drop(double x, double y, double cx, double cy, double r1, double r2, double h, double ang = 0);
+/// A five-point (or n-point) star.
+double sd_star(double x, double y, double cx, double cy, double r, double inner, int n = 5, double rot = 0);
+inline double smin(double a, double b, double k) {
+  double h = std::max(k - std::fabs(a - b), 0.0) / k;
+  return std::min(a, b) - h * h * k * 0.25;
+}
+
+// ---- The painter -----------------------------------------------------------------------------------
+
+enum class Blend {
+  Over,   // normal painting
+  Atop,   // only where something is already painted (patterns on a body)
+  Erase,  // cuts holes
+};
+
+/// Maps a point of the drawing's own space to the canvas: canvas = (a·x + b·y + tx, c·x + d·y + ty).
+struct Xf {
+  double a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
+  static Xf scale_about(double cx, double cy, double sx, double sy);
+  static Xf rotate_about(double cx, double cy, double ang);
+  static Xf translate(double dx, double dy);
+  /// First `inner`, then this.
+  Xf then(const Xf& inner) const;
+};
+
+class Painter {
+ public:
+  Painter(int w, int h);
+  int width() const { return w_; }
+  int height() const { return h_; }
+
+  void set_xf(const Xf& xf);
+  void reset_xf() { set_xf(Xf{}); }
+  void set_blend(Blend b) { blend_ = b; }
+  void set_opacity(double o) { opacity_ = o; }
+
+  /// Paints where `sdf` (a distance in the drawing's space) is negative, with a one-pixel soft edge;
+  /// only the box (x0, y0)-(x1, y1) of the drawing's space is visited. `colour` is a Col or a
+  /// callable (x, y) -> Col.
+  template <class D, class C>
+  void fill(D&& sdf, double x0, double y0, double x1, double y1, C&& colour) {
+    int i0, j0, i1, j1;
+    box_to_canvas(x0, y0, x1, y1, i0, j0, i1, j1);
+    for (int j = j0; j <= j1; ++j) {
+      for (int i = i0; i <= i1; ++i) {
+        double px = i + 0.5, py = j + 0.5;
+        double qx = ia_ * px + ib_ * py + itx_, qy = ic_ * px + id_ * py + ity_;
+        double dist = sdf(qx, qy) * pixels_per_unit_;
+        double cov = std::clamp(0.5 - dist, 0.0, 1.0);
+        if (cov <= 0) continue;
+        if constexpr (std::is_same_v<std::decay_t<C>, Col>) put(i, j, colour, cov);
+        else put(i, j, colour(qx, qy), cov);
+      }
+    }
+  }
+  /// The shape in `line` widened by `w` pixels, then the shape itself in `fill_colour` over it.
+  template <class D, class C>
+  void outlined(D&& sdf, double x0, double y0, double x1, double y1, C&& fill_colour, Col line, double w = 1.2) {
+    double wu = w / pixels_per_unit_;
+    fill([&](double x, double y) { return sdf(x, y) - wu; }, x0 - wu - 1, y0 - wu - 1, x1 + wu + 1, y1 + wu + 1,
+         line);
+    fill(sdf, x0, y0, x1, y1, fill_colour);
+  }
+
+  // Shorthands, all in the drawing's space.
+  void circle(double cx, double cy, double r, Col c);
+  void ellipse(double cx, double cy, double rx, double ry, Col c);
+  void rrect(double x0, double y0, double x1, double y1, double r, Col c);
+  void capsule(double ax, double ay, double bx, double by, double r, Col c);
+  void triangle(Pt a, Pt b, Pt c, Col col);
+  void polygon(const std::vector<Pt>& v, Col c);
+  /// A vertical gradient over the whole canvas (ignores the transform).
+  void vgradient(Col top, Col bottom, double y0 = 0, double y1 = -1);
+  /// A 5×7 block-font character with its top-left corner at (x, y), each block `cell` pixels.
+  void glyph(char ch, double x, double y, double cell, Col c);
+  /// A text of block characters centred on (cx, cy).
+  void label(std::string_view text, double cx, double cy, double cell, Col c, Col shadow = rgb(0, 0, 0, 0));
+  static bool has_glyph(char ch);
+
+  /// Copies the left half over the right half, mirrored: the result is exactly left-right symmetric.
+  void mirror_left();
+  /// Paints `src` scaled by `scale` with its top-left corner at (x, y) (canvas pixels), smoothly sampled;
+  /// a `tint` with alpha replaces its colours (a silhouette or a shadow).
+  void draw(const Painter& src, double x, double y, double scale = 1, double opacity = 1,
+            Col tint = rgb(0, 0, 0, 0));
+  /// The box of painted pixels (alpha above `min_alpha`); false when nothing is painted.
+  bool bounds(int& x0, int& y0, int& x1, int& y1, double min_alpha = 0.02) const;
+  /// Premultiplied RGBA in [0, 1].
+  const float* at(int x, int y) const { return &px_[(static_cast<std::size_t>(y) * w_ + x) * 4]; }
+  float* at(int x, int y) { return &px_[(static_cast<std::size_t>(y) * w_ + x) * 4]; }
+  /// Appends the canvas as 8-bit straight RGBA rows.
+  void append_to(std::vector<std::uint8_t>& out) const;
+
+ private:
+  void put(int i, int j, Col c, double cov);
+  void box_to_canvas(double x0, double y0, double x1, double y1, int& i0, int& j0, int& i1, int& j1) const;
+
+  int w_, h_;
+  std::vector<float> px_;
+  Xf xf_;
+  double ia_ = 1, ib_ = 0, ic_ = 0, id_ = 1, itx_ = 0, ity_ = 0;
+  double pixels_per_unit_ = 1;
+  Blend blend_ = Blend::Over;
+  double opacity_ = 1;
+};
+
+/// An image of one or more painters of the same size, stacked as frames.
+Image to_image(const std::vector<Painter>& frames, int xorigin, int yorigin);
+
+}  // namespace platform::paint
