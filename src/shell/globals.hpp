@@ -6,6 +6,7 @@
 #include "dungeon/adventure_progress.hpp"
 #include "dungeon/adventure_state.hpp"
 #include "dungeon/dungeon_day.hpp"
+#include "dungeon/mission_context.hpp"
 #include "dungeon/vista_mapa.hpp"
 #include "dungeon/world_seed.hpp"
 #include "hub/redeemed_codes.hpp"
@@ -64,6 +65,7 @@ struct Globals {
   EstadoAventura aventura;
   BonoVitamina bono;
   RegaloPendiente regalo_pendiente;
+  ContextoMision mision;
 };
 
 }  // namespace qm
