@@ -1,15 +1,16 @@
-// SesionSocial: the game-service sign-in as the game sees it.
+// SesionSocial: what the game-service sign-in answer told us about the player.
 #pragma once
 #include <string>
 
 namespace qm {
 
 struct SesionSocial {
-  /// The signed-in player's display name; empty when signed out.
+  int social_login_ready = 0;
+  /// The signed-in display name, "" when signed out.
   std::string social_user_name;
   std::string social_user_ID;
-  /// 1 while signed in.
-  int social_login_ready = 0;
+
+  bool operator==(const SesionSocial&) const = default;
 };
 
 }  // namespace qm

@@ -1,13 +1,30 @@
 // The global records of one running game. One Globals lives in each Game, so several games can run side by side.
 #pragma once
+#include "battle/battle_encounter.hpp"
 #include "creature/creature_record.hpp"
+#include "creature/game_time.hpp"
+#include "dungeon/adventure_progress.hpp"
+#include "dungeon/dungeon_day.hpp"
 #include "dungeon/vista_mapa.hpp"
+#include "dungeon/world_seed.hpp"
+#include "hub/redeemed_codes.hpp"
+#include "items/equipment.hpp"
+#include "items/inventory_record.hpp"
+#include "items/refuge_theme.hpp"
+#include "online/achievement_state.hpp"
+#include "online/automatic_orders.hpp"
+#include "online/rescue_center_gifts.hpp"
+#include "online/rescuer_account.hpp"
 #include "online/social_session.hpp"
 #include "save/incubator_file.hpp"
 #include "save/message_store.hpp"
+#include "save/rescuer_record.hpp"
+#include "save/save_control.hpp"
 #include "save/save_state.hpp"
 #include "save/settings_file.hpp"
+#include "shell/adapt_questions.hpp"
 #include "shell/screen_state.hpp"
+#include "shell/tutorial_marks.hpp"
 
 namespace qm {
 
@@ -19,7 +36,24 @@ struct Globals {
   BuzonMensajes buzon;
   Huevera huevera;
   VistaMapa vista_mapa;
+  FichaRescatador ficha;
+  TiempoJuego tiempo;
+  ControlGuardado control;
+  Mochila mochila;
+  TemaRefugio tema;
+  Equipamiento equipo;
+  ProgresoAventura progreso;
+  JornadaMazmorra jornada;
+  MundoJuego mundo;
+  CodigosCanjeados codigos;
+  CuentaRescatador cuenta;
+  OrdenesAutomaticas ordenes;
+  EstadoLogros logros;
   SesionSocial sesion;
+  RegalosCentro regalos;
+  MarcasTutorial tutorial;
+  PreguntasAdaptacion preguntas;
+  EncuentroBatalla encuentro;
 };
 
 }  // namespace qm

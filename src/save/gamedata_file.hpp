@@ -1,0 +1,40 @@
+// The game-data file: "user/gamedata" and its second copy "user/gamedata_bk", in the map form with its hash.
+#pragma once
+#include <nlohmann/json.hpp>
+
+#include <functional>
+#include <string_view>
+
+namespace qm {
+
+class Game;
+struct Album;
+
+inline constexpr const char* kDatosFile = "user/gamedata";
+inline constexpr const char* kDatosBkFile = "user/gamedata_bk";
+/// Left by an earlier release; every save deletes it.
+inline constexpr const char* kRescuerLoginFile = "user/rescuerlogin";
+/// The earlier release's main save and its second copy, and its frozen marker (logical names).
+inline constexpr const char* kDatosLegacy = "savedpets";
+inline constexpr const char* kDatosLegacyBk = "savedpetsbk";
+inline constexpr const char* kMarcaCongelado = "modoF";
+
+/// Saves the whole game into both copies. Nothing while saving is switched off or another save runs.
+void guardar_datos(Game& game);
+/// A new map of every key of the game data with its hash (the caller discards it).
+nlohmann::json qx_saving_map_create(Game& game);
+
+/// Reads one copy. Its values reach the game only when it decodes and its hash matches (result 1); otherwise
+/// nothing of it is kept (result 0). The caller's album is rebuilt from "album/data" on the way.
+int qx_saving_map_load(Game& game, Album& album, std::string_view path);
+
+/// Reads an earlier release's main save (logical name) into the game; true when it read one.
+using LectorDatosLegacy = std::function<bool(Game&, std::string_view)>;
+
+/// Loads the game: an earlier release's save when one is there and a current copy is missing (only with a
+/// reader for it), else the main copy, else the second copy. When copies exist but neither verifies, the game
+/// keeps its start values, the damaged copies are kept aside (".rejected") and the damaged-data notice is
+/// flagged. 1 when a game was loaded.
+int cargar_datos(Game& game, Album& album, const LectorDatosLegacy& legacy = {});
+
+}  // namespace qm
