@@ -1,10 +1,12 @@
 // The global records of one running game. One Globals lives in each Game, so several games can run side by side.
 #pragma once
 #include "battle/battle_encounter.hpp"
+#include "battle/vitamin_bonus.hpp"
 #include "creature/creature_record.hpp"
 #include "creature/game_time.hpp"
 #include "dungeon/adventure_progress.hpp"
 #include "dungeon/dungeon_day.hpp"
+#include "dungeon/mission_context.hpp"
 #include "dungeon/vista_mapa.hpp"
 #include "dungeon/world_seed.hpp"
 #include "hub/redeemed_codes.hpp"
@@ -23,6 +25,7 @@
 #include "save/save_state.hpp"
 #include "save/settings_file.hpp"
 #include "shell/adapt_questions.hpp"
+#include "shell/refuge_state.hpp"
 #include "shell/screen_state.hpp"
 #include "shell/tutorial_marks.hpp"
 
@@ -54,6 +57,9 @@ struct Globals {
   MarcasTutorial tutorial;
   PreguntasAdaptacion preguntas;
   EncuentroBatalla encuentro;
+  BonoVitamina bono;
+  ContextoMision mision;
+  EstadoRefugio refugio_estado;
 };
 
 }  // namespace qm

@@ -5,6 +5,8 @@
 
 #include "engine/engine.hpp"
 #include "engine/view.hpp"
+#include "online/achievements.hpp"
+#include "save/album_file.hpp"
 #include "shell/sound.hpp"
 #include "shell/ui.hpp"
 
@@ -124,7 +126,12 @@ void ErrorGuarda::on_draw_screen(engine::Canvas& c) {
   c.set_alpha(keep);
 }
 
-void SocialChecker::on_create() { destroy(); }
+void SocialChecker::on_create() {
+  Album album;
+  construir_bbdd(album, G().guardado);
+  hvn_social_check_all_achievements(game(), album);
+  destroy();
+}
 
 void Anuncio::on_create() {
   squat = static_cast<double>(engine().view_h()) / engine().view_w() < 4.0 / 3.0;

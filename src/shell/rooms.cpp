@@ -1,15 +1,32 @@
 // The rooms of the game, in the order of the start-up chain.
-#include "engine/view.hpp"
+#include "engine/engine.hpp"
+#include "save/album_file.hpp"
+#include "save/gamedata_file.hpp"
+#include "save/incubator_file.hpp"
 #include "shell/game.hpp"
 #include "shell/obj.hpp"
+#include "shell/refuge_controller.hpp"
+#include "shell/resizer.hpp"
+#include "shell/stats_panel.hpp"
 
 namespace qm {
 
 namespace {
 
-/// Stands in the first room until the start-up chain is in place.
+/// Stands in the first room until the start-up chain is in place: loads the saved game and goes to the refuge.
 class TitleCard final : public Obj {
  public:
+  void on_create() override {
+    Album album;
+    construir_bbdd(album, G().guardado);
+    cargar_datos(game(), album);
+    Archivos a{game().save, game().settings, G().guardado};
+    cargar_huevos(a, G().huevera, G().ficha.IDR);
+    set_timer(0, 30);
+  }
+  void on_timer(int n) override {
+    if (n == 0) engine().goto_room("room0");
+  }
   void on_draw_screen(engine::Canvas& c) override {
     c.set_colour({40, 60, 90});
     c.set_alpha(1);
@@ -27,7 +44,19 @@ class TitleCard final : public Obj {
 const char* first_room() { return "title"; }
 
 void register_rooms(Game& game) {
-  game.engine().add_room({"title", 60, [](engine::Engine& e) { e.create<TitleCard>(0, 0); }});
+  auto& e = game.engine();
+  e.add_room({"title", 60, [](engine::Engine& en) {
+                en.create<Resizer>(0, 0);
+                en.create<TitleCard>(0, 0);
+              }});
+  // The refuge: the main loop of play.
+  e.add_room({"room0", 60, [](engine::Engine& en) {
+                en.create<Resizer>(0, 0);
+                en.create<CTRL_Mascotas>(0, 0);
+                en.create<Stats>(0, 0);
+              }});
+  // Where a pause of a frozen game leads.
+  e.add_room({"room31", 60, [](engine::Engine& en) { en.create<Resizer>(0, 0); }});
 }
 
 }  // namespace qm
