@@ -1,13 +1,10 @@
-// Today's day number.
+// The day stamp.
 #include "shell/day_number.hpp"
-
-#include "platform/clock.hpp"
 
 namespace qm {
 
-double fecha_hoy(const platform::Clock& clock) {
-  const platform::LocalTime t = clock.local();
-  return t.day + t.month * 100.0 + t.year * 10000.0;
-}
+double fecha_hoy(const platform::LocalTime& t) { return t.day + t.month * 100.0 + t.year * 10000.0; }
+
+double fecha_hoy(const platform::Clock& clock) { return fecha_hoy(clock.local()); }
 
 }  // namespace qm

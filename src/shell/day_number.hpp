@@ -1,13 +1,11 @@
-// fecha_hoy: today's day number (yyyymmdd) on the device's local calendar, the unit of every day stamp.
+// fecha_hoy: the day stamp (day + 100 × month + 10000 × year) that day-bound records compare with today.
 #pragma once
-
-namespace platform {
-class Clock;
-}
+#include "platform/clock.hpp"
 
 namespace qm {
 
-/// Day of the month + month * 100 + year * 10000.
+double fecha_hoy(const platform::LocalTime& t);
+/// The stamp of the clock's current local date.
 double fecha_hoy(const platform::Clock& clock);
 
 }  // namespace qm
