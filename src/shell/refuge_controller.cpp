@@ -12,6 +12,7 @@
 #include "dungeon/day_change.hpp"
 #include "engine/engine.hpp"
 #include "online/achievements.hpp"
+#include "online/automatic_orders.hpp"
 #include "save/album_file.hpp"
 #include "save/gamedata_file.hpp"
 #include "save/incubator_file.hpp"
@@ -25,9 +26,7 @@ namespace qm {
 
 namespace {
 
-// Until the online orders and the external backups are in, these stand for them.
-void actualizar_stats(Game&) {}
-void comprobar_regalos(Game&) {}
+// Until the external backups are in, this stands for them.
 void guardar_bk(Game&) {}
 
 constexpr double kTopeCansancio = 100;

@@ -34,3 +34,24 @@ TEST_F(RefugeScreen, ThreeCreaturesShowTheMiddleOneWithDotsAndGauge) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(StartUp, TheGameReachesTheRefugeAndKeepsItsSavedGame) {
+  test::TempDir dir;
+  {
+    auto t = test::start_game({.save_dir = dir.path()});
+    t->advance(40);
+    ASSERT_TRUE(t->engine().room_is("room0"));
+    ASSERT_EQ(t->globals().refugio.mascotas, 1);  // an empty save starts over with an egg
+    t->globals().refugio.slot[0].frot = 17;
+    t->pause();
+    t->advance(1);
+  }
+  auto t = test::start_game({.save_dir = dir.path()});
+  t->advance(40);
+  ASSERT_TRUE(t->engine().room_is("room0"));
+  EXPECT_EQ(t->globals().refugio.slot[0].frot, 17);
+}
+
+}  // namespace
