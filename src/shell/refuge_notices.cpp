@@ -5,6 +5,7 @@
 #include "creature/new_egg.hpp"
 #include "data/damaged_save_notice.hpp"
 #include "engine/engine.hpp"
+#include "save/backups.hpp"
 #include "save/gamedata_file.hpp"
 #include "shell/resizer.hpp"
 #include "shell/templates.hpp"
@@ -86,6 +87,7 @@ class AvisoCerrar final : public AvisoSimple {
   void si() override {
     actualizar(game(), 0);
     guardar_datos(game());
+    guardar_bk(game());
     // The notice stays under the fading cover.
     set_timer(0, -1);
     if (auto* r = engine().first<Resizer>()) r->set_timer(9, 1);

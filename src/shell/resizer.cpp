@@ -7,6 +7,7 @@
 #include "engine/view.hpp"
 #include "online/achievements.hpp"
 #include "save/album_file.hpp"
+#include "save/backups.hpp"
 #include "shell/sound.hpp"
 #include "shell/ui.hpp"
 
@@ -67,7 +68,7 @@ void Resizer::on_social(const platform::SocialEvent& e) {
 
 void Resizer::on_http(const platform::HttpEvent&) {}
 
-void Resizer::on_room_end() {}
+void Resizer::on_room_end() { tomar_permiso(game()); }
 
 void FX_Tra::on_step() {
   if (!shown_) {
