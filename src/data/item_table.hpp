@@ -13,7 +13,7 @@ struct FilaObjeto {
   Texto desc;
   /// Action number (item actions 14-52, theme routines 53-99), -1 for none.
   int accion;
-  /// Picture name; rows of one family share it.
+  /// Picture name, "item_<id>" (the pictures of one family look alike).
   const char* ico;
   /// 0 creature care, 1 refuge theme, 2 care or run, 3 treasure, 4 artifact.
   int tipo;

@@ -12,7 +12,9 @@ namespace qm {
 
 namespace {
 
-void poner(CapaTema& capa, const std::string& file, double x, double y) {
+// An image is named by its file name without the ".png".
+void poner(CapaTema& capa, std::string file, double x, double y) {
+  if (file.ends_with(".png")) file.resize(file.size() - 4);
   capa.sp = engine::sprite(file);
   capa.xorig = x;
   capa.yorig = y;

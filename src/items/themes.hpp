@@ -7,7 +7,8 @@
 
 namespace qm {
 
-/// A picture slot: the image in it and the point of the image placed at the slot's position.
+/// A picture slot: the image in it (named by its file name without ".png") and the point of the image placed at
+/// the slot's position.
 struct CapaTema {
   engine::SpriteId sp = engine::no_sprite;
   double xorig = 0, yorig = 0;

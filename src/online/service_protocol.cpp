@@ -15,12 +15,11 @@ namespace qm {
 
 namespace {
 
-// The service's own reading of the version; VersionJuego is the saved record.
-struct NumeroVersion {
+struct VersionJuego {
   int version, major, minor;
 };
-constexpr NumeroVersion kVersionMovil{2, 99, 7};
-constexpr NumeroVersion kVersionWindows{5, 0, 0};
+constexpr VersionJuego kVersionMovil{2, 99, 7};
+constexpr VersionJuego kVersionWindows{5, 0, 0};
 
 // Whole numbers held as reals go out as integers ("5", not "5.0").
 void enteros(nlohmann::ordered_json& v) {
@@ -37,7 +36,7 @@ bool blanco(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 }  // namespace
 
 int version_servicio(platform::Os os) {
-  const NumeroVersion& v = os == platform::Os::Windows ? kVersionWindows : kVersionMovil;
+  const VersionJuego& v = os == platform::Os::Windows ? kVersionWindows : kVersionMovil;
   return v.version * 10000 + v.major * 100 + v.minor;
 }
 

@@ -57,7 +57,7 @@ void valores_iniciales(Game& game) {
   f.battle_victories = f.battle_defeated = f.battle_run = 0;
   f.totalDiamonds = 0;
   g.progreso.secret_floors_found = 0;
-  g.version = es(game, platform::Os::Windows) ? VersionJuego{5, 0, 0} : VersionJuego{};
+  // The version (2.99.7, the Windows build 5.0.0) is the service layer's, by system.
   f.todayRecordCombo = 0;
   g.jornada.todayRecordPiso = 0;
   g.logros.qx_achievements_last_update = 0;

@@ -22,7 +22,6 @@
 #include "online/rescue_center_gifts.hpp"
 #include "online/rescuer_account.hpp"
 #include "online/social_session.hpp"
-#include "save/game_version.hpp"
 #include "save/incubator_file.hpp"
 #include "save/message_store.hpp"
 #include "save/rescuer_record.hpp"
@@ -62,7 +61,6 @@ struct Globals {
   PreguntasAdaptacion preguntas;
   EncuentroBatalla encuentro;
   VistaMapa vista_mapa;
-  VersionJuego version;
   TablaObjetos objetos;
   CapasTema capas;
   EstadoAventura aventura;

@@ -21,6 +21,7 @@
 #include "shell/day_number.hpp"
 #include "shell/refuge_notices.hpp"
 #include "shell/resizer.hpp"
+#include "shell/signals.hpp"
 #include "shell/sound.hpp"
 
 namespace qm {
@@ -65,7 +66,8 @@ void CTRL_Mascotas::on_create() {
   g.encuentro.batalla = 0;
   anim_frot = 1;
 
-  Archivos arch{game().save, game().settings, g.guardado};
+  campos.avisos = avisos_buzon(game());
+  Archivos arch = archivos(game());
   if (e.iniciado_sesion == 0) {
     engine().create<FX_Tra>(0, 0);
     e.iniciado_sesion = 1;

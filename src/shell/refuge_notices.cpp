@@ -30,13 +30,9 @@ class AvisoSimple : public PlantillaAviso {
   const char* derecho = "";
   const char* izquierdo = nullptr;
 
-  void on_draw(engine::Canvas& c) override {
-    c.set_font(engine::Font::font2);
-    c.set_halign(engine::HAlign::Center);
-    drawText(c, 144, hv - 165, titulo, 200);
-    c.set_font(engine::Font::font1);
-    c.set_halign(engine::HAlign::Left);
-    drawText(c, 44, hv - 145, cuerpo, 200);
+  void on_draw_screen(engine::Canvas& c) override {
+    PlantillaAviso::on_draw_screen(c);
+    draw_title_body(c, hv, titulo, cuerpo);
     draw_button(c, *this, 150, hv + 12, derecho);
     if (izquierdo) draw_button(c, *this, 48, hv + 12, izquierdo);
   }

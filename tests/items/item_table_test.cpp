@@ -88,7 +88,7 @@ TEST(ItemTable, DefaultThemeAndArtifacts) {
   }
   EXPECT_EQ(ob_info(t, 94).cantm, 10);
   EXPECT_EQ(ob_info(t, 22).accion, -1);
-  EXPECT_EQ(ob_info(t, 22).ico, engine::sprite("item_diamond"));
+  EXPECT_EQ(ob_info(t, 22).ico, engine::sprite("item_22"));
 }
 
 TEST(ItemTable, EveryThemeOnceWithItsOwnRoutine) {

@@ -37,9 +37,9 @@ TEST(Themes, RoutinesLoadTheirRowsFiles) {
     double id;
     const char *bg, *bgs, *bgc;
   };
-  for (Case c : {Case{0, "bg_0.png", "bgs_0.png", "bgc_0.png"}, {11, "bg_11.png", "bgs_0.png", "bgc_0.png"},
-                 {13, "bg_14.png", "bgs_10.png", "bgc_2.png"}, {44, "bg_9.png", "bgs_6.png", "bgc_28.png"},
-                 {46, "bg_3.png", "bgs_41.png", "bgc_44.png"}, {47, "bg_0.png", "bgs_0.png", "bgc_0.png"}}) {
+  for (Case c : {Case{0, "bg_0", "bgs_0", "bgc_0"}, {11, "bg_11", "bgs_0", "bgc_0"},
+                 {13, "bg_14", "bgs_10", "bgc_2"}, {44, "bg_9", "bgs_6", "bgc_28"},
+                 {46, "bg_3", "bgs_41", "bgc_44"}, {47, "bg_0", "bgs_0", "bgc_0"}}) {
     CapasTema capas;
     double tema = c.id;
     qm::aplicar_tema(capas, tema, c.id);
@@ -63,9 +63,9 @@ TEST(Themes, RunBackgrounds) {
   struct Case {
     const char *arg, *mapa, *batalla;
   };
-  for (Case c : {Case{"FUE", "bg_fuego.png", "bg_fuego_b.png"}, {"13", "bg_mosc2.png", "bg_osc_b.png"},
-                 {"20", "bg_torre.png", "bg_torre_b.png"}, {"TOR", "bg_torre.png", "bg_torre_b.png"},
-                 {"6", "bg_tierra.png", "bg_tierra_b.png"}}) {
+  for (Case c : {Case{"FUE", "bg_fuego", "bg_fuego_b"}, {"13", "bg_mosc2", "bg_osc_b"},
+                 {"20", "bg_torre", "bg_torre_b"}, {"TOR", "bg_torre", "bg_torre_b"},
+                 {"6", "bg_tierra", "bg_tierra_b"}}) {
     CapasTema capas;
     qm::carga_fondos_maz(capas, c.arg);
     EXPECT_EQ(sprite_name(capas.sp_bg_mazmorra.sp), c.mapa) << c.arg;
@@ -75,8 +75,8 @@ TEST(Themes, RunBackgrounds) {
   qm::carga_fondos_maz(capas, "AGU");
   for (const char* other : {"ALM", "COS", "MAT", "21", "", "agu"}) {
     qm::carga_fondos_maz(capas, other);
-    EXPECT_EQ(sprite_name(capas.sp_bg_mazmorra.sp), "bg_agua.png") << other;
-    EXPECT_EQ(sprite_name(capas.sp_bg_batalla.sp), "bg_agua_b.png") << other;
+    EXPECT_EQ(sprite_name(capas.sp_bg_mazmorra.sp), "bg_agua") << other;
+    EXPECT_EQ(sprite_name(capas.sp_bg_batalla.sp), "bg_agua_b") << other;
   }
 }
 

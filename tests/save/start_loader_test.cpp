@@ -10,6 +10,7 @@
 #include "engine/engine.hpp"
 #include "items/inventory.hpp"
 #include "items/item_table.hpp"
+#include "online/service_protocol.hpp"
 #include "save/base64.hpp"
 #include "save/gamedata_file.hpp"
 #include "save/hashed_names.hpp"
@@ -105,11 +106,11 @@ TEST_F(Cargador, NewDeviceGetsTheStartValuesAndWritesOnlySettingsAndAlbum) {
   EXPECT_LE(egg.tipo, 5);
   EXPECT_EQ(g().refugio.maxMascotas, 3);
   EXPECT_EQ(mochila(), (std::vector<RanuraMochila>{{90, 1}, {2, 1}, {1, 3}, {0, 8}}));
-  EXPECT_EQ(g().version.numero(), 29907);
+  EXPECT_EQ(qm::version_servicio(game().device.os), 29907);
   EXPECT_EQ(g().ordenes.statsSent, qm::fecha_hoy(game().clock()));
   EXPECT_EQ(g().jornada.lastf, 20240305);
   EXPECT_EQ(g().tema.tema, 0);
-  EXPECT_EQ(engine::sprite_name(g().capas.tema_fondo_b.sp), "bg_0.png");
+  EXPECT_EQ(engine::sprite_name(g().capas.tema_fondo_b.sp), "bg_0");
   EXPECT_EQ(qm::ob_info(g().objetos, 0).nombre, "Pienso pequeño");  // no settings: Spanish
   EXPECT_EQ(g().pantalla.ok, 1);
   EXPECT_EQ(g().pantalla.sel, engine::noone);
@@ -204,7 +205,7 @@ TEST_F(Cargador, SavedGameOverridesTheDrawnValues) {
   EXPECT_EQ(g().ficha.IDR, 5555555);
   EXPECT_EQ(g().mundo.semilla, 31337);
   EXPECT_EQ(g().tema.tema, 0);
-  EXPECT_EQ(engine::sprite_name(g().capas.tema_cabecera.sp), "bgc_0.png");
+  EXPECT_EQ(engine::sprite_name(g().capas.tema_cabecera.sp), "bgc_0");
   // The Veilport theme comes back when none is held.
   EXPECT_EQ(mochila(), (std::vector<RanuraMochila>{{0, 4}, {90, 1}}));
 }
