@@ -1,15 +1,17 @@
 // The rooms of the game, in the order of the start-up chain.
-#include "engine/view.hpp"
+#include "engine/engine.hpp"
 #include "save/start_loader.hpp"
 #include "shell/game.hpp"
 #include "shell/obj.hpp"
+#include "shell/refuge_controller.hpp"
 #include "shell/resizer.hpp"
+#include "shell/stats_panel.hpp"
 
 namespace qm {
 
 namespace {
 
-/// Stands in the first room until the start-up chain is in place.
+/// The quiet room: a title card where nothing runs (scenarios start here and build what they need).
 class TitleCard final : public Obj {
  public:
   void on_draw_screen(engine::Canvas& c) override {
@@ -26,15 +28,25 @@ class TitleCard final : public Obj {
 
 }  // namespace
 
-const char* first_room() { return "title"; }
+const char* first_room() { return "R_Loader"; }
 
 void register_rooms(Game& game) {
+  auto& e = game.engine();
   // The loader moves on to whichever room follows it here.
-  game.engine().add_room({"R_Loader", 60, [](engine::Engine& e) {
-                            e.create<Resizer>(0, 0);
-                            e.create<LOADER>(0, 0);
-                          }});
-  game.engine().add_room({"title", 60, [](engine::Engine& e) { e.create<TitleCard>(0, 0); }});
+  e.add_room({"R_Loader", 60, [](engine::Engine& en) {
+                en.create<Resizer>(0, 0);
+                en.create<LOADER>(0, 0);
+              }});
+  // The refuge: the main loop of play.
+  e.add_room({"room0", 60, [](engine::Engine& en) {
+                en.create<Resizer>(0, 0);
+                en.create<CTRL_Mascotas>(0, 0);
+                en.create<Stats>(0, 0);
+              }});
+  // Where a pause of a frozen game leads.
+  e.add_room({"room31", 60, [](engine::Engine& en) { en.create<Resizer>(0, 0); }});
+  // Outside the chain.
+  e.add_room({"title", 60, [](engine::Engine& en) { en.create<TitleCard>(0, 0); }});
 }
 
 }  // namespace qm

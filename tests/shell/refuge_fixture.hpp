@@ -1,0 +1,80 @@
+// A refuge scenario: a headless game parked in an empty room while the test fills the slots, then the refuge.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "creature/care.hpp"
+#include "creature/creature_record.hpp"
+#include "engine/engine.hpp"
+#include "shell/creature_figures.hpp"
+#include "shell/refuge_controller.hpp"
+#include "support/game_harness.hpp"
+
+namespace test {
+
+/// A hatched, healthy, named creature of a kind and stage.
+inline qm::FichaMascota criatura(int kind, int stage, std::string nombre = "ZEZO") {
+  qm::FichaMascota m;
+  m.tipo = kind;
+  m.nivel = stage;
+  m.felicidad = 50;
+  m.hambre = 80 * (stage + 1);
+  m.cansancio = 10;
+  m.salud = 95;
+  m.maxHP = 40;
+  m.HP = 40;
+  m.nv = 5;
+  m.mas_nombre = std::move(nombre);
+  m.expe = 15;
+  m.ataque = m.defensa = m.velocidad = 12;
+  m.comida = -1;
+  m.mas_idr = "RESCUER";
+  m.mas_idrn = 12345;
+  m.maxFrot = 40;
+  return m;
+}
+
+/// An egg with rubs left.
+inline qm::FichaMascota huevo(int kind, double frot) {
+  qm::FichaMascota m = criatura(kind, -1, " ");
+  m.hambre = 80;
+  m.frot = frot;
+  m.maxFrot = frot;
+  return m;
+}
+
+struct RefugeTest : ::testing::Test {
+  std::unique_ptr<TestGame> t;
+  Options opts;
+
+  void SetUp() override { start(); }
+  void start() {
+    t = start_game(opts);
+    t->enter_blank_room();
+    auto& g = t->globals();
+    // What the loader leaves: today's stamps, the last update now.
+    g.jornada.pisoTimeRecord = 20240305;
+    g.ordenes.statsSent = 20240305;
+    g.refugio_estado.iniciado_sesion = 1;
+    g.ficha.ultima_sesion = qm::ahora_minutos(t->clock());
+    g.ficha.rescatador = "TESTER";
+  }
+  qm::Globals& g() { return t->globals(); }
+  qm::EstadoPantalla& p() { return t->globals().pantalla; }
+  qm::FichaMascota& slot(int i) { return g().refugio.slot[static_cast<std::size_t>(i)]; }
+  void put(int i, const qm::FichaMascota& m) {
+    slot(i) = m;
+    g().refugio.mascotas = std::max(g().refugio.mascotas, i + 1);
+  }
+  /// Enters the refuge and runs `frames` frames (the entry runs in the first).
+  void enter(int frames = 2) {
+    t->engine().goto_room("room0");
+    t->advance(frames);
+  }
+  qm::CTRL_Mascotas& ctrl() { return *t->find<qm::CTRL_Mascotas>(); }
+  qm::Mascota* figura(int i) { return ctrl().figura(i); }
+  double hv() { return ctrl().hv; }
+};
+
+}  // namespace test
