@@ -18,6 +18,8 @@ struct UsoObjeto {
 using AccionObjeto = void (*)(Game& game, int arg, UsoObjeto& uso);
 
 /// Action numbers the callers test.
+inline constexpr int kAccionPiensoS = 14;
+inline constexpr int kAccionMedicina = 21;
 inline constexpr int kAccionBuscaHuevos = 28;
 inline constexpr int kAccionBuscaObjetos = 30;
 inline constexpr int kAccionTarjetaNombre = 45;
