@@ -21,7 +21,6 @@ class CajaError : public PlantillaAviso {
   virtual const Texto& mensaje() const = 0;
   /// What the box removes from the screen when OK is chosen.
   virtual void al_aceptar() {}
-  void build() override;
   void handle_press() override;
   void close_own() override;
 };

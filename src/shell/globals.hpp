@@ -38,7 +38,6 @@ struct Globals {
   ConfigUsuario config;
   BuzonMensajes buzon;
   Huevera huevera;
-  VistaMapa vista_mapa;
   FichaRescatador ficha;
   TiempoJuego tiempo;
   ControlGuardado control;
@@ -60,6 +59,7 @@ struct Globals {
   BonoVitamina bono;
   ContextoMision mision;
   EstadoRefugio refugio_estado;
+  VistaMapa vista_mapa;
 };
 
 }  // namespace qm

@@ -7,6 +7,7 @@
 #include "engine/view.hpp"
 #include "online/achievements.hpp"
 #include "save/album_file.hpp"
+#include "shell/signals.hpp"
 #include "shell/sound.hpp"
 #include "shell/ui.hpp"
 
@@ -63,6 +64,7 @@ void Resizer::on_social(const platform::SocialEvent& e) {
   } else {
     return;
   }
+  senal_sesion(game());
 }
 
 void Resizer::on_http(const platform::HttpEvent&) {}
@@ -127,8 +129,6 @@ void ErrorGuarda::on_draw_screen(engine::Canvas& c) {
 }
 
 void SocialChecker::on_create() {
-  Album album;
-  construir_bbdd(album, G().guardado);
   hvn_social_check_all_achievements(game(), album);
   destroy();
 }

@@ -1,6 +1,7 @@
 // The display object that stands in every room (view fit, quitting, sign-in and gift replies, the storage
 // permission at a room's end) and the small screen effects around it.
 #pragma once
+#include "save/album_file.hpp"
 #include "shell/obj.hpp"
 
 namespace qm {
@@ -61,6 +62,8 @@ class ErrorGuarda final : public Obj {
 /// Re-derives the threshold achievements once, on creation, then goes.
 class SocialChecker final : public Obj {
  public:
+  /// The album copy the check rebuilds its counts on.
+  Album album;
   void on_create() override;
 };
 

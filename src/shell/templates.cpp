@@ -64,9 +64,13 @@ void PlantillaAviso::on_create() {
   set_timer(1, 1);
   frame_speed = 0.1;
   if (sets_importante_) pantalla().importante = 1;
+  // Over the refuge, the panels and the bar.
+  depth = -10000;
   play_FX(game(), sfx::kNotice);
   build();
 }
+
+void PlantillaAviso::on_draw_screen(engine::Canvas& c) { draw_card(c, 28, hv - 180, 260, hv + 56); }
 
 void PlantillaAviso::on_timer(int n) {
   if (n == 1) pantalla().ok = 1;

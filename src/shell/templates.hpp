@@ -75,6 +75,8 @@ class PlantillaAviso : public Plantilla {
   /// Timer 0 closes; timer 1 reopens the gate.
   void on_timer(int n) override;
   void on_global_press() override;
+  /// The dialog's card; dialogs that draw more call this first.
+  void on_draw_screen(engine::Canvas& c) override;
 
  protected:
   virtual void build() {}

@@ -106,6 +106,29 @@ void drawTextA(engine::Canvas& c, double x, double y, std::string_view text, dou
   shadowed_text(c, x, y, text, wrap, 20, a, kShadow * a);
 }
 
+void draw_card(engine::Canvas& c, double left, double top, double right, double bottom) {
+  auto keep_colour = c.colour();
+  double keep_alpha = c.alpha();
+  c.set_alpha(1);
+  c.set_colour({238, 234, 222});
+  c.rect(left, top, right, bottom);
+  c.set_colour({60, 52, 44});
+  c.rect(left, top, right, bottom, true);
+  c.set_colour(keep_colour);
+  c.set_alpha(keep_alpha);
+}
+
+void draw_title_body(engine::Canvas& c, double hv, std::string_view title, std::string_view body) {
+  auto keep = c.halign();
+  c.set_font(engine::Font::font2);
+  c.set_halign(engine::HAlign::Center);
+  drawText(c, 144, hv - 165, title, 200);
+  c.set_font(engine::Font::font1);
+  c.set_halign(engine::HAlign::Left);
+  drawText(c, 44, hv - 145, body, 200);
+  c.set_halign(keep);
+}
+
 void draw_button(engine::Canvas& c, const engine::Instance& self, double left, double top, std::string_view label) {
   draw(c, self, engine::sprite("button"), 0, left, top);
   auto keep = c.halign();

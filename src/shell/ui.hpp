@@ -75,6 +75,11 @@ void drawText(engine::Canvas& c, double x, double y, std::string_view text, doub
 void drawTextc(engine::Canvas& c, double x, double y, std::string_view text, double wrap);
 void drawTextA(engine::Canvas& c, double x, double y, std::string_view text, double wrap, double a);
 
+/// The card behind a dialog's texts, so it reads over any screen.
+void draw_card(engine::Canvas& c, double left, double top, double right, double bottom);
+/// The standard title (centred at x 144, hv − 165, font2) and body (at 44, hv − 145, font1), 200 wide.
+void draw_title_body(engine::Canvas& c, double hv, std::string_view title, std::string_view body);
+
 /// The standard button frame with its label centred on it: `left` is 48 or 150, `top` the frame's y.
 void draw_button(engine::Canvas& c, const engine::Instance& self, double left, double top, std::string_view label);
 /// The page arrows (only where a page lies that way) and the page dots of a paged list.
