@@ -25,6 +25,7 @@
 #include "save/save_state.hpp"
 #include "save/settings_file.hpp"
 #include "shell/adapt_questions.hpp"
+#include "shell/header_state.hpp"
 #include "shell/refuge_state.hpp"
 #include "shell/screen_state.hpp"
 #include "shell/tutorial_marks.hpp"
@@ -60,6 +61,7 @@ struct Globals {
   ContextoMision mision;
   EstadoRefugio refugio_estado;
   VistaMapa vista_mapa;
+  EstadoCabecera cabecera;
 };
 
 }  // namespace qm

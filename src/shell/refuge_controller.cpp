@@ -20,6 +20,7 @@
 #include "shell/day_number.hpp"
 #include "shell/refuge_notices.hpp"
 #include "shell/resizer.hpp"
+#include "shell/signals.hpp"
 #include "shell/sound.hpp"
 
 namespace qm {
@@ -68,6 +69,7 @@ void CTRL_Mascotas::on_create() {
   anim_frot = 1;
 
   Archivos arch{game().save, game().settings, g.guardado};
+  campos.avisos = avisos_buzon(game());
   if (e.iniciado_sesion == 0) {
     engine().create<FX_Tra>(0, 0);
     e.iniciado_sesion = 1;
