@@ -1,20 +1,12 @@
 // The day-change test of the daily dungeon.
 #include "dungeon/day_change.hpp"
 
+#include "dungeon/dungeon_day_files.hpp"
 #include "save/gamedata_file.hpp"
 #include "shell/day_number.hpp"
 #include "shell/game.hpp"
 
 namespace qm {
-
-namespace {
-
-// Until the floor files' stamp readers are in, the saved stamp stands for both.
-void cargar_record(Game& game) { game.g.jornada.lastfr = game.g.jornada.pisoTimeRecord; }
-void cargar_piso(Game& game) { game.g.jornada.lastf = game.g.jornada.pisoTimeRecord; }
-void guardar_piso(Game& game) { game.g.jornada.pisoTimeRecord = fecha_hoy(game.clock()); }
-
-}  // namespace
 
 int comprobar_dia(Game& game, double piso, const std::function<void()>& tras_records) {
   Globals& g = game.g;

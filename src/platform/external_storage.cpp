@@ -3,6 +3,7 @@
 
 #include <sys/stat.h>
 
+#include <fstream>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -40,6 +41,41 @@ bool ExternalStorage::copy(const std::string& from, const std::string& to) {
 bool ExternalStorage::remove(const std::string& path) {
   std::error_code ec;
   return fs::remove(path, ec);
+}
+
+std::optional<std::string> ExternalStorage::read(const std::string& path, std::size_t max_bytes) const {
+  std::error_code ec;
+  if (!fs::is_regular_file(path, ec)) return std::nullopt;
+  auto size = fs::file_size(path, ec);
+  if (ec || size > max_bytes) return std::nullopt;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::string text(static_cast<std::size_t>(size), '\0');
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  if (static_cast<std::size_t>(in.gcount()) != text.size()) return std::nullopt;
+  return text;
+}
+
+bool ExternalStorage::rename(const std::string& from, const std::string& to) {
+  std::error_code ec;
+  fs::rename(from, to, ec);
+  return !ec;
+}
+
+bool ExternalStorage::folder_exists(const std::string& path) const {
+  std::error_code ec;
+  return fs::is_directory(path, ec);
+}
+
+void ExternalStorage::make_private(const std::string& base, const std::string& folder) {
+  std::error_code ec;
+  fs::path built(base);
+  for (const auto& part : fs::path(folder)) {
+    if (part.empty() || part == "/") continue;
+    built /= part;
+    if (!fs::exists(built, ec)) ::mkdir(built.c_str(), 0700);
+    ::chmod(built.c_str(), 0700);
+  }
 }
 
 }  // namespace platform

@@ -1,6 +1,8 @@
 // The external-storage extension (Android backups): a folder, its write permission and full-path file copies.
 #pragma once
+#include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace platform {
@@ -23,6 +25,14 @@ class ExternalStorage {
   bool exists(const std::string& path) const;
   bool copy(const std::string& from, const std::string& to);
   bool remove(const std::string& path);
+  /// A file's whole text; nothing when it is missing, unreadable or larger than max_bytes.
+  std::optional<std::string> read(const std::string& path, std::size_t max_bytes) const;
+  /// Moves a file over another in one step.
+  bool rename(const std::string& from, const std::string& to);
+  /// Whether a folder exists there.
+  bool folder_exists(const std::string& path) const;
+  /// Makes a folder (and the missing ones above it, up to `base`) readable by the user alone, 0700.
+  void make_private(const std::string& base, const std::string& folder);
 
   // Test knobs.
   void set_permitted(bool p) { permitted_ = p; }

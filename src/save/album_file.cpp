@@ -100,6 +100,15 @@ void cargar_bbdd(Archivos& a, Album& al) {
   vaciar(al, e);
 }
 
+bool comprobar_bbdd(Archivos& a, std::string_view text) {
+  LectorLineas in(text);
+  Album copia;
+  EstadoGuardado e;
+  construir_bbdd(copia, e);
+  std::size_t lineas = in.quedan();
+  return leer_album(copia, e, [&] { return in.siguiente(); }, lineas) && in.comprobar(a.settings.get("salt.album"));
+}
+
 void guardar_bbdd(Archivos& a, const Album& al) {
   EscritorLineas out;
   out.add(monstruos);

@@ -1,6 +1,7 @@
 // The album of forms seen (a holder's own copy) and its file "album/data".
 #pragma once
 #include <array>
+#include <string_view>
 
 #include "creature/species.hpp"
 #include "save/save_state.hpp"
@@ -26,6 +27,8 @@ void construir_bbdd(Album& al, EstadoGuardado& e);
 /// Fills the album from the file (converting the earlier release's album first when there is one), and counts
 /// what is seen. A file that fails its check gives an empty album and is kept as "album/data.rejected".
 void cargar_bbdd(Archivos& a, Album& al);
+/// Whether an album file's text reads whole and passes its check (nothing is kept).
+bool comprobar_bbdd(Archivos& a, std::string_view text);
 /// Writes the album file.
 void guardar_bbdd(Archivos& a, const Album& al);
 /// Reads the earlier release's album into al when it exists (counting what is seen); false when there is none.

@@ -10,6 +10,7 @@
 #include "save/album_file.hpp"
 #include "save/base64.hpp"
 #include "save/hashed_names.hpp"
+#include "save/legacy_save.hpp"
 #include "save/secure_hash.hpp"
 #include "shell/game.hpp"
 
@@ -215,10 +216,10 @@ void escribir(Game& game, json& map) {
 
 enum class Lectura { ausente, ilegible, rechazada, aceptada };
 
-// Reads the copy at path over d (a staging copy of the game) and album. The album file is rewritten only by
-// the caller, once the copy is accepted and a slot needed the stage repair.
-Lectura leer(Game& game, std::string_view path, DatosPartida& d, Album& album, bool& reparado) {
-  auto text = game.save.read(path);
+// Reads a copy's text over d (a staging copy of the game) and album. The album file is rewritten only by the
+// caller, once the copy is accepted and a slot needed the stage repair. Without an album (a check of the text
+// alone) no album is read or marked.
+Lectura leer(Game& game, const std::optional<std::string>& text, DatosPartida& d, Album* album, bool& reparado) {
   if (!text) return Lectura::ausente;
   auto decoded = qx_map_decode(*text);
   if (!decoded) return Lectura::ilegible;
@@ -251,8 +252,10 @@ Lectura leer(Game& game, std::string_view path, DatosPartida& d, Album& album, b
   const int mascotas = acotar_cuenta(r.num("zezorav_n"), Refugio::max_slots);
   d.refugio.mascotas = mascotas;
   Archivos a{game.save, game.settings, d.guardado};
-  construir_bbdd(album, d.guardado);
-  cargar_bbdd(a, album);
+  if (album) {
+    construir_bbdd(*album, d.guardado);
+    cargar_bbdd(a, *album);
+  }
   for (int n = 0; n < mascotas; ++n) {
     FichaMascota& m = d.refugio.slot[idx(n)];
     int campo = 0;
@@ -270,7 +273,7 @@ Lectura leer(Game& game, std::string_view path, DatosPartida& d, Album& album, b
         // Stage 0 is no longer used: it is the first form, at the same share of a larger capacity.
         m.nivel = 1;
         m.hambre *= 2;
-        marcar_forma(album, d.guardado, static_cast<int>(m.tipo), 0);
+        if (album) marcar_forma(*album, d.guardado, static_cast<int>(m.tipo), 0);
         reparado = true;
       }
     });
@@ -368,7 +371,7 @@ Lectura probar(Game& game, std::string_view path, Album& album) {
   DatosPartida d = tomar(game.g);
   Album staged = album;
   bool reparado = false;
-  Lectura l = leer(game, path, d, staged, reparado);
+  Lectura l = leer(game, game.save.read(path), d, &staged, reparado);
   if (l == Lectura::aceptada) aceptar(game, std::move(d), std::move(staged), album, reparado);
   return l;
 }
@@ -394,34 +397,35 @@ void guardar_datos(Game& game) {
   g.control.file_av = 1;
 }
 
+std::optional<double> comprobar_datos(Game& game, std::string_view text) {
+  DatosPartida d = tomar(game.g);
+  bool reparado = false;
+  if (leer(game, std::string(text), d, nullptr, reparado) != Lectura::aceptada) return std::nullopt;
+  return d.ficha.IDR;
+}
+
 int qx_saving_map_load(Game& game, Album& album, std::string_view path) {
   return probar(game, path, album) == Lectura::aceptada ? 1 : 0;
 }
 
 int cargar_datos(Game& game, Album& album, const LectorDatosLegacy& legacy) {
   platform::SaveArea& save = game.save;
-  const bool hay_legacy = fil_exists(save, kDatosLegacy) || fil_exists(save, kDatosLegacyBk);
-  const bool falta_copia = !save.exists(kDatosFile) || !save.exists(kDatosBkFile);
-  // Without a reader for the earlier release its files stay where they are for a later build to convert.
-  if (hay_legacy && falta_copia && legacy) {
-    const bool leido = legacy(game, kDatosLegacy) || legacy(game, kDatosLegacyBk);
-    if (leido) {
-      game.g.pantalla.bloqueo_t = 0;
-      if (fil_exists(save, kMarcaCongelado)) {
-        fil_delete(save, kMarcaCongelado);
-        game.g.pantalla.bloqueo_t = 1;
-      }
-      guardar_datos(game);
-    }
-    fil_delete(save, kDatosLegacy);
-    fil_delete(save, kDatosLegacyBk);
-    return leido ? 1 : 0;
-  }
-
   const Lectura principal = probar(game, kDatosFile, album);
   if (principal == Lectura::aceptada) return 1;
   const Lectura copia = probar(game, kDatosBkFile, album);
   if (copia == Lectura::aceptada) return 1;
+  // No current copy can be trusted: an earlier release's save that reads whole takes over.
+  const bool hay_legacy = fil_exists(save, kDatosLegacy) || fil_exists(save, kDatosLegacyBk);
+  if (hay_legacy && legacy && (legacy(game, kDatosLegacy) || legacy(game, kDatosLegacyBk))) {
+    if (principal != Lectura::ausente) apartar_rechazado(save, kDatosFile);
+    if (copia != Lectura::ausente) apartar_rechazado(save, kDatosBkFile);
+    game.g.pantalla.bloqueo_t = fil_exists(save, kMarcaCongelado) ? 1 : 0;
+    guardar_datos(game);
+    // The old files go only once both new copies read back as written.
+    const std::string text = qx_map_encode(qx_saving_map_create(game));
+    if (save.read(kDatosFile) == text && save.read(kDatosBkFile) == text) borrar_partida_legacy(save);
+    return 1;
+  }
   if (principal == Lectura::ausente && copia == Lectura::ausente) return 0;
   // Neither copy can be trusted: the start values stand, the damaged files stay aside for the player's sake
   // (the next save replaces them) and the refuge tells the player.

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <functional>
+#include <optional>
 #include <string_view>
 
 namespace qm {
@@ -28,13 +29,18 @@ nlohmann::json qx_saving_map_create(Game& game);
 /// nothing of it is kept (result 0). The caller's album is rebuilt from "album/data" on the way.
 int qx_saving_map_load(Game& game, Album& album, std::string_view path);
 
+/// Whether a copy's text decodes and its hash matches, touching nothing of the game or the album; the rescuer
+/// number it holds when it does.
+std::optional<double> comprobar_datos(Game& game, std::string_view text);
+
 /// Reads an earlier release's main save (logical name) into the game; true when it read one.
 using LectorDatosLegacy = std::function<bool(Game&, std::string_view)>;
 
-/// Loads the game: an earlier release's save when one is there and a current copy is missing (only with a
-/// reader for it), else the main copy, else the second copy. When copies exist but neither verifies, the game
-/// keeps its start values, the damaged copies are kept aside (".rejected") and the damaged-data notice is
-/// flagged. 1 when a game was loaded.
+/// Loads the game: the main copy, else the second copy; when neither passes its check, an earlier release's save
+/// that reads whole (the reader tries "savedpets", then "savedpetsbk"), written at once as the current pair,
+/// frozen when its marker says so; its files are deleted once the pair reads back. When copies exist but none
+/// of this loads, the game keeps its start values, the damaged copies are kept aside (".rejected") and the
+/// damaged-data notice is flagged. 1 when a game was loaded.
 int cargar_datos(Game& game, Album& album, const LectorDatosLegacy& legacy = {});
 
 }  // namespace qm

@@ -19,7 +19,12 @@ constexpr const char* kFiles[] = {"user/incubator", "user/incubator_bk"};
 std::optional<Huevera> cargar_copia(Archivos& a, std::string_view path, double IDR) {
   auto text = a.save.read(path);
   if (!text) return std::nullopt;
-  auto map = qx_map_decode(*text);
+  return leer_huevos(a, *text, IDR);
+}
+}  // namespace
+
+std::optional<Huevera> leer_huevos(Archivos& a, std::string_view text, double IDR) {
+  auto map = qx_map_decode(text);
   if (!map) return std::nullopt;
   std::string& code = a.estado.secureSaveCode;
   code.clear();
@@ -54,7 +59,6 @@ std::optional<Huevera> cargar_copia(Archivos& a, std::string_view path, double I
   if (!qx_map_check(*map, code, a.settings.get("salt.incubator"))) return std::nullopt;
   return h;
 }
-}  // namespace
 
 double lugar_huevo(const std::string& maz_el) {
   static const char* codes[] = {"FUE", "AGU", "LUZ", "OSC", "TIE"};
@@ -148,7 +152,10 @@ void convertir_huevos_legacy(Archivos& a, Huevera& h, double IDR) {
   }
   cargar_huevos_legacy(a, h);
   guardar_huevos(a, h, IDR);
-  fil_delete(a.save, kHuevosLegacy);
+  // The old file goes only once the new pair reads back as written.
+  auto text = a.save.read(kFiles[0]);
+  auto leido = text ? leer_huevos(a, *text, IDR) : std::nullopt;
+  if (leido && leido->huevera_n == h.huevera_n) fil_delete(a.save, kHuevosLegacy);
 }
 
 }  // namespace qm

@@ -24,10 +24,9 @@ struct CopiaCrias {
   std::vector<int> reparadas;  // kinds of keepers brought up from stage 0
 };
 
-std::optional<CopiaCrias> cargar_copia(Archivos& a, std::string_view path, Album& album, double IDR) {
-  auto text = a.save.read(path);
-  if (!text) return std::nullopt;
-  auto map = qx_map_decode(*text);
+// A null album leaves the album alone (a check of the text only).
+std::optional<CopiaCrias> leer_copia(Archivos& a, std::string_view text, Album* album, double IDR) {
+  auto map = qx_map_decode(text);
   if (!map) return std::nullopt;
   std::string& code = a.estado.secureSaveCode;
   code.clear();
@@ -38,8 +37,10 @@ std::optional<CopiaCrias> cargar_copia(Archivos& a, std::string_view path, Album
   ListaCrias& l = out.lista;
   l.crias = acotar_cuenta(qx_map_load_real(*map, code, "saved_zezorav"), kMaxCrias);
   // The album reader keeps its own hash input, so this one is left alone.
-  construir_bbdd(album, a.estado);
-  cargar_bbdd(a, album);
+  if (album) {
+    construir_bbdd(*album, a.estado);
+    cargar_bbdd(a, *album);
+  }
   for (int n = 0; n < l.crias; ++n) {
     FichaCria& c = l.cria[n];
     FichaCria::visitar(c, [&](const char* prefix, auto& field) {
@@ -59,7 +60,19 @@ std::optional<CopiaCrias> cargar_copia(Archivos& a, std::string_view path, Album
   if (!qx_map_check(*map, code, a.settings.get("salt.keepers"))) return std::nullopt;
   return out;
 }
+
+std::optional<CopiaCrias> cargar_copia(Archivos& a, std::string_view path, Album& album, double IDR) {
+  auto text = a.save.read(path);
+  if (!text) return std::nullopt;
+  return leer_copia(a, *text, &album, IDR);
+}
 }  // namespace
+
+std::optional<ListaCrias> leer_crias(Archivos& a, std::string_view text, double IDR) {
+  auto copia = leer_copia(a, text, nullptr, IDR);
+  if (!copia) return std::nullopt;
+  return copia->lista;
+}
 
 void guardar_crias(Archivos& a, const ListaCrias& l, double IDR) {
   std::string& code = a.estado.secureSaveCode;
@@ -133,7 +146,10 @@ void convertir_crias_legacy(Archivos& a, double IDR) {
   ListaCrias l;
   cargar_crias_legacy(a, l);
   guardar_crias(a, l, IDR);
-  fil_delete(a.save, kCriasLegacy);
+  // The old file goes only once the new pair reads back as written.
+  auto text = a.save.read(kFiles[0]);
+  auto leido = text ? leer_crias(a, *text, IDR) : std::nullopt;
+  if (leido && leido->crias == l.crias) fil_delete(a.save, kCriasLegacy);
 }
 
 }  // namespace qm

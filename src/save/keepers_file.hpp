@@ -2,6 +2,8 @@
 // "user/keepers" and "user/keepers_bk".
 #pragma once
 #include <array>
+#include <optional>
+#include <string_view>
 #include <string>
 
 #include "save/album_file.hpp"
@@ -81,13 +83,16 @@ struct ListaCrias {
 
 /// Writes both keepers files, bound to the rescuer number.
 void guardar_crias(Archivos& a, const ListaCrias& c, double IDR);
+/// One copy's text read and checked (its hash, its rescuer number), leaving every album alone; nothing when it
+/// fails.
+std::optional<ListaCrias> leer_crias(Archivos& a, std::string_view text, double IDR);
 /// The main file, else the second copy, else an empty list. Rebuilds the caller's album on the way; a keeper
 /// stored at the obsolete stage 0 comes back at stage 1 with its fullness doubled and its first form seen.
 void cargar_crias(Archivos& a, ListaCrias& c, Album& album, double IDR);
 /// Reads the earlier release's keepers file into c (the caller writes the current pair and deletes it).
 void cargar_crias_legacy(Archivos& a, ListaCrias& c);
 /// At start-up: converts the earlier release's keepers file when there is one (read, written as the current
-/// pair, deleted); the current pair is not loaded here.
+/// pair, deleted once the pair reads back); the current pair is not loaded here.
 void convertir_crias_legacy(Archivos& a, double IDR);
 /// The earlier release's keepers file's logical name.
 inline constexpr const char* kCriasLegacy = "criabre68";

@@ -108,7 +108,11 @@ json qx_messages_map_create(Archivos& a, const BuzonMensajes& b, double IDR) {
 bool qx_messages_map_load(Archivos& a, BuzonMensajes& b, double IDR, std::string_view path) {
   auto text = a.save.read(path);
   if (!text) return false;
-  auto map = qx_map_decode(*text);
+  return qx_messages_map_load_text(a, b, IDR, *text);
+}
+
+bool qx_messages_map_load_text(Archivos& a, BuzonMensajes& b, double IDR, std::string_view text) {
+  auto map = qx_map_decode(text);
   if (!map) return false;
   std::string& code = a.estado.secureSaveCode;
   code.clear();

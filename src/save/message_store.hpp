@@ -76,6 +76,8 @@ void qx_messages_sync(ContextoBuzon& c);
 nlohmann::json qx_messages_map_create(Archivos& a, const BuzonMensajes& b, double IDR);
 /// Loads the file into the store; true only when it is accepted (on refusal nothing of it stays in the store).
 bool qx_messages_map_load(Archivos& a, BuzonMensajes& b, double IDR, std::string_view path);
+/// The same from a file's text.
+bool qx_messages_map_load_text(Archivos& a, BuzonMensajes& b, double IDR, std::string_view text);
 
 /// Begins an empty batch.
 void cargar_tareas(Tareas& t);

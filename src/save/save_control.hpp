@@ -10,6 +10,8 @@ struct ControlGuardado {
   int file_av = 1;
   /// 1 = the external backup is switched off; saved as "bk_disabled".
   double deactivated_BK = 0;
+  /// 1 while a request for the external-storage write permission awaits its answer; not saved.
+  int perm_request = 0;
   /// 1 when neither copy of the game data passed its check at the last load: the game started afresh and the
   /// refuge's notice queue tells the player at its next entry, then clears it.
   int aviso_datos_danados = 0;

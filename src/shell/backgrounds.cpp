@@ -7,17 +7,6 @@
 
 namespace qm {
 
-CapasFondo capas_fondo(const Game&) {
-  // Until the theme routines fill the layers, every room wears the Bubbles theme and the water backgrounds.
-  CapasFondo c;
-  c.tema_fondo_b = engine::sprite("bg_0");
-  c.tema_fondo = engine::sprite("bgs_0");
-  c.tema_cabecera = engine::sprite("bgc_0");
-  c.sp_bg_mazmorra = engine::sprite("bg_agua");
-  c.sp_bg_batalla = engine::sprite("bg_agua_b");
-  return c;
-}
-
 FondoBG fondo_bg(const engine::Engine& e, const Globals& g) {
   for (const char* r : {"room0", "R_KeyReminder", "FinTiempo", "CONFIGR", "room31"})
     if (e.room_is(r)) return FondoBG::tema;
@@ -28,7 +17,7 @@ FondoBG fondo_bg(const engine::Engine& e, const Globals& g) {
 
 namespace {
 
-// The view's middle in world coordinates.
+// The view's middle in world coordinates; a picture's own origin (the art's, its centre) lands there.
 double medio_x(const engine::Engine& e) { return e.view_x + 144; }
 double medio_y(const engine::Engine& e) { return e.view_y + std::round(e.view_h() / 2.0); }
 
@@ -40,21 +29,19 @@ void opaco(engine::Canvas& c, engine::SpriteId s, double x, double y) {
 }  // namespace
 
 void BG::on_draw(engine::Canvas& c) {
-  const CapasFondo f = capas_fondo(game());
-  engine::SpriteId s = f.tema_fondo_b;
-  switch (fondo_bg(engine(), G())) {
-    case FondoBG::tema: s = f.tema_fondo_b; break;
-    case FondoBG::batalla: s = f.sp_bg_batalla; break;
-    case FondoBG::mazmorra: s = f.sp_bg_mazmorra; break;
-  }
-  opaco(c, s, medio_x(engine()), medio_y(engine()));
+  const CapasTema& f = G().capas;
+  const FondoBG cual = fondo_bg(engine(), G());
+  const CapaTema& capa = cual == FondoBG::tema      ? f.tema_fondo_b
+                         : cual == FondoBG::batalla ? f.sp_bg_batalla
+                                                    : f.sp_bg_mazmorra;
+  opaco(c, capa.sp, medio_x(engine()), medio_y(engine()));
 }
 
 void Super1::on_draw(engine::Canvas& c) {
-  const CapasFondo f = capas_fondo(game());
+  const CapasTema& f = G().capas;
   // The lower layer is the one drawn blended: it lets the background show through.
-  if (f.tema_fondo != engine::no_sprite) c.sprite(f.tema_fondo, 0, medio_x(engine()), medio_y(engine()));
-  opaco(c, f.tema_cabecera, engine().view_x, engine().view_y);
+  if (f.tema_fondo.sp != engine::no_sprite) c.sprite(f.tema_fondo.sp, 0, medio_x(engine()), medio_y(engine()));
+  opaco(c, f.tema_cabecera.sp, engine().view_x, engine().view_y);
 }
 
 }  // namespace qm

@@ -108,11 +108,11 @@ void Bot_Inventario::on_user(int n) {
   if (n == 0) hint = G().tutorial.new_tutorial_morvel == 1 ? 1 : 0;
 }
 
-bool Bot_Inventario::pista() const { return hint == 1 || G().refugio_estado.parp_c == 1; }
+bool Bot_Inventario::pista() const { return hint == 1 || G().pantalla.parp_c == 1; }
 bool Bot_Inventario::panel_abierto() const { return engine().exists<Inventario>(); }
 void Bot_Inventario::crear_panel() { crear<Inventario>(engine()); }
 void Bot_Inventario::destruir_panel() { engine().destroy_all<Inventario>(); }
-void Bot_Inventario::al_abrir() { G().refugio_estado.parp_c = 0; }
+void Bot_Inventario::al_abrir() { G().pantalla.parp_c = 0; }
 
 void Bot_Game::on_create() {
   BotonRefugio::on_create();

@@ -176,7 +176,7 @@ void Mascota::on_animation_end() {
 void Mascota::on_draw(engine::Canvas& c) {
   const FichaMascota* m = ficha();
   if (!m || pantalla().vista <= -1 || !cargada() || sprite == engine::no_sprite) return;
-  const double off = G().refugio_estado.desplazamiento;
+  const double off = G().pantalla.desplazamiento;
   const engine::SpriteInfo info = c.info(sprite);
   const bool come = m->comida > -1 && m->muerto == 0;
   if (off <= 0) {

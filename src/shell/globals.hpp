@@ -1,10 +1,10 @@
 // The global records of one running game. One Globals lives in each Game, so several games can run side by side.
 #pragma once
 #include "battle/battle_encounter.hpp"
-#include "battle/vitamin_bonus.hpp"
 #include "creature/creature_record.hpp"
 #include "creature/game_time.hpp"
 #include "dungeon/adventure_progress.hpp"
+#include "dungeon/adventure_state.hpp"
 #include "dungeon/dungeon_day.hpp"
 #include "dungeon/mission_context.hpp"
 #include "dungeon/vista_mapa.hpp"
@@ -12,9 +12,13 @@
 #include "hub/redeemed_codes.hpp"
 #include "items/equipment.hpp"
 #include "items/inventory_record.hpp"
+#include "items/item_table.hpp"
 #include "items/refuge_theme.hpp"
+#include "items/themes.hpp"
+#include "items/vitamin_boost.hpp"
 #include "online/achievement_state.hpp"
 #include "online/automatic_orders.hpp"
+#include "online/pending_gift.hpp"
 #include "online/rescue_center_gifts.hpp"
 #include "online/rescuer_account.hpp"
 #include "online/social_session.hpp"
@@ -57,10 +61,14 @@ struct Globals {
   MarcasTutorial tutorial;
   PreguntasAdaptacion preguntas;
   EncuentroBatalla encuentro;
+  VistaMapa vista_mapa;
+  TablaObjetos objetos;
+  CapasTema capas;
+  EstadoAventura aventura;
   BonoVitamina bono;
+  RegaloPendiente regalo_pendiente;
   ContextoMision mision;
   EstadoRefugio refugio_estado;
-  VistaMapa vista_mapa;
   EstadoCabecera cabecera;
 };
 

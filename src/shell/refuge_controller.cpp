@@ -14,6 +14,7 @@
 #include "online/achievements.hpp"
 #include "online/automatic_orders.hpp"
 #include "save/album_file.hpp"
+#include "save/backups.hpp"
 #include "save/gamedata_file.hpp"
 #include "save/incubator_file.hpp"
 #include "shell/creature_figures.hpp"
@@ -26,9 +27,6 @@
 namespace qm {
 
 namespace {
-
-// Until the external backups are in, this stands for them.
-void guardar_bk(Game&) {}
 
 constexpr double kTopeCansancio = 100;
 constexpr double kCansancioTick = 0.008;
@@ -68,8 +66,8 @@ void CTRL_Mascotas::on_create() {
   g.encuentro.batalla = 0;
   anim_frot = 1;
 
-  Archivos arch{game().save, game().settings, g.guardado};
   campos.avisos = avisos_buzon(game());
+  Archivos arch = archivos(game());
   if (e.iniciado_sesion == 0) {
     engine().create<FX_Tra>(0, 0);
     e.iniciado_sesion = 1;
@@ -92,8 +90,8 @@ void CTRL_Mascotas::on_create() {
 
   // The adventure tracks stop whatever the sound settings.
   for (int t : {music::kDungeon, music::kMissions, music::kTower, music::kBattle}) game().audio().stop(t);
-  if (e.iniciado == 1) clean(game());
-  e.iniciado = 1;
+  if (p.iniciado == 1) clean(game());
+  p.iniciado = 1;
   play_music(game(), music::kRefuge);
 
   if (p.vista < 0 || p.vista > r.mascotas - 1) {
@@ -261,7 +259,7 @@ void CTRL_Mascotas::deslizar(int n) {
 }
 
 void CTRL_Mascotas::deslizar_panel(int n) {
-  double& d = G().refugio_estado.desplazamiento;
+  double& d = G().pantalla.desplazamiento;
   if (n == 8) {
     if (d < 72) {
       d += 24;

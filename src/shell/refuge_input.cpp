@@ -5,6 +5,7 @@
 #include "creature/refuge_tick.hpp"
 #include "data/refuge_texts.hpp"
 #include "engine/engine.hpp"
+#include "save/backups.hpp"
 #include "shell/creature_figures.hpp"
 #include "shell/info_panel.hpp"
 #include "shell/refuge_controller.hpp"
@@ -32,12 +33,12 @@ void CTRL_Mascotas::on_global_press() {
   const bool izquierda = dentro(*this, 0, hv - 55, 34, hv - 11) == 1;
   if (p.ok != 1) {
     // A press on the arrow of a running slide lands it at once.
-    if (deslizando() && g.refugio_estado.desplazamiento == 0 && ((direc_m == 1 && derecha) || (direc_m == 0 && izquierda)))
+    if (deslizando() && g.pantalla.desplazamiento == 0 && ((direc_m == 1 && derecha) || (direc_m == 0 && izquierda)))
       colocar_figuras();
     return;
   }
   if (p.vista <= -1) return;
-  const bool panel_cerrado = g.refugio_estado.desplazamiento == 0;
+  const bool panel_cerrado = g.pantalla.desplazamiento == 0;
   if (dentro(*this, 60, hv - 200, 228, hv - 40)) {
     touch = 1;
     entran = 1;
@@ -88,7 +89,7 @@ void CTRL_Mascotas::on_global_release() {
     // A tap on the creature slides the info panel out or back.
     quitar_corazones();
     p.ok = 0;
-    if (G().refugio_estado.desplazamiento == 0) {
+    if (G().pantalla.desplazamiento == 0) {
       play_FX(game(), sfx::kOpen);
       set_timer(8, 2);
     } else {
@@ -103,7 +104,7 @@ void CTRL_Mascotas::on_global_release() {
 
 void CTRL_Mascotas::on_global_held() {
   const EstadoPantalla& p = pantalla();
-  if (p.ok != 1 || p.vista <= -1 || G().refugio_estado.desplazamiento != 0) return;
+  if (p.ok != 1 || p.vista <= -1 || G().pantalla.desplazamiento != 0) return;
   if (!dentro(*this, 60, hv - 200, 228, hv - 40)) return;
   const double px = engine().pointer_x(), py = engine().pointer_y();
   if (touch == 1) {
@@ -200,6 +201,7 @@ void CTRL_Mascotas::pedir_salir() {
   p.ok = 0;
   p.importante = 1;
   abrir_aviso_cerrar(game());
+  tomar_permiso(game());
 }
 
 void CTRL_Mascotas::on_draw(engine::Canvas& c) {
@@ -210,7 +212,7 @@ void CTRL_Mascotas::on_draw(engine::Canvas& c) {
   if (v <= -1 || v >= n) return;
   const auto sv = static_cast<std::size_t>(v);
   const FichaMascota& m = g.refugio.slot[sv];
-  const double off = g.refugio_estado.desplazamiento;
+  const double off = g.pantalla.desplazamiento;
   if (off > 0) dibujar_panel_info(c, *this, off, cima, contenido_panel_info(m, nom[sv], tip_m[sv], nqlang_));
 
   const engine::SpriteId punto = engine::sprite("slot_dot");

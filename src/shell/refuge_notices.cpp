@@ -6,6 +6,7 @@
 #include "data/damaged_save_notice.hpp"
 #include "data/refuge_notice_texts.hpp"
 #include "engine/engine.hpp"
+#include "save/backups.hpp"
 #include "save/gamedata_file.hpp"
 #include "shell/naming_pads.hpp"
 #include "shell/resizer.hpp"
@@ -13,9 +14,6 @@
 namespace qm {
 
 namespace {
-
-// Until the external backups are in, this stands for them.
-void guardar_bk(Game&) {}
 
 const data::TextosAvisosRefugio& textos() { return data::refuge_notice_texts(); }
 

@@ -6,7 +6,8 @@
 #include "engine/engine.hpp"
 #include "engine/view.hpp"
 #include "online/achievements.hpp"
-#include "save/album_file.hpp"
+#include "save/backups.hpp"
+#include "shell/gift_reply.hpp"
 #include "shell/signals.hpp"
 #include "shell/sound.hpp"
 #include "shell/ui.hpp"
@@ -67,9 +68,9 @@ void Resizer::on_social(const platform::SocialEvent& e) {
   senal_sesion(game());
 }
 
-void Resizer::on_http(const platform::HttpEvent&) {}
+void Resizer::on_http(const platform::HttpEvent& e) { recibir_regalos(game(), e); }
 
-void Resizer::on_room_end() {}
+void Resizer::on_room_end() { tomar_permiso(game()); }
 
 void FX_Tra::on_step() {
   if (!shown_) {
@@ -100,7 +101,19 @@ void TextureFlusher::on_timer(int n) {
 }
 
 void TextureFlusher::flush() {
-  engine().canvas().release_textures();
+  auto& c = engine().canvas();
+  c.release_textures();
+  // Load the layers about to be drawn at once, so the first frame after the flush does not stall.
+  const auto& capas = G().capas;
+  const bool map_or_battle = G().vista_mapa.dun_visu != 0 || G().encuentro.dibuba != 0;
+  if (engine().room_is("room0") || engine().room_is("CONFIGR") || !map_or_battle)
+    c.preload(capas.tema_fondo_b.sp);
+  else if (G().encuentro.dibuba != 0)
+    c.preload(capas.sp_bg_batalla.sp);
+  else
+    c.preload(capas.sp_bg_mazmorra.sp);
+  c.preload(capas.tema_fondo.sp);
+  c.preload(capas.tema_cabecera.sp);
   destroy();
 }
 

@@ -1,8 +1,6 @@
 // The rooms of the game, in the order of the start-up chain.
 #include "engine/engine.hpp"
-#include "save/album_file.hpp"
-#include "save/gamedata_file.hpp"
-#include "save/incubator_file.hpp"
+#include "save/start_loader.hpp"
 #include "shell/backgrounds.hpp"
 #include "shell/bottom_bar.hpp"
 #include "shell/game.hpp"
@@ -16,20 +14,9 @@ namespace qm {
 
 namespace {
 
-/// Stands in the first room until the start-up chain is in place: loads the saved game and goes to the refuge.
+/// The quiet room: a title card where nothing runs (scenarios start here and build what they need).
 class TitleCard final : public Obj {
  public:
-  void on_create() override {
-    Album album;
-    construir_bbdd(album, G().guardado);
-    cargar_datos(game(), album);
-    Archivos a{game().save, game().settings, G().guardado};
-    cargar_huevos(a, G().huevera, G().ficha.IDR);
-    set_timer(0, 30);
-  }
-  void on_timer(int n) override {
-    if (n == 0) engine().goto_room("room0");
-  }
   void on_draw_screen(engine::Canvas& c) override {
     c.set_colour({40, 60, 90});
     c.set_alpha(1);
@@ -44,13 +31,14 @@ class TitleCard final : public Obj {
 
 }  // namespace
 
-const char* first_room() { return "title"; }
+const char* first_room() { return "R_Loader"; }
 
 void register_rooms(Game& game) {
   auto& e = game.engine();
-  e.add_room({"title", 60, [](engine::Engine& en) {
+  // The loader moves on to whichever room follows it here.
+  e.add_room({"R_Loader", 60, [](engine::Engine& en) {
                 en.create<Resizer>(0, 0);
-                en.create<TitleCard>(0, 0);
+                en.create<LOADER>(0, 0);
               }});
   // The refuge: the main loop of play.
   e.add_room({"room0", 60, [](engine::Engine& en) {
@@ -67,6 +55,8 @@ void register_rooms(Game& game) {
                 en.create<Resizer>(0, 0);
                 en.create<BG>(0, 0);
               }});
+  // Outside the chain.
+  e.add_room({"title", 60, [](engine::Engine& en) { en.create<TitleCard>(0, 0); }});
 }
 
 }  // namespace qm

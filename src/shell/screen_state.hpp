@@ -18,6 +18,12 @@ struct EstadoPantalla {
   int vista = 0;
   /// The acting slot.
   int avista = -1;
+  /// The info panel's slide offset; 0 closed.
+  double desplazamiento = 0;
+  /// 1 while the inventory button blinks.
+  int parp_c = 0;
+  /// 1 once the refuge has been entered in this run.
+  int iniciado = 0;
 };
 
 }  // namespace qm

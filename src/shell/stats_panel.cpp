@@ -64,7 +64,7 @@ const FichaMascota* Stats::vista_ficha() const {
 void Stats::on_global_press() {
   const FichaMascota* m = vista_ficha();
   if (pantalla().ok != 1 || !m) return;
-  if (contenido_stats(*m).hambre && dentro(*this, 259, y - 8, 307, y + 40)) G().refugio_estado.parp_c = 1;
+  if (contenido_stats(*m).hambre && dentro(*this, 259, y - 8, 307, y + 40)) G().pantalla.parp_c = 1;
 }
 
 void Stats::on_draw(engine::Canvas& c) {

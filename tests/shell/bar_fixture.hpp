@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "items/themes.hpp"
 #include "shell/bottom_bar.hpp"
 #include "shell/header_clock.hpp"
 #include "shell/refuge_fixture.hpp"
@@ -13,6 +14,12 @@ namespace test {
 
 struct BarTest : RefugeTest {
   enum Boton { inventario, hub, tienda, perfil };
+
+  /// The refuge wears the Bubbles theme, as after the splash.
+  void SetUp() override {
+    RefugeTest::SetUp();
+    qm::ob_fondo_burbujas(g().capas);
+  }
 
   double bar_y() { return t->engine().view_h() - qm::BotonBarra::kAlto + 20; }
   void tap_bar(Boton b, int frames = 1) {

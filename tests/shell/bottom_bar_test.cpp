@@ -6,6 +6,7 @@
 #include "battle/run_menus.hpp"
 #include "dungeon/run_state.hpp"
 #include "hub/hub_panel.hpp"
+#include "items/themes.hpp"
 #include "hub/profile_panel.hpp"
 #include "items/inventory_panel.hpp"
 #include "items/shop_panel.hpp"
@@ -19,7 +20,7 @@ namespace {
 
 struct Bar : test::BarTest {
   void SetUp() override {
-    RefugeTest::SetUp();
+    BarTest::SetUp();
     put(0, test::criatura(0, 1, "ALBA"));
     put(1, test::criatura(1, 1, "BRUNO"));
     put(2, test::criatura(2, 1, "CIRO"));
@@ -115,9 +116,9 @@ TEST_F(Bar, APanelsExitButtonClosesItThroughItsTimer) {
 }
 
 TEST_F(Bar, TheInventoryButtonClearsTheFeedingHintAndBlinksWhileItHolds) {
-  g().refugio_estado.parp_c = 1;
+  p().parp_c = 1;
   tap_bar(inventario);
-  EXPECT_EQ(g().refugio_estado.parp_c, 0);
+  EXPECT_EQ(p().parp_c, 0);
   // The hint step is read again on user event 0.
   g().tutorial.new_tutorial_morvel = 2;
   auto* hub_button = t->find<qm::Bot_Game>();
@@ -139,6 +140,8 @@ struct RunBar : ::testing::Test {
                             e.create<qm::Bot_Home>(12, 0);
                             e.create<qm::Reloj>(0, 0);
                           }});
+    qm::ob_fondo_burbujas(t->globals().capas);
+    qm::carga_fondos_maz(t->globals().capas, "AGU");
     t->engine().goto_room(room);
     t->advance(2);
     run = t->find<qm::RunController>();
@@ -158,12 +161,15 @@ TEST_F(RunBar, TheBackKeyOpensThePauseMenuAndASecondClosesIt) {
   EXPECT_EQ(p().sel, t->find<qm::Bot_Home>()->id());
   EXPECT_EQ(qm::fondo_bg(t->engine(), t->globals()), qm::FondoBG::tema);
   t->advance(1);
+  if (const char* dir = std::getenv("QM_BAR_SHOTS")) t->screenshot(std::string(dir) + "/run_pause_menu.png");
   back();
   EXPECT_EQ(t->find<qm::GoHome>(), nullptr);
   EXPECT_EQ(t->globals().vista_mapa.dun_visu, 1);
   EXPECT_EQ(run->mostfl, 1);
   EXPECT_EQ(p().sel, engine::noone);
   EXPECT_EQ(qm::fondo_bg(t->engine(), t->globals()), qm::FondoBG::mazmorra);
+  t->advance(1);
+  if (const char* dir = std::getenv("QM_BAR_SHOTS")) t->screenshot(std::string(dir) + "/run_map.png");
 }
 
 TEST_F(RunBar, OutsideTheDungeonTheMenuIsTheTowersAndItsOwnCloseHandsTheGateBack) {

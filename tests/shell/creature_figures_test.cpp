@@ -106,7 +106,7 @@ TEST_F(Figures, ATapOnTheHungerIconSetsTheFeedingHint) {
   const double y = std::round(t->engine().view_h() / 2.0) - 100;
   t->tap(270, y + 10);
   t->advance(1);
-  EXPECT_EQ(g().refugio_estado.parp_c, 1);
+  EXPECT_EQ(g().pantalla.parp_c, 1);
 }
 
 std::string ultima(const qm::ContenidoInfo& c) { return c.filas.back().etiqueta + "=" + c.filas.back().valor; }

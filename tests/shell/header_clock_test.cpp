@@ -13,7 +13,7 @@ namespace {
 
 struct Header : test::BarTest {
   void SetUp() override {
-    RefugeTest::SetUp();
+    BarTest::SetUp();
     put(0, test::criatura(0, 1, "ALBA"));
     put(1, test::criatura(1, 1, "BRUNO"));
     p().vista = 1;

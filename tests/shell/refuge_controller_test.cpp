@@ -53,7 +53,7 @@ TEST_F(Entry, AViewedSlotOutOfRangeBecomesTheFirstAndLowHpIsHealed) {
   EXPECT_EQ(p().vista, 0);
   EXPECT_EQ(p().avista, 0);
   EXPECT_EQ(slot(2).HP, slot(2).maxHP);
-  EXPECT_EQ(g().refugio_estado.iniciado, 1);
+  EXPECT_EQ(g().pantalla.iniciado, 1);
 }
 
 TEST_F(Entry, TheCareTickAddsTirednessEveryFiveSecondsCappedAt100) {
@@ -80,7 +80,9 @@ TEST_F(Entry, TheCareTickAddsTirednessEveryFiveSecondsCappedAt100) {
   EXPECT_DOUBLE_EQ(slot(0).cansancio, 50.016);
 }
 
-TEST_F(Entry, ANewDayResetsTheDungeonFloorAndTheSameDayKeepsIt) {
+int copias(test::TestGame& t) { return t.engine().count<qm::ErrorGuarda>(); }
+
+TEST_F(Entry, ANewDayResetsTheDungeonFloorAndBacksUpOnceAndTheSameDayKeepsIt) {
   put(0, test::criatura(0, 1));
   g().jornada.pisoTimeRecord = 20240304;
   g().jornada.piso = 9;
@@ -94,13 +96,23 @@ TEST_F(Entry, ANewDayResetsTheDungeonFloorAndTheSameDayKeepsIt) {
   EXPECT_FALSE(t->save().exists(qm::kDungeonDataFile));
   EXPECT_EQ(g().jornada.FloorRemember, 1);
   EXPECT_EQ(g().jornada.FloorGeneration, 0);
+  EXPECT_EQ(copias(*t), 1);
 
-  // Back from a run the same day: the floor stays.
+  // Back from a run the same day: the floor stays and no backup is made.
   g().jornada.piso = 4;
   t->enter_blank_room();
   enter();
   EXPECT_EQ(ctrl().restart, 0);
   EXPECT_EQ(g().jornada.piso, 4);
+  EXPECT_EQ(copias(*t), 0);
+
+  // A clock set back a day is a new day too.
+  g().jornada.pisoTimeRecord = 20240306;
+  t->enter_blank_room();
+  enter();
+  EXPECT_EQ(ctrl().restart, 1);
+  EXPECT_EQ(g().jornada.piso, 1);
+  EXPECT_EQ(copias(*t), 1);
 }
 
 TEST_F(Entry, AFirstEntryLoadsTheMessagesAndFadesIn) {
@@ -109,9 +121,11 @@ TEST_F(Entry, AFirstEntryLoadsTheMessagesAndFadesIn) {
   enter(1);
   EXPECT_EQ(ctrl().inicia_, 1);
   EXPECT_NE(t->find<qm::FX_Tra>(), nullptr);
+  EXPECT_EQ(copias(*t), 1);
   t->enter_blank_room();
   enter(1);
   EXPECT_EQ(ctrl().inicia_, 0);
+  EXPECT_EQ(copias(*t), 0);
 }
 
 // The album holds every form but one: 217 forms seen.
@@ -189,6 +203,7 @@ TEST_F(PauseResume, AResumeOnANewDaySetsTheFloorToZero) {
   EXPECT_EQ(ctrl().restart, 1);
   EXPECT_EQ(g().jornada.piso, 0);
   EXPECT_EQ(g().jornada.pisoTimeRecord, 20240306);
+  EXPECT_EQ(copias(*t), 1);
 }
 
 TEST_F(PauseResume, APauseWhileFrozenLeavesForRoom31WithoutSaving) {
@@ -234,6 +249,34 @@ TEST_F(Notices, TheInsuranceNoticeComesFirstThenTheAllDeadNotice) {
   EXPECT_TRUE(aviso_abierto(*t));
   EXPECT_EQ(p().vista, -1);
   EXPECT_EQ(p().avista, 0);
+}
+
+TEST_F(Notices, ADamagedSaveIsToldOnce) {
+  put(0, test::criatura(0, 1));
+  g().control.aviso_datos_danados = 1;
+  enter(2);
+  ASSERT_TRUE(aviso_abierto(*t));
+  EXPECT_EQ(g().control.aviso_datos_danados, 0);
+  auto* aviso = t->find<qm::PlantillaAviso>();
+  t->tap(190, aviso->hv + 20);
+  t->advance(3);
+  EXPECT_FALSE(aviso_abierto(*t));
+  EXPECT_EQ(p().vista, 0);
+  EXPECT_EQ(p().ok, 1);
+}
+
+TEST_F(Notices, YesInTheQuitQuestionSavesAndQuits) {
+  put(0, test::criatura(0, 1));
+  enter();
+  t->key(engine::Key::Back);
+  t->advance(2);
+  auto* aviso = t->find<qm::PlantillaAviso>();
+  ASSERT_NE(aviso, nullptr);
+  t->save().remove(qm::kDatosFile);
+  t->tap(190, aviso->hv + 20);
+  t->advance(12);
+  EXPECT_TRUE(t->save().exists(qm::kDatosFile));
+  EXPECT_TRUE(t->engine().ended());
 }
 
 TEST_F(Notices, AnUnnamedHatchlingGetsItsNamingPadEvenWhenADeathRebuildsTheFigures) {

@@ -37,7 +37,7 @@ TEST_F(RefugeInput, APressMovedTenPixelsIsATapElevenIsADrag) {
     double abierto;
   };
   for (Caso c : {Caso{10, 72}, Caso{11, 0}}) {
-    g().refugio_estado.desplazamiento = 0;
+    g().pantalla.desplazamiento = 0;
     t->press(cx, cy);
     t->advance(1);
     t->move(cx + c.movido, cy);
@@ -49,7 +49,7 @@ TEST_F(RefugeInput, APressMovedTenPixelsIsATapElevenIsADrag) {
     }
     // Three steps of 24 px, input back on the fourth firing.
     t->advance(8);
-    EXPECT_EQ(g().refugio_estado.desplazamiento, c.abierto) << c.movido << " px";
+    EXPECT_EQ(g().pantalla.desplazamiento, c.abierto) << c.movido << " px";
     EXPECT_EQ(p().ok, 1);
   }
 }
@@ -153,7 +153,7 @@ TEST_F(RefugeInput, TheRightArrowSlidesTheCarouselInElevenSteps) {
 TEST_F(RefugeInput, WithTheInfoPanelOutTheArrowsJumpAndKeepInputOpen) {
   for (int i = 0; i < 2; ++i) put(i, test::criatura(i, 1));
   enter_refuge();
-  g().refugio_estado.desplazamiento = 72;
+  g().pantalla.desplazamiento = 72;
   t->tap(270, hv() - 30);
   t->advance(1);
   EXPECT_EQ(p().vista, 1);

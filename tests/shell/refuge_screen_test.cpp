@@ -40,7 +40,7 @@ namespace {
 TEST(StartUp, TheGameReachesTheRefugeAndKeepsItsSavedGame) {
   test::TempDir dir;
   {
-    auto t = test::start_game({.save_dir = dir.path()});
+    auto t = test::start_game({.room = qm::first_room(), .save_dir = dir.path()});
     t->advance(40);
     ASSERT_TRUE(t->engine().room_is("room0"));
     ASSERT_EQ(t->globals().refugio.mascotas, 1);  // an empty save starts over with an egg
@@ -48,7 +48,7 @@ TEST(StartUp, TheGameReachesTheRefugeAndKeepsItsSavedGame) {
     t->pause();
     t->advance(1);
   }
-  auto t = test::start_game({.save_dir = dir.path()});
+  auto t = test::start_game({.room = qm::first_room(), .save_dir = dir.path()});
   t->advance(40);
   ASSERT_TRUE(t->engine().room_is("room0"));
   EXPECT_EQ(t->globals().refugio.slot[0].frot, 17);

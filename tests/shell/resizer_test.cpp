@@ -147,3 +147,30 @@ TEST(ScreenEffects, FadeInStepsDownAndGoes) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SignInReplies, SetAndClearTheSession) {
+  auto t = test::start_game();
+  t->enter_blank_room();
+  t->engine().create<qm::Resizer>(0, 0);
+  auto& s = t->globals().sesion;
+  using K = platform::SocialEvent::Kind;
+  struct Case {
+    platform::SocialEvent e;
+    std::string name;
+    int ready, enabled;
+  } cases[] = {{{K::PlayerInfo, "ROSA", "p-7"}, "ROSA", 1, 1},
+               {{K::PlayerInfo, "ROSA", "-1"}, "", 0, 0},
+               {{K::PlayerInfo, "LUIS", "p-8"}, "LUIS", 1, 1},
+               {{K::SignedOut, "", ""}, "", 0, 0}};
+  for (auto& c : cases) {
+    t->engine().post(c.e);
+    t->advance(1);
+    EXPECT_EQ(s.social_user_name, c.name);
+    EXPECT_EQ(s.social_login_ready, c.ready);
+    EXPECT_EQ(t->globals().config.config_social_account_enabled, c.enabled);
+  }
+}
+
+}  // namespace

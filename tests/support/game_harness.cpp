@@ -38,7 +38,7 @@ TestGame::TestGame(const Options& o) {
   go.lang = o.lang;
   go.display_w = o.display_w;
   go.display_h = o.display_h;
-  go.start_room = o.room;
+  go.start_room = o.room.empty() ? std::string("title") : o.room;
   go.network = o.network;
   go.salts_file = o.salts_file;
   go.assets_dir = o.assets_dir;

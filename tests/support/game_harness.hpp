@@ -14,7 +14,7 @@ struct Options {
   platform::Os os = platform::Os::Android;
   std::string lang = "en";
   int display_w = 1080, display_h = 1920;
-  /// Empty: the game's first room.
+  /// Empty: the quiet title room, where nothing runs; qm::first_room() for the start-up chain.
   std::string room;
   bool network = true;
   /// Empty: a fresh temporary folder, removed with the game.

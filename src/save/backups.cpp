@@ -1,0 +1,217 @@
+// Backing up and restoring the save files on external storage.
+#include "save/backups.hpp"
+
+#include <array>
+#include <cmath>
+#include <optional>
+
+#include "dungeon/floor_file_check.hpp"
+#include "engine/engine.hpp"
+#include "save/album_file.hpp"
+#include "save/gamedata_file.hpp"
+#include "save/hashed_names.hpp"
+#include "save/incubator_file.hpp"
+#include "save/keepers_file.hpp"
+#include "save/message_store.hpp"
+#include "save/secure_hash.hpp"
+#include "shell/game.hpp"
+#include "shell/resizer.hpp"
+
+namespace qm {
+
+namespace {
+
+constexpr std::array<const char*, 12> kArchivos{
+    kDatosFile,         kDatosBkFile,       "user/incubator", "user/incubator_bk", "user/keepers", "user/keepers_bk",
+    kDungeonMapFile,    kDungeonDataFile,   kAlbumFile,       kMensajesFile,       "shop/data",    "config/userconfig"};
+
+// A backup copy is outside input: nothing larger than this is read.
+constexpr std::size_t kMaxBytes = 16 * 1024 * 1024;
+
+constexpr const char* kCarpetasRespaldo[] = {"/sdcard2/",     "/mnt/sdcard/ext_sd/", "/storage/sdcard0/ext_sd/",
+                                             "/storage/extSdCard", "/sdcard/", "/mnt/sdcard/", "/storage/sdcard/"};
+
+bool es_android(const Game& game) { return game.device.os == platform::Os::Android; }
+
+// The settings file has no hash: six or seven lines, each the base64 of a number.
+bool comprobar_config(std::string_view text) {
+  LectorBase64 in(text);
+  if (in.lineas() < 6 || in.lineas() > 7) return false;
+  while (in.quedan() > 0)
+    if (!in.numero_opt()) return false;
+  return true;
+}
+
+// A number-line file: every line a number, then its hash.
+bool comprobar_lineas(std::string_view text, std::string_view salt) {
+  LectorLineas in(text);
+  if (in.quedan() < 2) return false;
+  while (in.quedan() > 1)
+    if (!in.siguiente()) return false;
+  return in.comprobar(salt);
+}
+
+// Whether a file's text passes the check its reader makes; files bound to the rescuer number check against IDR.
+bool comprobar(Game& game, std::string_view path, std::string_view text, double IDR) {
+  EstadoGuardado estado;
+  Archivos a{game.save, game.settings, estado};
+  if (path == kDatosFile || path == kDatosBkFile) return comprobar_datos(game, text).has_value();
+  if (path.starts_with("user/incubator")) return leer_huevos(a, text, IDR).has_value();
+  if (path.starts_with("user/keepers")) return leer_crias(a, text, IDR).has_value();
+  if (path == kDungeonMapFile) return comprobar_dungeonmap(a, text);
+  if (path == kDungeonDataFile) return comprobar_dungeondata(a, text);
+  if (path == kAlbumFile) return comprobar_bbdd(a, text);
+  if (path == kMensajesFile) {
+    BuzonMensajes b;
+    return qx_messages_map_load_text(a, b, IDR, text);
+  }
+  if (path == "shop/data") return comprobar_lineas(text, game.settings.get("salt.shop"));
+  if (path == "config/userconfig") return comprobar_config(text);
+  return false;
+}
+
+std::string carpeta_copias(Game& game) {
+  std::string dir = get_bk_directory(game);
+  return dir.empty() ? dir : dir + kCarpetaCopias;
+}
+
+std::string carpeta_de(std::string_view relative) {
+  auto slash = relative.rfind('/');
+  return std::string(kCarpetaCopias) + std::string(slash == std::string_view::npos ? "" : relative.substr(0, slash));
+}
+
+// The backup's copy of the game data that passes its check, with its rescuer number.
+std::optional<double> datos_copia(Game& game, const std::string& root) {
+  for (const char* f : {kDatosFile, kDatosBkFile}) {
+    auto text = game.external.read(root + f, kMaxBytes);
+    if (!text) continue;
+    if (auto idr = comprobar_datos(game, *text)) return idr;
+  }
+  return std::nullopt;
+}
+
+void restaurar(Game& game, const std::string& root, std::string_view relative, double IDR) {
+  const std::string copia = root + std::string(relative);
+  if (!game.external.exists(copia)) {
+    if (game.save.exists(relative)) game.save.remove(relative);
+    return;
+  }
+  auto text = game.external.read(copia, kMaxBytes);
+  // A backup copy that fails its check restores nothing: what the device holds stays.
+  if (!text || !comprobar(game, relative, *text, IDR)) return;
+  // The local game data failed its check; it is kept aside rather than lost.
+  const bool datos = relative == kDatosFile || relative == kDatosBkFile;
+  if (datos && game.save.exists(relative)) apartar_rechazado(game.save, relative);
+  game.save.write(relative, *text);
+}
+
+int copiar(Game& game, const std::string& dir, const std::string& root, std::string_view relative, double IDR) {
+  const std::string copia = root + std::string(relative);
+  if (game.save.exists(relative)) {
+    auto text = game.save.read(relative);
+    // A local file that fails its check would spoil a good backup: the backup keeps what it has.
+    if (!text || !comprobar(game, relative, *text, IDR)) return 0;
+    game.external.make_private(dir, carpeta_de(relative));
+    auto origen = game.save.resolve(relative);
+    const std::string tmp = copia + ".tmp";
+    if (!origen || !game.external.copy(origen->string(), tmp)) return 0;
+    if (game.external.read(tmp, kMaxBytes) != text || !game.external.rename(tmp, copia)) {
+      game.external.remove(tmp);
+      return 0;
+    }
+    return game.external.exists(copia) ? 1 : 0;
+  }
+  if (game.external.exists(copia)) game.external.remove(copia);
+  return game.external.exists(copia) ? 0 : 1;
+}
+
+}  // namespace
+
+std::span<const char* const> archivos_copia() { return kArchivos; }
+
+std::string get_bk_directory(Game& game) {
+  if (!es_android(game)) return "";
+  std::string dir = game.external.GetDirectory();
+  if (dir.empty()) {
+    for (const char* p : kCarpetasRespaldo) {
+      if (game.external.folder_exists(p)) {
+        dir = p;
+        break;
+      }
+    }
+  }
+  if (!dir.empty() && dir.back() != '/') dir += '/';
+  return dir;
+}
+
+int file_bk(Game& game, std::string_view relative) {
+  const std::string dir = get_bk_directory(game);
+  if (dir.empty()) return 0;
+  return copiar(game, dir, dir + kCarpetaCopias, relative, game.g.ficha.IDR);
+}
+
+int guardar_bk(Game& game, bool icono) {
+  Globals& g = game.g;
+  const std::string dir = get_bk_directory(game);
+  const bool puede = es_android(game) && g.control.deactivated_BK == 0 && !dir.empty() &&
+                     game.external.folder_exists(dir);
+  int resultado = 0;
+  if (puede) {
+    resultado = 1;
+    const std::string root = dir + kCarpetaCopias;
+    for (const char* f : kArchivos)
+      if (copiar(game, dir, root, f, g.ficha.IDR) != 1) resultado = 0;
+  }
+  if (es_android(game) && g.control.deactivated_BK == 0 && icono) {
+    auto& e = game.engine().create<ErrorGuarda>(240, game.engine().view_h() - 64);
+    e.saved = resultado == 1;
+  }
+  return resultado;
+}
+
+void cargar_bk(Game& game) {
+  const std::string root = carpeta_copias(game);
+  if (root.empty()) return;
+  // A local game that passes its check is never overwritten.
+  for (const char* f : {kDatosFile, kDatosBkFile}) {
+    auto text = game.save.read(f);
+    if (text && comprobar_datos(game, *text)) return;
+  }
+  auto IDR = datos_copia(game, root);
+  if (!IDR) return;
+  for (const char* f : kArchivos) restaurar(game, root, f, *IDR);
+}
+
+void file_bk_load(Game& game, std::string_view relative) {
+  const std::string root = carpeta_copias(game);
+  if (root.empty()) return;
+  auto IDR = datos_copia(game, root);
+  restaurar(game, root, relative, IDR.value_or(game.g.ficha.IDR));
+}
+
+void file_bk_del(Game& game, std::string_view relative) {
+  const std::string root = carpeta_copias(game);
+  if (root.empty()) return;
+  const std::string copia = root + std::string(relative);
+  if (game.external.exists(copia)) game.external.remove(copia);
+}
+
+void request_permission(Game& game) {
+  if (!es_android(game)) return;
+  // The system's major version; the permission is asked for from Android 6 on.
+  auto v = qx_numero(game.device.os_version.substr(0, game.device.os_version.find('.')));
+  if (!v || *v < 6) return;
+  if (game.external.ChkWriteExtStor() == 0 && game.g.control.deactivated_BK == 0) {
+    game.g.control.perm_request = 1;
+    game.external.WriteExtStor();
+  }
+}
+
+void tomar_permiso(Game& game) {
+  ControlGuardado& c = game.g.control;
+  if (c.perm_request != 1) return;
+  c.perm_request = 0;
+  c.deactivated_BK = game.external.ChkWriteExtStor() == 0 ? 1 : 0;
+}
+
+}  // namespace qm

@@ -1,0 +1,37 @@
+// External backups (Android): the twelve save files copied into a folder of the external storage, the restore
+// on a device without a game, and the road of the storage permission.
+#pragma once
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace qm {
+
+class Game;
+
+/// Under the storage folder, before each file's own path.
+inline constexpr const char* kCarpetaCopias = "Halvorn Development/Quillmora/";
+
+/// The twelve files, in the order they are copied and restored.
+std::span<const char* const> archivos_copia();
+
+/// The storage folder ending with "/", or "" (always "" off Android).
+std::string get_bk_directory(Game& game);
+/// Backs the twelve files up when backups can run, then (on Android, backups on) shows the result icon unless
+/// `icono` is false (the online screen, which shows none). 1 when every copy is in place.
+int guardar_bk(Game& game, bool icono = true);
+/// Backs one file up: a file that passes its check is copied through a checked temporary; a file the game has
+/// deleted loses its backup copy. 1 when the backup copy is as it should be afterwards.
+int file_bk(Game& game, std::string_view relative);
+/// Restores the twelve files when no local copy of the game data passes its check and the backup's does.
+void cargar_bk(Game& game);
+/// Restores one file: its backup copy when that passes its check; a file the backup lacks is deleted.
+void file_bk_load(Game& game, std::string_view relative);
+/// Deletes one file's backup copy.
+void file_bk_del(Game& game, std::string_view relative);
+/// Android 6 and later: asks for the write permission when it is missing and backups are on.
+void request_permission(Game& game);
+/// Settles a pending permission request: backups off when the permission was refused, on when granted.
+void tomar_permiso(Game& game);
+
+}  // namespace qm

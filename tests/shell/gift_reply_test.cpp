@@ -1,0 +1,146 @@
+// The gift check's reply, as outside input: one table of replies and what each leaves in the inbox.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/http.hpp"
+#include "save/album_file.hpp"
+#include "save/base64.hpp"
+#include "save/gamedata_file.hpp"
+#include "shell/gift_reply.hpp"
+#include "shell/resizer.hpp"
+#include "support/game_harness.hpp"
+
+namespace {
+
+using nlohmann::json;
+constexpr std::int64_t kGiftOrder = 41;
+
+json gift(int i, double id, double type, double element) {
+  const std::string n = std::to_string(i);
+  return {{"gift_id_" + n, id},           {"gift_type_" + n, type},         {"gift_element_" + n, element},
+          {"gift_level_" + n, 5},         {"gift_stage_" + n, -1},          {"gift_desc_es_" + n, "Regalo"},
+          {"gift_desc_en_" + n, "Gift"},  {"gift_body_es_" + n, "Para ti"}, {"gift_body_en_" + n, "For you"}};
+}
+
+json reply(std::vector<json> gifts, std::string gid = "QX") {
+  json r{{"gid", gid}, {"status", "OK"}, {"gifts_n", gifts.size()}};
+  for (auto& g : gifts) r.update(g);
+  return r;
+}
+
+platform::HttpEvent event(const std::string& body, std::int64_t id = kGiftOrder) {
+  return {id, platform::HttpEvent::Status::Finished, 200, body};
+}
+std::string encoded(const json& j) { return qm::base64_encode(j.dump()); }
+
+struct GiftReply : ::testing::Test {
+  std::unique_ptr<test::TestGame> t = test::start_game();
+  qm::Globals& g() { return t->globals(); }
+  void SetUp() override { g().ordenes.MKU_gif = kGiftOrder; }
+  int messages() { return static_cast<int>(g().buzon.vpt_messages.size()); }
+  json field(const char* prefix, int newest = 0) {
+    auto id = g().buzon.vpt_messages.at(static_cast<std::size_t>(newest));
+    return g().buzon.messages_map[std::string(prefix) + std::to_string(static_cast<long long>(id))];
+  }
+};
+
+TEST_F(GiftReply, ReplyTable) {
+  json wrong_type = gift(0, 9, 1, 3);
+  wrong_type["gift_level_0"] = "high";
+  json missing = gift(0, 10, 1, 3);
+  missing.erase("gift_body_en_0");
+  struct Case {
+    const char* name;
+    platform::HttpEvent e;
+    int taken;
+  } cases[] = {
+      {"not base64", event("%%% not base64"), 0},
+      {"another gid", event(encoded(reply({gift(0, 1, 1, 3)}, "XX"))), 0},
+      {"a foreign request id", event(encoded(reply({gift(0, 2, 1, 3)})), kGiftOrder + 1), 0},
+      {"still running", {kGiftOrder, platform::HttpEvent::Status::Running, 0, encoded(reply({gift(0, 3, 1, 3)}))}, 0},
+      {"a failed transfer", {kGiftOrder, platform::HttpEvent::Status::Failed, 0, ""}, 0},
+      {"two gifts of one id", event(encoded(reply({gift(0, 4, 1, 3), gift(1, 4, 1, 5)}))), 1},
+      {"an egg of kind 70", event(encoded(reply({gift(0, 5, 0, 70)}))), 0},
+      {"an egg of kind 69", event(encoded(reply({gift(0, 6, 0, 69)}))), 1},
+      {"an item outside the table", event(encoded(reply({gift(0, 7, 1, 97)}))), 0},
+      {"an unknown type", event(encoded(reply({gift(0, 8, 3, 1)}))), 0},
+      {"a wrongly typed field", event(encoded(reply({wrong_type}))), 0},
+      {"a missing field", event(encoded(reply({missing}))), 0},
+  };
+  for (auto& c : cases) {
+    auto t2 = test::start_game();
+    t2->globals().ordenes.MKU_gif = kGiftOrder;
+    EXPECT_EQ(qm::recibir_regalos(t2->game(), c.e), c.taken) << c.name;
+    EXPECT_EQ(static_cast<int>(t2->globals().buzon.vpt_messages.size()), c.taken) << c.name;
+  }
+}
+
+TEST_F(GiftReply, ATextOnlyGiftIsATextMessageWithNoAttachment) {
+  ASSERT_EQ(qm::recibir_regalos(t->game(), event(encoded(reply({gift(0, 12, -1, 999)})))), 1);
+  EXPECT_EQ(field("message_type_"), 2);
+  EXPECT_EQ(field("message_attached_"), "");
+  EXPECT_EQ(field("message_es_"), "Regalo");
+  EXPECT_EQ(field("message_body_en_"), "For you");
+}
+
+TEST_F(GiftReply, AnItemGiftCarriesItsAttachment) {
+  ASSERT_EQ(qm::recibir_regalos(t->game(), event(encoded(reply({gift(0, 13, 1, 3)})))), 1);
+  EXPECT_EQ(field("message_type_"), 1);
+  auto attached = qm::base64_decode(field("message_attached_").get<std::string>());
+  ASSERT_TRUE(attached);
+  EXPECT_EQ(json::parse(*attached), (json{{"type", 1}, {"element", 3}, {"level", 5}, {"stage", -1}}));
+}
+
+TEST_F(GiftReply, ATakenGiftIsSavedWithTheGameAndNeverTakenAgain) {
+  auto body = encoded(reply({gift(0, 21, 0, 12)}));
+  ASSERT_EQ(qm::recibir_regalos(t->game(), event(body)), 1);
+  // The game data was saved with the gift recorded; a fresh read finds it.
+  g().regalos.gift_map = json::object();
+  qm::Album album;
+  ASSERT_EQ(qm::cargar_datos(t->game(), album), 1);
+  EXPECT_EQ(g().regalos.gift_map.value("21", 0), 1);
+  EXPECT_EQ(qm::recibir_regalos(t->game(), event(body)), 0);
+  EXPECT_EQ(messages(), 1);
+}
+
+TEST_F(GiftReply, CountsOutsideReasonAreBounded) {
+  json none = reply({});
+  none["gifts_n"] = -3;
+  EXPECT_EQ(qm::recibir_regalos(t->game(), event(encoded(none))), 0);
+  json half = reply({gift(0, 30, 1, 3)});
+  half["gifts_n"] = 0.5;
+  EXPECT_EQ(qm::recibir_regalos(t->game(), event(encoded(half))), 0);
+  json huge = reply({gift(0, 31, 1, 3)});
+  huge["gifts_n"] = 1e12;  // only the gifts present are taken, and at most the cap is looked at
+  EXPECT_EQ(qm::recibir_regalos(t->game(), event(encoded(huge))), 1);
+}
+
+TEST_F(GiftReply, NothingChangesAfterAnExportOrUnderTheTransferLock) {
+  auto body = encoded(reply({gift(0, 40, 1, 3)}));
+  g().control.SavingEnabledBK_ = 0;
+  EXPECT_EQ(qm::recibir_regalos(t->game(), event(body)), 0);
+  g().control.SavingEnabledBK_ = 1;
+  t->engine().add_room({"R_KeyReminder", 60, {}});
+  t->engine().goto_room("R_KeyReminder");
+  t->advance(1);
+  EXPECT_EQ(qm::recibir_regalos(t->game(), event(body)), 0);
+  EXPECT_EQ(messages(), 0);
+  EXPECT_FALSE(t->save().exists("user/gamedata"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GiftReplyInARoom, TheDisplayObjectTakesTheReplyFromTheLoop) {
+  auto t = test::start_game();
+  t->enter_blank_room();
+  t->engine().create<qm::Resizer>(0, 0);
+  t->globals().ordenes.MKU_gif = kGiftOrder;
+  t->engine().post(event(encoded(reply({gift(0, 50, 1, 3)}))));
+  t->advance(1);
+  EXPECT_EQ(t->globals().buzon.vpt_messages.size(), 1u);
+}
+
+}  // namespace
