@@ -133,11 +133,12 @@ struct RunBar : ::testing::Test {
   std::unique_ptr<test::TestGame> t = test::start_game();
   qm::RunController* run = nullptr;
   qm::EstadoPantalla& p() { return t->globals().pantalla; }
-  void enter(const std::string& room) {
-    t->engine().add_room({room, 60, [](engine::Engine& e) {
+  void enter(const std::string& room, bool mission = false) {
+    t->engine().add_room({room, 60, [mission](engine::Engine& e) {
                             e.create<qm::BG>(0, 0);
                             e.create<qm::RunController>(0, 0).listo = 1;
-                            e.create<qm::Bot_Home>(12, 0);
+                            if (mission) e.create<qm::Bot_HomeM>(12, 0);
+                            else e.create<qm::Bot_Home>(12, 0);
                             e.create<qm::Reloj>(0, 0);
                           }});
     qm::ob_fondo_burbujas(t->globals().capas);
@@ -209,6 +210,23 @@ TEST_F(RunBar, NoMenuDuringABattleALoadingFloorOrARunDialog) {
     EXPECT_EQ(t->find<qm::GoHome>(), nullptr) << c.why;
     c.unset();
   }
+}
+
+TEST_F(RunBar, TheMissionButtonOpensItsOwnMenuButNotOverAnOpenedWay) {
+  enter("Mision1", true);
+  t->engine().create<qm::CaminoLibre>(0, 0);
+  t->advance(2);
+  p().importante = 0;
+  back();
+  EXPECT_EQ(t->find<qm::GoHomeM>(), nullptr);
+  t->engine().destroy_all<qm::CaminoLibre>();
+  back();
+  ASSERT_NE(t->find<qm::GoHomeM>(), nullptr);
+  EXPECT_EQ(p().sel, t->find<qm::Bot_HomeM>()->id());
+  t->advance(1);
+  back();
+  EXPECT_EQ(t->find<qm::GoHomeM>(), nullptr);
+  EXPECT_EQ(run->mostfl, 1);
 }
 
 TEST_F(RunBar, TheInboxReplacesThePauseMenuAndClosesToTheMap) {
