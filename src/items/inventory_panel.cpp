@@ -11,6 +11,8 @@
 #include "items/themes.hpp"
 #include "save/gamedata_file.hpp"
 #include "save/secure_hash.hpp"
+#include "shell/bottom_bar.hpp"
+#include "shell/panel_frame.hpp"
 #include "shell/resizer.hpp"
 #include "shell/sound.hpp"
 
@@ -24,7 +26,7 @@ int ranuras(const Mochila& m) { return std::clamp(m.n_objetos, 0, Mochila::max_r
 
 bool de_criatura(int tipo) { return tipo == 0 || tipo == 2; }
 
-// Over the refuge, under the creature portrait.
+// Over the refuge, under the creature portrait it shows.
 constexpr int kProfundidad = -40;
 
 }  // namespace
@@ -79,6 +81,11 @@ int Inventario::slot_de(int pos) const { return ranuras(G().mochila) - pos; }
 const Inventario::Celda& Inventario::elegida() const {
   const int s = std::clamp(paginas.sel, 0, static_cast<int>(lista.size()) - 1);
   return lista[static_cast<std::size_t>(s)];
+}
+
+engine::InstanceId Inventario::own_button() const {
+  const auto* b = engine().first<Bot_Inventario>();
+  return b ? b->id() : engine::noone;
 }
 
 bool Inventario::criatura_lista() const {
@@ -270,6 +277,7 @@ void Inventario::on_draw(engine::Canvas& c) {
 
 void Inventario::dibujar_lista(engine::Canvas& c) {
   const Controles kk = k();
+  dibujar_marco_panel(c, *this, elegida().nombre, t(T().salir));
   for (int col = 0; col < 4; ++col) {
     const int pos = paginas.pagina * 4 + col;
     if (pos >= static_cast<int>(lista.size())) break;
@@ -281,8 +289,9 @@ void Inventario::dibujar_lista(engine::Canvas& c) {
   draw_pages(c, *this, paginas, kk);
 
   const Celda& e = elegida();
-  draw_title_body(c, hv, e.nombre, e.desc);
-  draw_button(c, *this, 48, hv - 48, t(T().salir));
+  c.set_font(engine::Font::font1);
+  c.set_halign(engine::HAlign::Left);
+  drawText(c, 44, hv - 145, e.desc, 200);
 
   const bool hay = ranuras(G().mochila) >= 1;
   const char* derecha = "";
@@ -315,6 +324,7 @@ void Inventario::dibujar_lista(engine::Canvas& c) {
 }
 
 void Inventario::dibujar_confirmacion(engine::Canvas& c) {
+  dibujar_marco_panel(c, *this, "", "");
   const Celda& e = elegida();
   std::string pregunta;
   const char* izquierda = t(T().cancelar);
@@ -351,6 +361,7 @@ void Inventario::dibujar_confirmacion(engine::Canvas& c) {
 
 void Inventario::dibujar_resultado(engine::Canvas& c) {
   const Celda& e = elegida();
+  dibujar_marco_panel(c, *this, "", "");
   draw_title_body(c, hv, uso.usa_cab, uso.usa_txt);
   if (e.accion == kAccionPiensoS) {
     draw(c, *this, engine::sprite("icon_feed"), 0, 132, hv - 60);

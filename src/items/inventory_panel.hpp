@@ -58,6 +58,8 @@ class Inventario final : public PlantillaPanel {
   void build() override;
   void handle_press() override;
   PagedList* page_list() override { return &paginas; }
+  /// The bar's inventory button.
+  engine::InstanceId own_button() const override;
 
  private:
   void construir_lista();

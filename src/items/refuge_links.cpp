@@ -1,8 +1,10 @@
 // The items' calls into the refuge and its bar.
 #include "items/refuge_links.hpp"
 
+#include "shell/bottom_bar.hpp"
 #include "shell/creature_figures.hpp"
 #include "shell/game.hpp"
+#include "shell/naming_pads.hpp"
 #include "shell/refuge_controller.hpp"
 
 namespace qm {
@@ -11,9 +13,12 @@ void pedir_carrusel(Game& game) {
   if (auto* c = game.engine().first<CTRL_Mascotas>()) c->set_timer(9, 1);
 }
 
-void avisar_paso_tutorial(Game&) {}
+void avisar_paso_tutorial(Game& game) {
+  game.engine().user_event_all<Bot_Game>(0);
+  game.engine().user_event_all<Bot_Inventario>(0);
+}
 
-void abrir_renombrar(Game&) {}
+void abrir_renombrar(Game& game) { game.engine().create<CambiarNombre>(0, 0); }
 
 engine::InstanceId crear_retrato(Game& game, int slot, double x, double y) {
   MascotaP& p = game.engine().create<MascotaP>(x, y);
@@ -21,10 +26,6 @@ engine::InstanceId crear_retrato(Game& game, int slot, double x, double y) {
   return p.id();
 }
 
-int fase_parpadeo(const Game& game) {
-  // About every half second.
-  auto& e = const_cast<Game&>(game).engine();
-  return static_cast<int>((e.frame_number() / 30) % 2);
-}
+int fase_parpadeo(const Game& game) { return game.g.cabecera.hqver; }
 
 }  // namespace qm
