@@ -35,15 +35,11 @@ void ordenar_por_tipo(Mochila& m, const TablaObjetos& t) {
   const int n = ranuras(m);
   std::vector<RanuraMochila> orden;
   orden.reserve(static_cast<std::size_t>(n));
+  // Every row's type is 0-4 (an id the table lacks reads as type 0), so no slot is lost.
   for (int tipo : {1, 4, 3, 2, 0})
     for (int i = 0; i < n; ++i)
       if (ob_info(t, m.ranura[static_cast<std::size_t>(i)].objeto).tipo == tipo)
         orden.push_back(m.ranura[static_cast<std::size_t>(i)]);
-  // A slot of an id the table does not know keeps its place at the end rather than being lost.
-  for (int i = 0; i < n; ++i) {
-    const int tipo = ob_info(t, m.ranura[static_cast<std::size_t>(i)].objeto).tipo;
-    if (tipo < 0 || tipo > 4) orden.push_back(m.ranura[static_cast<std::size_t>(i)]);
-  }
   for (std::size_t i = 0; i < orden.size(); ++i) m.ranura[i] = orden[i];
 }
 

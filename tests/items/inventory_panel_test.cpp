@@ -102,11 +102,13 @@ class InventoryPanel : public ::testing::Test {
     const auto& log = game().audio().log();
     return std::find(log.begin(), log.end(), "play " + std::to_string(n)) != log.end();
   }
+  /// With QM_SHOTS set to a folder, writes <folder>/inventario_<name>.png of the current state.
   void foto(const char* nombre) {
-    if (!std::getenv("QM_SHOTS")) return;
+    const char* dir = std::getenv("QM_SHOTS");
+    if (!dir) return;
     if (!t->find<Fondo>()) t->engine().create<Fondo>(0, 0);
     game().engine().draw();
-    t->screenshot(std::string("/tmp/inventario_") + nombre + ".png");
+    t->screenshot(std::string(dir) + "/inventario_" + nombre + ".png");
   }
 
   std::unique_ptr<test::TestGame> t;
