@@ -31,6 +31,7 @@
 #include "shell/adapt_questions.hpp"
 #include "shell/refuge_state.hpp"
 #include "shell/screen_state.hpp"
+#include "shell/startup_state.hpp"
 #include "shell/tutorial_marks.hpp"
 
 namespace qm {
@@ -68,6 +69,7 @@ struct Globals {
   RegaloPendiente regalo_pendiente;
   ContextoMision mision;
   EstadoRefugio refugio_estado;
+  EstadoArranque arranque;
 };
 
 }  // namespace qm

@@ -1,0 +1,83 @@
+// Start-up scenarios: a headless game run through the start-up chain, with the taps of the first run.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "engine/engine.hpp"
+#include "shell/first_run.hpp"
+#include "support/game_harness.hpp"
+
+namespace test {
+
+inline double hv_de(TestGame& t) { return std::round(t.engine().view_h() / 2.0) + 54; }
+
+/// The standard buttons, pressed and released, and the frame that reopens the gate.
+inline void boton_derecho(TestGame& t) {
+  t.tap(195, hv_de(t) + 28);
+  t.advance(2);
+}
+inline void boton_izquierdo(TestGame& t) {
+  t.tap(95, hv_de(t) + 28);
+  t.advance(2);
+}
+
+/// Runs frames until the room is entered; the frames it took, or -1 after `max`.
+inline int hasta_sala(TestGame& t, const std::string& sala, int max = 1000) {
+  for (int n = 0; n < max; ++n) {
+    if (t.engine().room_is(sala)) return n;
+    t.advance(1);
+  }
+  return t.engine().room_is(sala) ? max : -1;
+}
+
+/// From the start of the chain to the first run's choice page.
+inline qm::Config_In* hasta_eleccion(TestGame& t) {
+  if (hasta_sala(t, "CONFIGR") < 0) return nullptr;
+  auto* c = t.find<qm::Config_In>();
+  for (int n = 0; c && c->paso != qm::Config_In::kEleccion && n < 400; ++n) t.advance(1);
+  return c;
+}
+
+/// The player's name typed on the pad the choice page's New opens, accepted; back at the greeting.
+inline void nombrar(TestGame& t, const std::string& nombre) {
+  // The pad's hand-back: the name stored, then two frames later step 2 and the first run's timer 1.
+  t.globals().ficha.rescatador = nombre;
+  t.advance(2);
+  auto* c = t.find<qm::Config_In>();
+  c->paso = qm::Config_In::kSaludo;
+  c->set_timer(1, 1);
+  t.advance(1);
+}
+
+/// The three answers: false the left-hand one, true the right-hand one.
+using Respuestas = std::array<bool, 3>;
+
+/// From the greeting page to the last page's Next, with the answers given.
+inline void historia(TestGame& t, Respuestas r = {false, false, false}) {
+  const int fps = t.engine().room_speed();
+  for (int p = 2; p < 7; ++p) boton_derecho(t);  // greeting, story pages: to the interlude 7
+  t.advance(2 * fps);
+  boton_derecho(t);  // 8
+  boton_derecho(t);  // 9: to the first question
+  for (bool derecha : r) derecha ? boton_derecho(t) : boton_izquierdo(t);
+  t.advance(3 * fps);
+  boton_derecho(t);  // 14, the zone
+  boton_derecho(t);  // 15
+  boton_derecho(t);  // 16, the example: to the interlude 17
+  t.advance(2 * fps);
+  boton_derecho(t);  // 18, the last page
+}
+
+/// A whole new game from the start of the chain, ending in the refuge.
+inline void partida_nueva(TestGame& t, const std::string& nombre, Respuestas r = {false, false, false}) {
+  ASSERT_NE(hasta_eleccion(t), nullptr);
+  boton_derecho(t);  // New
+  nombrar(t, nombre);
+  historia(t, r);
+  ASSERT_GE(hasta_sala(t, "room0", 5), 0);
+}
+
+}  // namespace test
