@@ -19,6 +19,7 @@
 #include "save/gamedata_file.hpp"
 #include "save/settings_file.hpp"
 #include "shell/creature_figures.hpp"
+#include "shell/naming_pads.hpp"
 #include "shell/signals.hpp"
 #include "shell/sound.hpp"
 #include "shell/startup_screens.hpp"
@@ -253,7 +254,10 @@ void Config_In::quitar_figuras() {
   figuras_.clear();
 }
 
-void Config_In::abrir_pad() {}
+void Config_In::abrir_pad() {
+  auto& pad = engine().create<NombreUsuario>(0, 0);
+  pad.creador = id();
+}
 
 // ---- The end: the starter egg, the seed, the saves
 

@@ -29,6 +29,7 @@
 #include "save/save_state.hpp"
 #include "save/settings_file.hpp"
 #include "shell/adapt_questions.hpp"
+#include "shell/header_state.hpp"
 #include "shell/refuge_state.hpp"
 #include "shell/screen_state.hpp"
 #include "shell/startup_state.hpp"
@@ -69,6 +70,7 @@ struct Globals {
   RegaloPendiente regalo_pendiente;
   ContextoMision mision;
   EstadoRefugio refugio_estado;
+  EstadoCabecera cabecera;
   EstadoArranque arranque;
 };
 

@@ -1,160 +1,122 @@
-// Plain forms of the refuge's dialogs: each shows its title and buttons and takes its road back.
+// The refuge notices.
 #include "shell/refuge_notices.hpp"
 
 #include "creature/care.hpp"
 #include "creature/new_egg.hpp"
 #include "data/damaged_save_notice.hpp"
+#include "data/refuge_notice_texts.hpp"
 #include "engine/engine.hpp"
 #include "save/backups.hpp"
 #include "save/gamedata_file.hpp"
+#include "shell/naming_pads.hpp"
 #include "shell/resizer.hpp"
-#include "shell/templates.hpp"
 
 namespace qm {
 
 namespace {
 
-const Texto kTituloNombre{"\u00a1Ha nacido!", "It hatched!"};
-const Texto kTituloCerrar{"Cerrar juego", "Close the game"};
-const Texto kTituloSeguro{"Seguro Morvel", "Morvel Insurance"};
-const Texto kTituloTodos{"Oh, no...", "Oh, no..."};
-const Texto kNo{"No", "No"};
-const Texto kSi{"S\u00ed", "Yes"};
-const Texto kVale{"Vale", "Ok"};
-
-/// A refuge dialog with a title, an optional body, a right button and optionally a left one.
-class AvisoSimple : public PlantillaAviso {
- public:
-  const char* titulo = "";
-  const char* cuerpo = "";
-  const char* derecho = "";
-  const char* izquierdo = nullptr;
-
-  void on_draw_screen(engine::Canvas& c) override {
-    PlantillaAviso::on_draw_screen(c);
-    draw_title_body(c, hv, titulo, cuerpo);
-    draw_button(c, *this, 150, hv + 12, derecho);
-    if (izquierdo) draw_button(c, *this, 48, hv + 12, izquierdo);
-  }
-
- protected:
-  explicit AvisoSimple(Cierre cierre = Cierre::Refugio) : PlantillaAviso(cierre) {}
-  void handle_press() override {
-    if (k().right_button().hit(*this)) {
-      choose(true);
-      si();
-    } else if (izquierdo && k().left_button().hit(*this)) {
-      choose(false);
-    }
-  }
-  /// The right button's work, after the gate closed.
-  virtual void si() {}
-  /// Takes the creature view, for the notices that do so themselves.
-  void tomar_vista() {
-    auto& p = pantalla();
-    p.avista = p.vista;
-    p.vista = -1;
-    p.ok = 0;
-  }
-};
-
-class PonerNombre final : public AvisoSimple {
- public:
-  int slot = -1;
-  void build() override {
-    titulo = tr(kTituloNombre);
-    derecho = tr(kVale);
-  }
-};
-
-class AvisoCerrar final : public AvisoSimple {
- public:
-  AvisoCerrar() : AvisoSimple(Cierre::Propio) {}
-  void build() override {
-    titulo = tr(kTituloCerrar);
-    derecho = tr(kSi);
-    izquierdo = tr(kNo);
-  }
-  void on_key(const engine::KeyEvent& key) override {
-    if ((key.key == engine::Key::Back || key.key == engine::Key::Escape) && gate_open()) choose(false);
-  }
-
- protected:
-  void si() override {
-    actualizar(game(), 0);
-    guardar_datos(game());
-    guardar_bk(game());
-    // The notice stays under the fading cover.
-    set_timer(0, -1);
-    if (auto* r = engine().first<Resizer>()) r->set_timer(9, 1);
-  }
-  void close_own() override {
-    auto& p = pantalla();
-    p.importante = 0;
-    p.ok = 1;
-    p.vista = p.avista;
-    destroy();
-  }
-};
-
-class AvisoSeguro final : public AvisoSimple {
- public:
-  void build() override {
-    tomar_vista();
-    titulo = tr(kTituloSeguro);
-    derecho = tr(kVale);
-  }
-
- protected:
-  void si() override {
-    G().ficha.aviso_seguro = 0;
-    actualizar(game(), 0);
-    guardar_datos(game());
-  }
-};
-
-class AvisoTosM final : public AvisoSimple {
- public:
-  AvisoTosM() : AvisoSimple(Cierre::Propio) {}
-  void build() override {
-    titulo = tr(kTituloTodos);
-    derecho = tr(kVale);
-  }
-
- protected:
-  void si() override {
-    ParametrosHuevo p;
-    p.tipo = tipo_huevo_reinicio(game().random());
-    p.solo = true;
-    p.cansancio = 20;
-    anadir_huevo(game(), p);
-    actualizar(game(), 0);
-    guardar_datos(game());
-  }
-  void close_own() override {
-    auto& p = pantalla();
-    p.importante = 0;
-    p.vista = 0;
-    p.ok = 1;
-    destroy();
-    engine().restart_room();
-  }
-};
-
-class AvisoDatosDanados final : public AvisoSimple {
- public:
-  void build() override {
-    tomar_vista();
-    const auto& t = data::damaged_save_notice(qlang());
-    titulo = t.titulo;
-    cuerpo = t.cuerpo;
-    derecho = t.boton;
-  }
-};
+const data::TextosAvisosRefugio& textos() { return data::refuge_notice_texts(); }
 
 }  // namespace
 
-void abrir_poner_nombre(Game& game, int slot) { game.engine().create<PonerNombre>(0, 0).slot = slot; }
+// ---- Every notice
+
+void AvisoRefugio::on_draw_screen(engine::Canvas& c) {
+  PlantillaAviso::on_draw_screen(c);
+  draw_title_body(c, hv, titulo(), cuerpo());
+  draw_button(c, *this, 150, hv + 12, derecho());
+  if (const char* l = izquierdo()) draw_button(c, *this, 48, hv + 12, l);
+}
+
+void AvisoRefugio::handle_press() {
+  if (paso != 0) return;
+  if (k().right_button().hit(*this)) {
+    choose(true);
+    si();
+  } else if (izquierdo() && k().left_button().hit(*this)) {
+    choose(false);
+  }
+}
+
+void AvisoRefugio::tomar_vista() {
+  auto& p = pantalla();
+  p.avista = p.vista;
+  p.vista = -1;
+  p.ok = 0;
+}
+
+// ---- AvisoCerrar
+
+const char* AvisoCerrar::titulo() const { return tr(textos().cerrar.titulo); }
+const char* AvisoCerrar::cuerpo() const { return tr(textos().cerrar.cuerpo); }
+const char* AvisoCerrar::derecho() const { return tr(textos().cerrar.derecho); }
+const char* AvisoCerrar::izquierdo() const { return tr(textos().cerrar.izquierdo); }
+
+void AvisoCerrar::on_key(const engine::KeyEvent& key) {
+  // The refuge asks with the escape key too, so it answers No as the back key does.
+  const bool atras = key.key == engine::Key::Back || key.key == engine::Key::Escape;
+  if (atras && gate_open()) choose(false);
+}
+
+void AvisoCerrar::si() {
+  actualizar(game(), 0);
+  guardar_datos(game());
+  guardar_bk(game());
+  // The notice stays under the fading cover until the game ends.
+  set_timer(0, -1);
+  if (auto* r = engine().first<Resizer>()) r->set_timer(9, 1);
+}
+
+// ---- AvisoSeguro
+
+const char* AvisoSeguro::titulo() const { return tr(textos().seguro.titulo); }
+const char* AvisoSeguro::cuerpo() const { return tr(textos().seguro.cuerpo); }
+const char* AvisoSeguro::derecho() const { return tr(textos().seguro.derecho); }
+
+void AvisoSeguro::si() {
+  G().ficha.aviso_seguro = 0;
+  actualizar(game(), 0);
+  guardar_datos(game());
+}
+
+// ---- AvisoTosM
+
+const char* AvisoTosM::titulo() const { return tr(textos().todos_muertos.titulo); }
+const char* AvisoTosM::cuerpo() const { return tr(textos().todos_muertos.cuerpo); }
+const char* AvisoTosM::derecho() const { return tr(textos().todos_muertos.derecho); }
+
+void AvisoTosM::si() {
+  ParametrosHuevo p;
+  p.tipo = tipo_huevo_reinicio(game().random());
+  // Slot 0 alone: the dead of the other slots are dropped.
+  p.solo = true;
+  p.cansancio = 20;
+  anadir_huevo(game(), p);
+  actualizar(game(), 0);
+  guardar_datos(game());
+}
+
+void AvisoTosM::close_own() {
+  auto& p = pantalla();
+  p.importante = 0;
+  p.vista = 0;
+  p.ok = 1;
+  destroy();
+  engine().restart_room();
+}
+
+// ---- AvisoDatosDanados
+
+const char* AvisoDatosDanados::titulo() const { return data::damaged_save_notice(qlang()).titulo; }
+const char* AvisoDatosDanados::cuerpo() const { return data::damaged_save_notice(qlang()).cuerpo; }
+const char* AvisoDatosDanados::derecho() const { return data::damaged_save_notice(qlang()).boton; }
+
+// ---- Openers
+
+void abrir_poner_nombre(Game& game, int slot) {
+  game.g.pantalla.avista = slot;
+  game.engine().create<PonerNombre>(0, 0);
+}
 
 void abrir_aviso_cerrar(Game& game) { game.engine().create<AvisoCerrar>(0, 0); }
 

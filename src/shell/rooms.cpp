@@ -1,9 +1,12 @@
 // The rooms of the game, in the order of the start-up chain.
 #include "engine/engine.hpp"
 #include "save/start_loader.hpp"
+#include "shell/backgrounds.hpp"
+#include "shell/bottom_bar.hpp"
 #include "shell/game.hpp"
-#include "shell/obj.hpp"
+#include "shell/header_clock.hpp"
 #include "shell/first_run.hpp"
+#include "shell/obj.hpp"
 #include "shell/refuge_controller.hpp"
 #include "shell/resizer.hpp"
 #include "shell/startup_screens.hpp"
@@ -49,24 +52,36 @@ void register_rooms(Game& game) {
               }});
   e.add_room({"R_KeyReminder", 60, [](engine::Engine& en) {
                 en.create<Resizer>(0, 0);
+                en.create<BG>(0, 0);
+                en.create<Reloj>(0, 0);
                 en.create<KeyChecker>(0, 0);
               }});
   e.add_room({"CONFIGR", 60, [](engine::Engine& en) {
                 en.create<Resizer>(0, 0);
+                en.create<BG>(0, 0);
+                en.create<Reloj>(0, 0);
                 en.create<Config_In>(0, 0);
               }});
   e.add_room({"room1", 60, [](engine::Engine& en) {
                 en.create<Resizer>(0, 0);
+                en.create<Reloj>(0, 0);
                 en.create<Starter>(0, 0);
               }});
   // The refuge: the main loop of play.
   e.add_room({"room0", 60, [](engine::Engine& en) {
                 en.create<Resizer>(0, 0);
+                en.create<BG>(0, 0);
+                en.create<Super1>(0, 0);
                 en.create<CTRL_Mascotas>(0, 0);
                 en.create<Stats>(0, 0);
+                poner_barra_refugio(en);
+                en.create<Reloj>(0, 0);
               }});
   // Where a pause of a frozen game leads.
-  e.add_room({"room31", 60, [](engine::Engine& en) { en.create<Resizer>(0, 0); }});
+  e.add_room({"room31", 60, [](engine::Engine& en) {
+                en.create<Resizer>(0, 0);
+                en.create<BG>(0, 0);
+              }});
   // Outside the chain.
   e.add_room({"title", 60, [](engine::Engine& en) { en.create<TitleCard>(0, 0); }});
 }

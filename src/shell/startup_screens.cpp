@@ -214,6 +214,8 @@ void Starter::on_create() {
     return;
   }
   aviso = true;
+  // The warning reads on a plain page.
+  engine().background = {238, 234, 222};
   pantalla().ok = 1;
   set_timer(3, 4 * engine().room_speed());
 }

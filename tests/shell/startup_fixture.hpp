@@ -8,6 +8,7 @@
 
 #include "engine/engine.hpp"
 #include "shell/first_run.hpp"
+#include "shell/naming_pads.hpp"
 #include "support/game_harness.hpp"
 
 namespace test {
@@ -41,15 +42,24 @@ inline qm::Config_In* hasta_eleccion(TestGame& t) {
   return c;
 }
 
-/// The player's name typed on the pad the choice page's New opens, accepted; back at the greeting.
+/// The player's name typed on the pad the choice page's New opens, then OK; back at the greeting.
 inline void nombrar(TestGame& t, const std::string& nombre) {
-  // The pad's hand-back: the name stored, then two frames later step 2 and the first run's timer 1.
-  t.globals().ficha.rescatador = nombre;
-  t.advance(2);
-  auto* c = t.find<qm::Config_In>();
-  c->paso = qm::Config_In::kSaludo;
-  c->set_timer(1, 1);
-  t.advance(1);
+  auto* pad = t.find<qm::NombreUsuario>();
+  ASSERT_NE(pad, nullptr);
+  const double hv = hv_de(t), hv2 = std::round(t.engine().view_h() / 2.0) + 116;
+  for (char letra : nombre) {
+    const int tecla = letra - 'A';
+    const int pagina = tecla / qm::PadLetras::kPorPagina;
+    while (pad->pagina != pagina) {
+      t.tap(pad->pagina < pagina ? 270 : 17, hv2 - 33);
+      t.advance(1);
+    }
+    t.tap(72 + 48.0 * (tecla % qm::PadLetras::kPorPagina), hv + 24);
+    t.advance(1);
+  }
+  t.tap(195, hv - 32);
+  // The pad closes two frames later and the first run reopens its gate on the next.
+  t.advance(4);
 }
 
 /// The three answers: false the left-hand one, true the right-hand one.

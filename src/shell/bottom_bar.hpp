@@ -1,0 +1,118 @@
+// The bottom bar: the four refuge buttons that toggle the full-screen panels, and the run button that toggles a
+// run's pause menu.
+#pragma once
+#include "shell/obj.hpp"
+
+namespace qm {
+
+/// One bar button: its picture as a silhouette along the bottom of the view, solid while its panel or menu is
+/// open. Drawn in the screen layer; its press box follows the view.
+class BotonBarra : public Obj {
+ public:
+  /// The picture and the place at the view's bottom (x is the creator's).
+  void on_create() override;
+  void on_draw_screen(engine::Canvas& c) override;
+  bool hit_box(double& left, double& top, double& right, double& bottom) override;
+
+  /// The bottom edge's distance below the button's top.
+  static constexpr double kAlto = 44;
+
+ protected:
+  virtual const char* imagen() const = 0;
+  /// The hint applies (the button blinks unless highlighted or the gate is closed).
+  virtual bool pista() const { return false; }
+  /// Not frozen, no notice up, the gate open.
+  bool guardas_comunes() const;
+};
+
+/// A refuge button: opens its panel in place of any other, or closes its own.
+class BotonRefugio : public BotonBarra {
+ public:
+  void on_press() override;
+
+ protected:
+  virtual bool panel_abierto() const = 0;
+  virtual void crear_panel() = 0;
+  virtual void destruir_panel() = 0;
+  /// After the panel is created.
+  virtual void al_abrir() {}
+};
+
+class Bot_Inventario final : public BotonRefugio {
+ public:
+  /// The hint step is that of a named first creature not yet fed.
+  int hint = 0;
+  void on_create() override;
+  /// 0 reads the hint step again.
+  void on_user(int n) override;
+
+ protected:
+  const char* imagen() const override { return "bar_inventory"; }
+  bool pista() const override;
+  bool panel_abierto() const override;
+  void crear_panel() override;
+  void destruir_panel() override;
+  void al_abrir() override;
+};
+
+class Bot_Game final : public BotonRefugio {
+ public:
+  /// The hint step is that of a fed creature before the first daily dungeon.
+  int hint = 0;
+  void on_create() override;
+  /// 0 reads the hint step again.
+  void on_user(int n) override;
+
+ protected:
+  const char* imagen() const override { return "bar_hub"; }
+  bool pista() const override { return hint == 1; }
+  bool panel_abierto() const override;
+  void crear_panel() override;
+  void destruir_panel() override;
+};
+
+class Bot_Tienda final : public BotonRefugio {
+ protected:
+  const char* imagen() const override { return "bar_shop"; }
+  bool panel_abierto() const override;
+  void crear_panel() override;
+  void destruir_panel() override;
+};
+
+class Bot_Perfil final : public BotonRefugio {
+ protected:
+  const char* imagen() const override { return "bar_profile"; }
+  bool panel_abierto() const override;
+  void crear_panel() override;
+  void destruir_panel() override;
+};
+
+/// The run button of the daily dungeon and the tower: opens and closes the pause menu; the back key presses it.
+class Bot_Home final : public BotonBarra {
+ public:
+  void on_press() override;
+  void on_key(const engine::KeyEvent& k) override;
+
+ protected:
+  const char* imagen() const override { return "bar_home"; }
+};
+
+/// The run button of the mission rooms.
+class Bot_HomeM final : public BotonBarra {
+ public:
+  void on_press() override;
+  void on_key(const engine::KeyEvent& k) override;
+
+ protected:
+  const char* imagen() const override { return "bar_home"; }
+};
+
+/// The x of the refuge buttons, left to right: inventory, hub, shop, profile.
+double x_boton_refugio(int i);
+/// Places the four refuge buttons.
+void poner_barra_refugio(engine::Engine& e);
+
+/// The five panels that cover the refuge, one at a time.
+bool algun_panel_abierto(const engine::Engine& e);
+
+}  // namespace qm

@@ -1,0 +1,244 @@
+// The header clock.
+#include "shell/header_clock.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "battle/run_menus.hpp"
+#include "data/header_texts.hpp"
+#include "dungeon/run_state.hpp"
+#include "engine/engine.hpp"
+#include "hub/hub_panel.hpp"
+#include "hub/profile_panel.hpp"
+#include "items/inventory_panel.hpp"
+#include "items/shop_panel.hpp"
+#include "online/inbox_panel.hpp"
+#include "save/secure_hash.hpp"
+#include "shell/creature_figures.hpp"
+#include "shell/naming_pads.hpp"
+#include "shell/sound.hpp"
+#include "shell/ui.hpp"
+
+namespace qm {
+
+namespace {
+
+// Only the newest messages count, as many as the inbox lists.
+constexpr std::size_t kListados = 48;
+constexpr std::size_t kLargoNombre = 8;
+
+// Where the header's pieces stand.
+constexpr double kCentro = 226;          // the clock's middle beside the inbox button
+constexpr double kCentroSolo = 242;      // the clock's middle with no inbox button
+constexpr double kAltoReloj = 14;        // the clock's top at its normal height
+constexpr double kSubido = 7;            // how far the clock moves up to make room below it
+constexpr double kBajoReloj = 26;        // the line beneath the clock
+constexpr double kXBuzon = 253, kYBuzon = 10;
+constexpr double kXSeguro = 272, kYSeguro = 0;
+
+bool es_inicio(const engine::Engine& e) {
+  return e.room_is("R_KeyReminder") || e.room_is("CONFIGR") || e.room_is("room1");
+}
+
+// A read flag is set when it holds a number other than 0.
+bool leido(const nlohmann::json& map, double id) {
+  if (!map.is_object()) return false;
+  auto it = map.find(qx_key("message_read_", id));
+  if (it == map.end()) return false;
+  if (it->is_number()) return it->get<double>() != 0;
+  if (it->is_string()) return qx_numero(it->get_ref<const std::string&>()).value_or(0) != 0;
+  return false;
+}
+
+std::string dos_cifras(int v) {
+  char b[8];
+  std::snprintf(b, sizeof b, "%02d", v);
+  return b;
+}
+
+std::string numero(double v) {
+  char b[32];
+  std::snprintf(b, sizeof b, "%.0f", v);
+  return b;
+}
+
+}  // namespace
+
+std::string nombre_cabecera(const std::string& name) {
+  // Counted in characters, so a name in any script is never cut inside one.
+  std::size_t chars = 0, i = 0;
+  while (i < name.size() && chars < kLargoNombre) {
+    const auto b = static_cast<unsigned char>(name[i]);
+    i += b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
+    ++chars;
+  }
+  if (i >= name.size()) return name;
+  return name.substr(0, i) + ".";
+}
+
+int Reloj::medio_segundo() const { return static_cast<int>(std::ceil(engine().room_speed() / 2.0)); }
+
+void Reloj::on_create() {
+  depth = -200;
+  on_user(0);
+  enabledMenu = 0;
+  enabledButton = es_inicio(engine()) ? 0 : 1;
+  on_user(15);
+  G().cabecera.hqver = 1;
+  dos_puntos = 1;
+  set_timer(0, medio_segundo());
+  const bool refugio = engine().room_is("room0");
+  set_timer(2, refugio ? 10 : medio_segundo());
+  if (refugio) set_timer(5, 1);
+}
+
+void Reloj::on_timer(int n) {
+  if (n == 0) {
+    dos_puntos = 1 - dos_puntos;
+    set_timer(0, medio_segundo());
+  } else if (n == 2) {
+    int& h = G().cabecera.hqver;
+    h = 1 - h;
+    set_timer(2, medio_segundo());
+  } else if (n == 5) {
+    on_user(15);
+  }
+}
+
+void Reloj::on_global_press() {
+  if (dentro(*this, kIzquierda, kArriba, kDerecha, kAbajo)) on_user(10);
+}
+
+void Reloj::on_user(int n) {
+  if (n == 0) {
+    nombre = nombre_cabecera(G().sesion.social_user_name);
+    hay_nombre = nombre.empty() ? 0 : 1;
+  } else if (n == 10) {
+    alternar_buzon();
+  } else if (n == 15) {
+    contar();
+  }
+}
+
+void Reloj::contar() {
+  hay_sin_leer = 0;
+  if (enabledButton == 0) return;
+  const BuzonMensajes& b = G().buzon;
+  const std::size_t n = std::min(kListados, b.vpt_messages.size());
+  int cuenta = static_cast<int>(n);
+  for (std::size_t i = 0; i < n; ++i)
+    if (leido(b.messages_map, b.vpt_messages[i])) --cuenta;
+  sin_leer = cuenta;
+  hay_sin_leer = cuenta > 0 ? 1 : 0;
+}
+
+void Reloj::alternar_buzon() {
+  Globals& g = G();
+  EstadoPantalla& p = g.pantalla;
+  engine::Engine& e = engine();
+  if (p.ok != 1 || p.bloqueo_t != 0 || p.importante != 0 || e.exists<PonerNombre>() || enabledButton == 0) return;
+  const bool refugio = e.room_is("room0");
+  RunController* run = e.first<RunController>();
+  if (!refugio && !(run && g.encuentro.batalla == 0 && run->listo == 1)) return;
+  const bool abierto = e.exists<SocialMenu>();
+  const bool menu_pausa = e.exists<GoHome>() || e.exists<GoHomeM>() || e.exists<GoHomeT>();
+  if (!abierto && (refugio || g.vista_mapa.dun_visu == 1 || menu_pausa)) {
+    const bool panel = e.exists<Tienda>() || e.exists<Perfil>() || e.exists<Inventario>() || e.exists<hub::Game>();
+    if (refugio && !panel) {
+      p.avista = p.vista;
+      p.vista = -1;
+      e.destroy_all<Corazon>();
+    } else if (!refugio) {
+      g.vista_mapa.dun_visu = 0;
+      run->img_show = 0;
+    }
+    p.sel = id();
+    play_FX(game(), sfx::kOpen);
+    e.destroy_all<Tienda>();
+    e.destroy_all<Perfil>();
+    e.destroy_all<Inventario>();
+    e.destroy_all<MascotaP>();
+    e.destroy_all<hub::Game>();
+    e.destroy_all<GoHome>();
+    e.destroy_all<GoHomeM>();
+    e.destroy_all<GoHomeT>();
+    e.create<SocialMenu>(0, 0);
+  } else if (abierto) {
+    e.destroy_all<SocialMenu>();
+    play_FX(game(), sfx::kClose);
+    p.sel = engine::noone;
+    if (refugio) {
+      p.vista = p.avista;
+    } else {
+      g.vista_mapa.dun_visu = 1;
+      run->mostfl = 1;
+      run->img_show = 1;
+    }
+  }
+}
+
+bool Reloj::modo_monedero() const {
+  if (!engine().room_is("room0")) return false;
+  if (engine().exists<Tienda>()) return true;
+  const hub::Game* hub = engine().first<hub::Game>();
+  return hub && hub->paso == hub::Game::kPasoCuidadores;
+}
+
+std::string Reloj::texto_monedero() const {
+  const Globals& g = G();
+  return std::string(data::header_texts().monedas.in(g.config.qlang)) + numero(g.ficha.monedero);
+}
+
+void Reloj::on_draw_screen(engine::Canvas& c) {
+  const Globals& g = G();
+  const auto keep = c.halign();
+  if (modo_monedero()) {
+    c.set_font(engine::Font::small);
+    c.set_halign(engine::HAlign::Center);
+    drawText(c, kCentroSolo, 4, texto_monedero(), -1);
+  } else {
+    const double cx = enabledButton == 1 ? kCentro : kCentroSolo;
+    const bool con_nombre = hay_nombre == 1 && enabledButton == 1;
+    auto reloj = [&](double y) {
+      const platform::LocalTime t = game().clock().local();
+      c.set_font(engine::Font::clock);
+      // The digits stay put while the colon blinks.
+      c.set_halign(engine::HAlign::Right);
+      drawText(c, cx - 3, y, dos_cifras(t.hour), -1);
+      c.set_halign(engine::HAlign::Left);
+      drawText(c, cx + 3, y, dos_cifras(t.minute), -1);
+      if (dos_puntos == 1) {
+        c.set_halign(engine::HAlign::Center);
+        drawText(c, cx, y, ":", -1);
+      }
+    };
+    auto mensajes = [&](double y) {
+      draw(c, *this, engine::sprite("header_mail"), 0, cx - 20, y + 1);
+      c.set_font(engine::Font::small);
+      c.set_halign(engine::HAlign::Left);
+      drawText(c, cx + 2, y + 2, std::to_string(sin_leer), -1);
+    };
+    if (!con_nombre) {
+      if (hay_sin_leer == 1) {
+        reloj(kAltoReloj - kSubido);
+        mensajes(kBajoReloj - kSubido + 5);
+      } else {
+        reloj(kAltoReloj);
+      }
+    } else {
+      if (hay_sin_leer == 1) mensajes(kAltoReloj - kSubido);
+      else reloj(kAltoReloj - kSubido);
+      c.set_font(engine::Font::small);
+      c.set_halign(engine::HAlign::Center);
+      drawText(c, cx, kBajoReloj, nombre, -1);
+    }
+    if (enabledButton == 1)
+      draw_ext(c, *this, engine::sprite("header_inbox"), 0, kXBuzon, kYBuzon + (g.ficha.insurances > 0 ? 2 : 0),
+               enabledMenu == 1 ? 1 : 1.0 / 3.0);
+  }
+  if (g.ficha.insurances > 0) draw(c, *this, engine::sprite("header_insurance"), 0, kXSeguro, kYSeguro);
+  c.set_halign(keep);
+}
+
+}  // namespace qm

@@ -1,0 +1,306 @@
+// The letter pads.
+#include "shell/naming_pads.hpp"
+
+#include <algorithm>
+#include <cctype>
+
+#include "creature/care.hpp"
+#include "creature/species.hpp"
+#include "data/achievement_tiers.hpp"
+#include "data/naming_pad_texts.hpp"
+#include "engine/engine.hpp"
+#include "online/achievements.hpp"
+#include "save/gamedata_file.hpp"
+#include "save/message_store.hpp"
+#include "shell/bottom_bar.hpp"
+#include "shell/creature_figures.hpp"
+#include "shell/refuge_controller.hpp"
+#include "shell/signals.hpp"
+#include "shell/sound.hpp"
+
+namespace qm {
+
+namespace {
+
+constexpr double kSeparacion = 16;
+// The notice "All kinds!" of the rescue-centre table.
+constexpr double kAvisoEspeciesCompletas = 19;
+constexpr int kTableroEspecies = 8;
+constexpr int kGrupoIosEspecies = 2;
+constexpr int kGrupoIosFormas = 4;
+
+const data::TextosPad& textos() { return data::naming_pad_texts(); }
+
+// One character of a name: an ASCII letter, or a whole multi-byte sequence of an older name.
+std::vector<std::string> caracteres(const std::string& s) {
+  std::vector<std::string> out;
+  for (std::size_t i = 0; i < s.size();) {
+    const auto b = static_cast<unsigned char>(s[i]);
+    const std::size_t n = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
+    out.push_back(s.substr(i, n));
+    i += n;
+  }
+  return out;
+}
+
+std::string mayusculas(std::string s) {
+  for (char& ch : s) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+  return s;
+}
+
+FichaMascota* acting(Globals& g) {
+  const int s = g.pantalla.avista;
+  if (s < 0 || s >= g.refugio.mascotas || s >= Refugio::max_slots) return nullptr;
+  return &g.refugio.slot[static_cast<std::size_t>(s)];
+}
+
+void reconstruir_carrusel(engine::Engine& e) {
+  if (auto* c = e.first<CTRL_Mascotas>()) c->set_timer(9, 1);
+}
+
+// The minutes spent on the pad reach the creatures before the save.
+void guardar(Game& game) {
+  actualizar(game, 0);
+  guardar_datos(game);
+}
+
+}  // namespace
+
+// ---- The shared pad
+
+std::string PadLetras::nombre() const {
+  std::string s;
+  for (const auto& l : letras) s += l;
+  return s;
+}
+
+void PadLetras::set_nombre(const std::string& n) { letras = caracteres(n); }
+
+void PadLetras::on_create() {
+  PlantillaAviso::on_create();
+  // Under the portrait beside the name row, and under the bar.
+  depth = -40;
+}
+
+double PadLetras::x_fila() const { return 144 - (kMaxLetras - 1) * kSeparacion / 2; }
+
+bool PadLetras::pasar_pagina(int d) {
+  const int nueva = pagina + d;
+  if (nueva < 0 || nueva >= kPaginas) return false;
+  pagina = nueva;
+  tecla = d > 0 ? pagina * kPorPagina : std::min(kLetras - 1, pagina * kPorPagina + kPorPagina - 1);
+  return true;
+}
+
+void PadLetras::handle_press() {
+  const Controles c = k();
+  const int n = static_cast<int>(letras.size());
+  if (c.panel_left_button().hit(*this)) {
+    if (n > 0) {
+      letras.pop_back();
+      play_FX(game(), sfx::kClose);
+    }
+  } else if (n >= 2 && c.panel_right_button().hit(*this)) {
+    close_gate();
+    play_FX(game(), sfx::kOpen);
+    confirmar(mayusculas(nombre()));
+    set_timer(0, 2);
+  } else if (pagina < kPaginas - 1 && c.next_arrow().hit(*this)) {
+    pasar_pagina(1);
+    play_FX(game(), sfx::kPage);
+  } else if (pagina > 0 && c.previous_arrow().hit(*this)) {
+    pasar_pagina(-1);
+    play_FX(game(), sfx::kPage);
+  } else {
+    for (int col = 0; col < kPorPagina; ++col) {
+      const int t = pagina * kPorPagina + col;
+      if (t >= kLetras || !c.cell(col).hit(*this)) continue;
+      tecla = t;
+      if (n < kMaxLetras) letras.push_back(std::string(1, static_cast<char>('A' + t)));
+      play_FX(game(), sfx::kSelect);
+      break;
+    }
+  }
+}
+
+void PadLetras::on_key(const engine::KeyEvent& key) {
+  if (!gate_open()) return;
+  if (key.key == engine::Key::Right) pasar_pagina(1);
+  else if (key.key == engine::Key::Left) pasar_pagina(-1);
+}
+
+void PadLetras::on_draw(engine::Canvas& c) {
+  const auto& t = textos();
+  const int ql = qlang();
+  const auto keep = c.halign();
+  draw_card(c, 2, hv - 184, 286, hv2 + 22);
+  draw_title_body(c, hv, titulo(), "");
+  dibujar_extras(c);
+
+  // The name row: each letter or "_".
+  c.set_font(engine::Font::font2);
+  c.set_halign(engine::HAlign::Center);
+  for (int i = 0; i < kMaxLetras; ++i) {
+    const auto si = static_cast<std::size_t>(i);
+    drawText(c, x_fila() + i * kSeparacion, y_fila(), si < letras.size() ? letras[si] : "_", -1);
+  }
+
+  // The keys of the page and the selection frame.
+  for (int col = 0; col < kPorPagina; ++col) {
+    const int k = pagina * kPorPagina + col;
+    if (k >= kLetras) break;
+    const double x = 48 + 48.0 * col;
+    draw_card(c, x + 3, hv + 3, x + 45, hv + 46);
+    c.set_font(engine::Font::font2);
+    c.set_halign(engine::HAlign::Center);
+    drawText(c, x + 24, hv + 15, std::string(1, static_cast<char>('A' + k)), -1);
+    if (k == tecla) draw(c, *this, engine::sprite("cursor"), -1, x, hv);
+  }
+  PagedList pages;
+  pages.count = kLetras;
+  pages.pagina = pagina;
+  draw_pages(c, *this, pages, k());
+
+  const std::size_t n = letras.size();
+  if (n > 0) draw_button(c, *this, 48, hv - 48, t.borrar.in(ql));
+  if (n >= 2) draw_button(c, *this, 150, hv - 48, t.aceptar.in(ql));
+  if (n == 0) {
+    if (const char* s = sin_nombre()) {
+      c.set_font(engine::Font::font1);
+      c.set_halign(engine::HAlign::Center);
+      drawText(c, 144, hv - 40, s, -1);
+    }
+  }
+  c.set_halign(keep);
+}
+
+// ---- PonerNombre
+
+void PonerNombre::build() {
+  Globals& g = G();
+  Archivos a{game().save, game().settings, g.guardado};
+  construir_bbdd(album, g.guardado);
+  cargar_bbdd(a, album);
+  FichaMascota* m = acting(g);
+  if (!m) return;
+  const int kind = static_cast<int>(m->tipo);
+  const bool conocido = kind >= 0 && kind < monstruos;
+  if (conocido) especie = datos_especie(kind).nombre_r;
+  auto& r = engine().create<MascotaP>(84, y_fila() - 13);
+  r.id_mascota = g.pantalla.avista;
+  retrato = r.id();
+  m->hambre = 160;
+  if (!conocido) return;
+  const auto k = static_cast<std::size_t>(kind);
+  EstadoRefugio& e = g.refugio_estado;
+  if (g.ficha.visto[k] == 0) {
+    // The hatched kind counts once, whether or not its first form is in the album already.
+    kinds_found = album.totalVistas + (album.alguna[k] != 0 ? 0 : 1);
+    hvn_social_post_score(game(), kTableroEspecies, kinds_found);
+    e.ya_lotengo = 0;
+    g.ficha.visto[k] = 1;
+    g.ficha.maxVistos = std::max(g.ficha.maxVistos, static_cast<double>(kind));
+    if (kinds_found == monstruos) {
+      Tareas t;
+      cargar_tareas(t);
+      t.anadir(kAvisoEspeciesCompletas, 0);
+      g.ficha.avisos = 1;
+      ContextoBuzon cb{a, g.buzon, g.ficha.IDR, game().clock(), avisos_buzon(game())};
+      guardar_tareas(cb, t);
+    }
+  } else {
+    e.ya_lotengo = 1;
+    kinds_found = album.totalVistas;
+  }
+  hvn_social_achieve(game(), 0);
+}
+
+std::string PonerNombre::titulo() const { return std::string(textos().especie.in(qlang())) + especie; }
+
+const char* PonerNombre::sin_nombre() const { return textos().sin_nombre.in(qlang()); }
+
+void PonerNombre::dibujar_extras(engine::Canvas& c) {
+  if (G().refugio_estado.ya_lotengo == 0) draw(c, *this, engine::sprite("icon_star"), 0, 118, hv - 146);
+}
+
+void PonerNombre::confirmar(const std::string& name) {
+  Globals& g = G();
+  if (FichaMascota* m = acting(g)) m->mas_nombre = name;
+  engine().destroy(retrato);
+  guardar(game());
+  logros(g.guardado.totalFormas);
+  reconstruir_carrusel(engine());
+}
+
+void PonerNombre::logros(int formas) {
+  Game& gm = game();
+  const auto grupos = data::achievement_groups();
+  hvn_social_ios_update_achieve(gm, kGrupoIosEspecies, kinds_found);
+  hvn_social_achieve(gm, 0);
+  for (const auto& e : grupos[data::kGrupoVistas].escalones)
+    if (kinds_found >= e.umbral) hvn_social_achieve(gm, e.indice);
+  hvn_social_ios_update_achieve(gm, kGrupoIosFormas, formas);
+  for (const auto& e : grupos[data::kGrupoFormas].escalones)
+    if (formas >= e.umbral) hvn_social_achieve(gm, e.indice);
+  hvn_social_ios_update_achieve(gm, kGrupoIosFormas, formas);
+}
+
+void PonerNombre::close_own() {
+  Globals& g = G();
+  EstadoPantalla& p = g.pantalla;
+  p.sel = engine::noone;
+  p.vista = p.avista;
+  p.ok = 1;
+  if (g.tutorial.new_tutorial_morvel == 0) {
+    g.tutorial.new_tutorial_morvel = 1;
+    if (auto* b = engine().first<Bot_Inventario>()) engine().user_event(b->id(), 0);
+  }
+  destroy();
+}
+
+// ---- CambiarNombre
+
+void CambiarNombre::build() {
+  if (const FichaMascota* m = acting(G())) antes = m->mas_nombre;
+  set_nombre(antes);
+}
+
+std::string CambiarNombre::titulo() const { return textos().como_llamarlo.in(qlang()); }
+
+void CambiarNombre::dibujar_extras(engine::Canvas& c) {
+  c.set_font(engine::Font::font1);
+  c.set_halign(engine::HAlign::Center);
+  drawText(c, 144, hv - 142, std::string(textos().antes.in(qlang())) + antes, -1);
+  draw(c, *this, engine::sprite("item_87"), 0, 68, y_fila() - 9);
+}
+
+void CambiarNombre::confirmar(const std::string& name) {
+  if (FichaMascota* m = acting(G())) m->mas_nombre = name;
+  guardar(game());
+  reconstruir_carrusel(engine());
+}
+
+void CambiarNombre::close_own() {
+  EstadoPantalla& p = pantalla();
+  p.sel = engine::noone;
+  p.vista = p.avista;
+  p.ok = 1;
+  p.importante = 0;
+  destroy();
+}
+
+// ---- NombreUsuario
+
+std::string NombreUsuario::titulo() const { return textos().como_te_llamas.in(qlang()); }
+
+void NombreUsuario::confirmar(const std::string& name) { G().ficha.rescatador = name; }
+
+void NombreUsuario::close_own() {
+  pantalla().sel = engine::noone;
+  if (auto* p = engine().find_as<Plantilla>(creador)) p->paso = 2;
+  if (auto* i = engine().find(creador)) i->set_timer(1, 1);
+  play_music(game(), music::kMissions);
+  destroy();
+}
+
+}  // namespace qm

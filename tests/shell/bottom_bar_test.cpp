@@ -1,0 +1,254 @@
+// The bottom bar: the refuge buttons toggle one panel at a time, keep the acting creature, close through the back
+// key, and stay still while frozen, under a notice, behind a closed gate or a naming pad; the run button's menu.
+#include "shell/bar_fixture.hpp"
+
+#include "battle/run_dialogs.hpp"
+#include "battle/run_menus.hpp"
+#include "dungeon/run_state.hpp"
+#include "hub/hub_panel.hpp"
+#include "items/themes.hpp"
+#include "hub/profile_panel.hpp"
+#include "items/inventory_panel.hpp"
+#include "items/shop_panel.hpp"
+#include "online/inbox_panel.hpp"
+#include "shell/backgrounds.hpp"
+#include "shell/naming_pads.hpp"
+#include "shell/refuge_notices.hpp"
+#include "shell/sound.hpp"
+
+namespace {
+
+struct Bar : test::BarTest {
+  void SetUp() override {
+    BarTest::SetUp();
+    put(0, test::criatura(0, 1, "ALBA"));
+    put(1, test::criatura(1, 1, "BRUNO"));
+    put(2, test::criatura(2, 1, "CIRO"));
+    p().vista = 1;
+    enter();
+  }
+};
+
+TEST_F(Bar, APressWhileFrozenUnderANoticeOrWithTheGateClosedOpensAndPlaysNothing) {
+  struct Caso {
+    const char* why;
+    int bloqueo_t, importante, ok;
+  };
+  for (const Caso& c : {Caso{"frozen", 1, 0, 1}, Caso{"a notice is up", 0, 1, 1}, Caso{"the gate is closed", 0, 0, 0}}) {
+    p().bloqueo_t = c.bloqueo_t;
+    p().importante = c.importante;
+    p().ok = c.ok;
+    clear_sounds();
+    tap_bar(inventario);
+    EXPECT_EQ(t->find<qm::Inventario>(), nullptr) << c.why;
+    EXPECT_FALSE(anything_heard()) << c.why;
+    EXPECT_EQ(p().vista, 1) << c.why;
+    EXPECT_EQ(p().sel, engine::noone) << c.why;
+  }
+}
+
+TEST_F(Bar, TheNamingPadBlocksOpeningButNotClosing) {
+  tap_bar(inventario, 2);
+  ASSERT_NE(t->find<qm::Inventario>(), nullptr);
+  t->engine().create<qm::PonerNombre>(0, 0);
+  t->advance(2);
+  clear_sounds();
+  tap_bar(tienda);
+  EXPECT_EQ(t->find<qm::Tienda>(), nullptr);
+  EXPECT_NE(t->find<qm::Inventario>(), nullptr);
+  EXPECT_FALSE(anything_heard());
+  tap_bar(inventario);
+  EXPECT_EQ(t->find<qm::Inventario>(), nullptr);
+  EXPECT_TRUE(heard(qm::sfx::kClose));
+}
+
+TEST_F(Bar, SwitchingPanelsKeepsTheActingCreatureAndClosingRestoresIt) {
+  tap_bar(inventario);
+  ASSERT_NE(t->find<qm::Inventario>(), nullptr);
+  EXPECT_EQ(p().avista, 1);
+  EXPECT_EQ(p().vista, -1);
+  EXPECT_EQ(p().sel, t->find<qm::Bot_Inventario>()->id());
+  t->advance(1);
+  shot("panel_inventory");
+  p().avista = 1;
+  tap_bar(hub);
+  EXPECT_EQ(t->find<qm::Inventario>(), nullptr);
+  ASSERT_NE(t->find<qm::hub::Game>(), nullptr);
+  EXPECT_EQ(p().avista, 1);
+  EXPECT_EQ(p().vista, -1);
+  EXPECT_EQ(p().sel, t->find<qm::Bot_Game>()->id());
+  t->advance(1);
+  clear_sounds();
+  tap_bar(hub);
+  EXPECT_EQ(t->find<qm::hub::Game>(), nullptr);
+  EXPECT_EQ(p().vista, 1);
+  EXPECT_EQ(p().sel, engine::noone);
+  EXPECT_TRUE(heard(qm::sfx::kClose));
+  // The carousel shows the same creature again.
+  EXPECT_EQ(figura(1)->x, 144);
+}
+
+TEST_F(Bar, OneBackKeyClosesThePanelASecondAsksToQuit) {
+  tap_bar(perfil, 2);
+  ASSERT_NE(t->find<qm::Perfil>(), nullptr);
+  t->key(engine::Key::Back);
+  t->advance(1);
+  EXPECT_EQ(t->find<qm::Perfil>(), nullptr);
+  EXPECT_EQ(t->find<qm::AvisoCerrar>(), nullptr);
+  EXPECT_EQ(p().vista, 1);
+  t->key(engine::Key::Back);
+  t->advance(1);
+  EXPECT_NE(t->find<qm::AvisoCerrar>(), nullptr);
+}
+
+TEST_F(Bar, APanelsExitButtonClosesItThroughItsTimer) {
+  tap_bar(tienda, 2);
+  auto* shop = t->find<qm::Tienda>();
+  ASSERT_NE(shop, nullptr);
+  t->tap(95, shop->hv - 30);
+  t->advance(1);
+  EXPECT_EQ(p().ok, 0);
+  t->advance(1);
+  EXPECT_EQ(t->find<qm::Tienda>(), nullptr);
+  EXPECT_EQ(p().ok, 1);
+  EXPECT_EQ(p().vista, 1);
+  EXPECT_EQ(p().sel, engine::noone);
+}
+
+TEST_F(Bar, TheInventoryButtonClearsTheFeedingHintAndBlinksWhileItHolds) {
+  p().parp_c = 1;
+  tap_bar(inventario);
+  EXPECT_EQ(p().parp_c, 0);
+  // The hint step is read again on user event 0.
+  g().tutorial.new_tutorial_morvel = 2;
+  auto* hub_button = t->find<qm::Bot_Game>();
+  EXPECT_EQ(hub_button->hint, 0);
+  t->engine().user_event(hub_button->id(), 0);
+  EXPECT_EQ(hub_button->hint, 1);
+}
+
+// ---- The run button, in a run room of the test's own
+
+struct RunBar : ::testing::Test {
+  std::unique_ptr<test::TestGame> t = test::start_game();
+  qm::RunController* run = nullptr;
+  qm::EstadoPantalla& p() { return t->globals().pantalla; }
+  void enter(const std::string& room, bool mission = false) {
+    t->engine().add_room({room, 60, [mission](engine::Engine& e) {
+                            e.create<qm::BG>(0, 0);
+                            e.create<qm::RunController>(0, 0).listo = 1;
+                            if (mission) e.create<qm::Bot_HomeM>(12, 0);
+                            else e.create<qm::Bot_Home>(12, 0);
+                            e.create<qm::Reloj>(0, 0);
+                          }});
+    qm::ob_fondo_burbujas(t->globals().capas);
+    qm::carga_fondos_maz(t->globals().capas, "AGU");
+    t->engine().goto_room(room);
+    t->advance(2);
+    run = t->find<qm::RunController>();
+  }
+  void back() {
+    t->key(engine::Key::Back);
+    t->advance(1);
+  }
+};
+
+TEST_F(RunBar, TheBackKeyOpensThePauseMenuAndASecondClosesIt) {
+  enter("Dungeon");
+  back();
+  ASSERT_NE(t->find<qm::GoHome>(), nullptr);
+  EXPECT_EQ(t->globals().vista_mapa.dun_visu, 0);
+  EXPECT_EQ(run->mostfl, 0);
+  EXPECT_EQ(p().sel, t->find<qm::Bot_Home>()->id());
+  EXPECT_EQ(qm::fondo_bg(t->engine(), t->globals()), qm::FondoBG::tema);
+  t->advance(1);
+  if (const char* dir = std::getenv("QM_BAR_SHOTS")) t->screenshot(std::string(dir) + "/run_pause_menu.png");
+  back();
+  EXPECT_EQ(t->find<qm::GoHome>(), nullptr);
+  EXPECT_EQ(t->globals().vista_mapa.dun_visu, 1);
+  EXPECT_EQ(run->mostfl, 1);
+  EXPECT_EQ(p().sel, engine::noone);
+  EXPECT_EQ(qm::fondo_bg(t->engine(), t->globals()), qm::FondoBG::mazmorra);
+  t->advance(1);
+  if (const char* dir = std::getenv("QM_BAR_SHOTS")) t->screenshot(std::string(dir) + "/run_map.png");
+}
+
+TEST_F(RunBar, OutsideTheDungeonTheMenuIsTheTowersAndItsOwnCloseHandsTheGateBack) {
+  enter("Torre");
+  back();
+  auto* menu = t->find<qm::GoHomeT>();
+  ASSERT_NE(menu, nullptr);
+  t->advance(1);
+  t->tap(190, menu->hv + 20);
+  t->advance(2);
+  EXPECT_EQ(t->find<qm::GoHomeT>(), nullptr);
+  EXPECT_EQ(t->globals().vista_mapa.dun_visu, 1);
+  EXPECT_EQ(p().ok, 0);
+  EXPECT_EQ(run->timer(11), 2);
+  t->advance(2);
+  EXPECT_EQ(p().ok, 1);
+  EXPECT_EQ(run->mostfl, 1);
+}
+
+TEST_F(RunBar, NoMenuDuringABattleALoadingFloorOrARunDialog) {
+  enter("Dungeon");
+  struct Caso {
+    const char* why;
+    std::function<void()> set, unset;
+  };
+  const Caso casos[] = {
+      {"a battle", [&] { t->globals().encuentro.batalla = 1; }, [&] { t->globals().encuentro.batalla = 0; }},
+      {"the floor is loading", [&] { run->listo = 0; }, [&] { run->listo = 1; }},
+      {"an egg dialog", [&] { t->engine().create<qm::NuevoHuevo>(0, 0); },
+       [&] { t->engine().destroy_all<qm::NuevoHuevo>(); }},
+  };
+  for (const Caso& c : casos) {
+    c.set();
+    t->advance(2);
+    p().importante = 0;
+    back();
+    EXPECT_EQ(t->find<qm::GoHome>(), nullptr) << c.why;
+    c.unset();
+  }
+}
+
+TEST_F(RunBar, TheMissionButtonOpensItsOwnMenuButNotOverAnOpenedWay) {
+  enter("Mision1", true);
+  t->engine().create<qm::CaminoLibre>(0, 0);
+  t->advance(2);
+  p().importante = 0;
+  back();
+  EXPECT_EQ(t->find<qm::GoHomeM>(), nullptr);
+  t->engine().destroy_all<qm::CaminoLibre>();
+  back();
+  ASSERT_NE(t->find<qm::GoHomeM>(), nullptr);
+  EXPECT_EQ(p().sel, t->find<qm::Bot_HomeM>()->id());
+  t->advance(1);
+  back();
+  EXPECT_EQ(t->find<qm::GoHomeM>(), nullptr);
+  EXPECT_EQ(run->mostfl, 1);
+}
+
+TEST_F(RunBar, TheInboxReplacesThePauseMenuAndClosesToTheMap) {
+  enter("Dungeon");
+  back();
+  ASSERT_NE(t->find<qm::GoHome>(), nullptr);
+  t->advance(1);
+  t->tap(240, 20);
+  t->advance(1);
+  EXPECT_EQ(t->find<qm::GoHome>(), nullptr);
+  ASSERT_NE(t->find<qm::SocialMenu>(), nullptr);
+  EXPECT_EQ(run->img_show, 0);
+  EXPECT_EQ(t->find<qm::Reloj>()->enabledMenu, 1);
+  t->advance(1);
+  t->tap(240, 20);
+  t->advance(1);
+  EXPECT_EQ(t->find<qm::SocialMenu>(), nullptr);
+  EXPECT_EQ(t->find<qm::GoHome>(), nullptr);
+  EXPECT_EQ(t->globals().vista_mapa.dun_visu, 1);
+  EXPECT_EQ(run->mostfl, 1);
+  EXPECT_EQ(run->img_show, 1);
+  EXPECT_EQ(t->find<qm::Reloj>()->enabledMenu, 0);
+}
+
+}  // namespace
