@@ -99,7 +99,6 @@ void VIRNAKLO::on_create() {
   hvn_social_achievements_init(game());
   hvn_social_account_login(game());
 
-  engine().background = engine::white;
   a = 1;
   hold = 0;
   set_timer(3, 60);

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
 #include "engine/engine.hpp"
@@ -15,14 +16,23 @@ namespace test {
 
 inline double hv_de(TestGame& t) { return std::round(t.engine().view_h() / 2.0) + 54; }
 
+/// With QM_STARTUP_SHOTS set to a folder, the first run's screen of the current step is saved there.
+inline void foto(TestGame& t) {
+  const char* dir = std::getenv("QM_STARTUP_SHOTS");
+  auto* c = t.find<qm::Config_In>();
+  if (dir && c) t.screenshot(std::string(dir) + "/first_run_" + std::to_string(c->paso) + ".png");
+}
+
 /// The standard buttons, pressed and released, and the frame that reopens the gate.
 inline void boton_derecho(TestGame& t) {
   t.tap(195, hv_de(t) + 28);
   t.advance(2);
+  foto(t);
 }
 inline void boton_izquierdo(TestGame& t) {
   t.tap(95, hv_de(t) + 28);
   t.advance(2);
+  foto(t);
 }
 
 /// Runs frames until the room is entered; the frames it took, or -1 after `max`.
@@ -38,7 +48,10 @@ inline int hasta_sala(TestGame& t, const std::string& sala, int max = 1000) {
 inline qm::Config_In* hasta_eleccion(TestGame& t) {
   if (hasta_sala(t, "CONFIGR") < 0) return nullptr;
   auto* c = t.find<qm::Config_In>();
+  t.advance(1);
+  foto(t);
   for (int n = 0; c && c->paso != qm::Config_In::kEleccion && n < 400; ++n) t.advance(1);
+  foto(t);
   return c;
 }
 
@@ -57,6 +70,7 @@ inline void nombrar(TestGame& t, const std::string& nombre) {
     t.tap(72 + 48.0 * (tecla % qm::PadLetras::kPorPagina), hv + 24);
     t.advance(1);
   }
+  foto(t);
   t.tap(195, hv - 32);
   // The pad closes two frames later and the first run reopens its gate on the next.
   t.advance(4);
@@ -70,14 +84,17 @@ inline void historia(TestGame& t, Respuestas r = {false, false, false}) {
   const int fps = t.engine().room_speed();
   for (int p = 2; p < 7; ++p) boton_derecho(t);  // greeting, story pages: to the interlude 7
   t.advance(2 * fps);
+  foto(t);
   boton_derecho(t);  // 8
   boton_derecho(t);  // 9: to the first question
   for (bool derecha : r) derecha ? boton_derecho(t) : boton_izquierdo(t);
   t.advance(3 * fps);
+  foto(t);
   boton_derecho(t);  // 14, the zone
   boton_derecho(t);  // 15
   boton_derecho(t);  // 16, the example: to the interlude 17
   t.advance(2 * fps);
+  foto(t);
   boton_derecho(t);  // 18, the last page
 }
 

@@ -189,6 +189,19 @@ TEST_F(Candado, AReminderOfAnyOtherFormWipesNothing) {
   }
 }
 
+TEST_F(Candado, TheWipeStaysInsideTheSaveArea) {
+  // A save folder that is a link to a folder elsewhere: the link goes, what it points at stays.
+  const fs::path fuera = dir.path() / "elsewhere";
+  escribir(fuera / "keep", "mine");
+  fs::create_directories(save());
+  fs::create_directory_symlink(fuera, save() / "user");
+  recordatorio("1", "ABCDEFGH");
+  auto t = test::start_game({.room = "R_KeyReminder", .save_dir = save()});
+  EXPECT_TRUE(t->find<qm::KeyChecker>()->bloqueado);
+  EXPECT_FALSE(fs::exists(fs::symlink_status(save() / "user")));
+  EXPECT_TRUE(fs::exists(fuera / "keep"));
+}
+
 TEST(CandadoId, IsPaddedToEightDigitsAndALongerOneShownWhole) {
   EXPECT_EQ(qm::id_relleno("1234"), "00001234");
   EXPECT_EQ(qm::id_relleno("12345678"), "12345678");
