@@ -32,6 +32,7 @@
 #include "shell/header_state.hpp"
 #include "shell/refuge_state.hpp"
 #include "shell/screen_state.hpp"
+#include "shell/startup_state.hpp"
 #include "shell/tutorial_marks.hpp"
 
 namespace qm {
@@ -70,6 +71,7 @@ struct Globals {
   ContextoMision mision;
   EstadoRefugio refugio_estado;
   EstadoCabecera cabecera;
+  EstadoArranque arranque;
 };
 
 }  // namespace qm

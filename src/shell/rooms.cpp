@@ -5,9 +5,11 @@
 #include "shell/bottom_bar.hpp"
 #include "shell/game.hpp"
 #include "shell/header_clock.hpp"
+#include "shell/first_run.hpp"
 #include "shell/obj.hpp"
 #include "shell/refuge_controller.hpp"
 #include "shell/resizer.hpp"
+#include "shell/startup_screens.hpp"
 #include "shell/stats_panel.hpp"
 
 namespace qm {
@@ -31,14 +33,39 @@ class TitleCard final : public Obj {
 
 }  // namespace
 
-const char* first_room() { return "R_Loader"; }
+const char* first_room() { return "PWIN"; }
 
 void register_rooms(Game& game) {
   auto& e = game.engine();
-  // The loader moves on to whichever room follows it here.
+  // The start-up chain: each room's object moves on to the room registered after it.
+  e.add_room({"PWIN", 60, [](engine::Engine& en) {
+                en.create<Resizer>(0, 0);
+                en.create<PWIN>(0, 0);
+              }});
+  e.add_room({"VIRNAKLO", 60, [](engine::Engine& en) {
+                en.create<Resizer>(0, 0);
+                en.create<VIRNAKLO>(0, 0);
+              }});
   e.add_room({"R_Loader", 60, [](engine::Engine& en) {
                 en.create<Resizer>(0, 0);
                 en.create<LOADER>(0, 0);
+              }});
+  e.add_room({"R_KeyReminder", 60, [](engine::Engine& en) {
+                en.create<Resizer>(0, 0);
+                en.create<BG>(0, 0);
+                en.create<Reloj>(0, 0);
+                en.create<KeyChecker>(0, 0);
+              }});
+  e.add_room({"CONFIGR", 60, [](engine::Engine& en) {
+                en.create<Resizer>(0, 0);
+                en.create<BG>(0, 0);
+                en.create<Reloj>(0, 0);
+                en.create<Config_In>(0, 0);
+              }});
+  e.add_room({"room1", 60, [](engine::Engine& en) {
+                en.create<Resizer>(0, 0);
+                en.create<Reloj>(0, 0);
+                en.create<Starter>(0, 0);
               }});
   // The refuge: the main loop of play.
   e.add_room({"room0", 60, [](engine::Engine& en) {

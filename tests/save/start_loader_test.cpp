@@ -136,7 +136,7 @@ TEST_F(Cargador, RoomRunsTheLoaderAndMovesOn) {
   o.room = "R_Loader";
   auto run = test::start_game(o);
   run->advance(1);
-  EXPECT_EQ(run->engine().room(), "room0");
+  EXPECT_EQ(run->engine().room(), "R_KeyReminder");
   EXPECT_EQ(run->globals().ficha.rescatador, "_");
   EXPECT_TRUE(run->save().exists("config/userconfig"));
 }

@@ -1,5 +1,6 @@
 // What the refuge screen shows: three creatures, the viewed one in the middle, the slot dots and the side panel.
 #include "shell/refuge_fixture.hpp"
+#include "shell/startup_fixture.hpp"
 
 #include <cstdlib>
 
@@ -41,16 +42,16 @@ TEST(StartUp, TheGameReachesTheRefugeAndKeepsItsSavedGame) {
   test::TempDir dir;
   {
     auto t = test::start_game({.room = qm::first_room(), .save_dir = dir.path()});
-    t->advance(40);
+    test::partida_nueva(*t, "ANA");  // an empty save starts with the first run
     ASSERT_TRUE(t->engine().room_is("room0"));
-    ASSERT_EQ(t->globals().refugio.mascotas, 1);  // an empty save starts over with an egg
+    ASSERT_EQ(t->globals().refugio.mascotas, 1);
     t->globals().refugio.slot[0].frot = 17;
     t->pause();
     t->advance(1);
   }
   auto t = test::start_game({.room = qm::first_room(), .save_dir = dir.path()});
-  t->advance(40);
-  ASSERT_TRUE(t->engine().room_is("room0"));
+  ASSERT_GE(test::hasta_sala(*t, "room0", 400), 0);
+  EXPECT_EQ(t->globals().ficha.rescatador, "ANA");
   EXPECT_EQ(t->globals().refugio.slot[0].frot, 17);
 }
 

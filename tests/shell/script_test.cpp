@@ -67,7 +67,7 @@ TEST(Script, PauseSuspendsUntilResume) {
 TEST(CommandLine, HeadlessRunWritesANonBlankScreenshot) {
   test::TempDir dir;
   auto png = (dir.path() / "out.png").string();
-  std::string cmd = std::string(QM_BINARY) + " --headless --frames 120 --screenshot 60:" + png + " --save-dir " +
+  std::string cmd = std::string(QM_BINARY) + " --headless --frames 150 --screenshot 120:" + png + " --save-dir " +
                     (dir.path() / "save").string() + " > /dev/null 2>&1";
   ASSERT_EQ(std::system(cmd.c_str()), 0);
   SDL_Surface* img = IMG_Load(png.c_str());
