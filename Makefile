@@ -3,16 +3,16 @@ BUILD ?= build
 RELEASE ?= build-release
 JOBS ?= $(shell nproc)
 
-.PHONY: setup play test bench clean
+.PHONY: setup build-release play test bench clean
 
 setup:
 	@scripts/setup
 
-$(RELEASE)/quillmora: setup
+build-release: setup
 	@cmake -S . -B $(RELEASE) -DCMAKE_BUILD_TYPE=Release -DQM_BUILD_TESTS=OFF -DQM_BUILD_BENCH=OFF >/dev/null
 	@cmake --build $(RELEASE) -j $(JOBS) --target quillmora
 
-play: $(RELEASE)/quillmora
+play: build-release
 	$(RELEASE)/quillmora
 
 test: setup
