@@ -1,5 +1,6 @@
 // The pause menus of a run, opened and closed by the run button of the bar: GoHome (the daily dungeon), GoHomeT
-// (the tower) and GoHomeM (the missions).
+// (the tower) and GoHomeM (the missions). For now they offer going on and going home; the creature's page and
+// the run items come with their own pages.
 #pragma once
 #include "shell/templates.hpp"
 
@@ -15,6 +16,8 @@ class MenuRun : public PlantillaAviso {
   explicit MenuRun(bool limpia_importante) : PlantillaAviso(Cierre::Propio, false), limpia_importante_(limpia_importante) {}
   void handle_press() override;
   void close_own() override;
+  /// Leaves the run for the refuge.
+  virtual void a_casa();
 
  private:
   bool limpia_importante_;
@@ -23,6 +26,10 @@ class MenuRun : public PlantillaAviso {
 class GoHome final : public MenuRun {
  public:
   GoHome() : MenuRun(false) {}
+
+ protected:
+  /// Pays the run's coins and keeps the floor for the next visit.
+  void a_casa() override;
 };
 
 class GoHomeT final : public MenuRun {

@@ -1,17 +1,16 @@
-// The checks of the two floor files of the daily dungeon, replaying their key order without building a floor.
+// The checks of the two floor files of the daily dungeon, as the backups use them.
 #pragma once
 #include <string_view>
+
+#include "dungeon/floor_file_names.hpp"
 
 namespace qm {
 
 struct Archivos;
 
-inline constexpr const char* kDungeonMapFile = "dungeon/dungeonmap";
-inline constexpr const char* kDungeonDataFile = "dungeon/dungeondata";
-
-/// Whether the text of "dungeon/dungeonmap" decodes and its hash matches.
+/// Whether the text of "dungeon/dungeonmap" reads whole and its hash matches.
 bool comprobar_dungeonmap(Archivos& a, std::string_view text);
-/// Whether the text of "dungeon/dungeondata" decodes and its hash matches.
+/// Whether the text of "dungeon/dungeondata" reads whole and its hash matches.
 bool comprobar_dungeondata(Archivos& a, std::string_view text);
 
 }  // namespace qm

@@ -76,7 +76,15 @@ void Engine::perform_press(InstanceId id) {
   if (auto* p = find(id)) p->on_press();
 }
 
-void Engine::add_room(Room room) { rooms_.push_back(std::move(room)); }
+void Engine::add_room(Room room) {
+  // A room added again under a name it already has replaces the first (a scenario's stand-in room).
+  for (auto& r : rooms_)
+    if (r.name == room.name) {
+      r = std::move(room);
+      return;
+    }
+  rooms_.push_back(std::move(room));
+}
 
 bool Engine::has_room(const std::string& name) const {
   return std::any_of(rooms_.begin(), rooms_.end(), [&](const Room& r) { return r.name == name; });

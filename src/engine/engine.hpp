@@ -122,6 +122,7 @@ class Engine {
   void perform_press(InstanceId id);
 
   // ---- Rooms ----
+  /// A room under a name already added replaces that one in its place.
   void add_room(Room room);
   bool has_room(const std::string& name) const;
   /// The change happens at the end of the frame (or at once when no room runs yet).

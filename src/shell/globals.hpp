@@ -6,6 +6,7 @@
 #include "dungeon/adventure_progress.hpp"
 #include "dungeon/adventure_state.hpp"
 #include "dungeon/dungeon_day.hpp"
+#include "dungeon/floor_state.hpp"
 #include "dungeon/mission_context.hpp"
 #include "dungeon/vista_mapa.hpp"
 #include "dungeon/world_seed.hpp"
@@ -52,6 +53,7 @@ struct Globals {
   Equipamiento equipo;
   ProgresoAventura progreso;
   JornadaMazmorra jornada;
+  EstadoPiso estado_piso;
   MundoJuego mundo;
   CodigosCanjeados codigos;
   CuentaRescatador cuenta;

@@ -1,4 +1,9 @@
 // The rooms of the game, in the order of the start-up chain.
+#include "battle/run_dialogs.hpp"
+#include "data/mission_rooms.hpp"
+#include "dungeon/dungeon_controller.hpp"
+#include "dungeon/mission_rooms.hpp"
+#include "dungeon/tower_controller.hpp"
 #include "engine/engine.hpp"
 #include "save/start_loader.hpp"
 #include "shell/backgrounds.hpp"
@@ -30,6 +35,11 @@ class TitleCard final : public Obj {
     c.set_halign(engine::HAlign::Left);
   }
 };
+
+// The run rooms' frame rate: the avatar walks a cell every 4 frames.
+constexpr int kRunFps = 20;
+// The run button stands at the middle of the bar.
+constexpr double kXBotonRun = 120;
 
 }  // namespace
 
@@ -77,6 +87,35 @@ void register_rooms(Game& game) {
                 poner_barra_refugio(en);
                 en.create<Reloj>(0, 0);
               }});
+  // The adventures: the daily dungeon, the tower, its time-out, and the mission rooms in the order their exits
+  // lead through them. Each has the run button at the bar's middle and the header.
+  e.add_room({"Dungeon", kRunFps, [](engine::Engine& en) {
+                en.create<Resizer>(0, 0);
+                en.create<BG>(0, 0);
+                en.create<CTRL_Dungeon>(0, 0);
+                en.create<Bot_Home>(kXBotonRun, 0);
+                en.create<Reloj>(0, 0);
+              }});
+  e.add_room({"Torre", kRunFps, [](engine::Engine& en) {
+                en.create<Resizer>(0, 0);
+                en.create<BG>(0, 0);
+                en.create<CTRL_Tower>(0, 0);
+                en.create<Bot_Home>(kXBotonRun, 0);
+                en.create<Reloj>(0, 0);
+              }});
+  e.add_room({"FinTiempo", kRunFps, [](engine::Engine& en) {
+                en.create<Resizer>(0, 0);
+                en.create<BG>(0, 0);
+                en.create<FalloTiempo>(0, 0);
+              }});
+  for (const data::SalaMision& sala : data::mission_rooms())
+    e.add_room({sala.nombre, kRunFps, [&sala](engine::Engine& en) {
+                  en.create<Resizer>(0, 0);
+                  en.create<BG>(0, 0);
+                  poblar_mision(en, sala);
+                  en.create<Bot_HomeM>(kXBotonRun, 0);
+                  en.create<Reloj>(0, 0);
+                }});
   // Where a pause of a frozen game leads.
   e.add_room({"room31", 60, [](engine::Engine& en) {
                 en.create<Resizer>(0, 0);

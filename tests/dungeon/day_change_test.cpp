@@ -1,4 +1,4 @@
-// The daily dungeon's day-change test: a stamp that is not today resets the day, whichever way the clock moved.
+// The daily dungeon's day-change tests: a stamp that is not today resets the day, whichever way the clock moved.
 #include <gtest/gtest.h>
 
 #include "dungeon/day_change.hpp"
@@ -58,4 +58,39 @@ INSTANTIATE_TEST_SUITE_P(Stamps, DayChange,
                                            Caso{20240305, 0},   // today
                                            Caso{20240306, 1},   // a clock set back a day
                                            Caso{0, 1}));        // never stamped
+}  // namespace
+
+namespace {
+
+TEST(DungeonDay, ANewDayDropsTheRunAndTheFloorsAndTheSameDayKeepsThem) {
+  auto t = test::start_game({.clock = "2024-03-05 12:00"});
+  t->enter_blank_room();
+  auto& g = t->globals();
+  for (double sello : {20240304.0, 20240305.0}) {
+    g.jornada.pisoTimeRecord = sello;
+    g.jornada.piso = 7;
+    g.jornada.record_hoy = 9;
+    g.jornada.FloorRemember = 1;
+    g.aventura.mon_ac = 500;
+    g.aventura.hue_ac = 2;
+    g.estado_piso.enPisoS = 1;
+    t->save().write(qm::kDungeonMapFile, "map");
+    t->save().write(qm::kDungeonDataFile, "data");
+    const bool nuevo = sello != 20240305;
+    EXPECT_EQ(qm::comprobar_dia_mazmorra(t->game()), nuevo ? 1 : 0);
+    EXPECT_EQ(g.jornada.lastf, 20240305);
+    EXPECT_EQ(g.jornada.piso, nuevo ? 1 : 7);
+    EXPECT_EQ(g.jornada.record_hoy, nuevo ? 0 : 9);
+    EXPECT_EQ(g.jornada.FloorRemember, nuevo ? 0 : 1);
+    EXPECT_EQ(g.aventura.mon_ac, nuevo ? 0 : 500);
+    EXPECT_EQ(g.aventura.hue_ac, nuevo ? 0 : 2);
+    EXPECT_EQ(g.estado_piso.enPisoS, nuevo ? 0 : 1);
+    EXPECT_EQ(t->save().exists(qm::kDungeonMapFile), !nuevo);
+    EXPECT_EQ(t->save().exists(qm::kDungeonDataFile), !nuevo);
+    // Nothing is stamped or saved here.
+    EXPECT_EQ(g.jornada.pisoTimeRecord, sello);
+    EXPECT_FALSE(t->save().exists(qm::kDatosFile));
+  }
+}
+
 }  // namespace

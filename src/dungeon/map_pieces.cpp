@@ -1,0 +1,138 @@
+// The map pieces: their boxes, their drawing and the stairs' day watch.
+#include "dungeon/map_pieces.hpp"
+
+#include "dungeon/avatar.hpp"
+#include "dungeon/map_drawing.hpp"
+#include "shell/day_number.hpp"
+
+namespace qm {
+
+namespace {
+
+// The map window is 294 pixels square.
+constexpr double kVentana = 294;
+// The band of rock around a generated floor's 33 × 33 cells, deep enough to fill the view.
+constexpr double kMarco = 14 * kCelda;
+constexpr double kLadoMapa = 33 * kCelda;
+// Walls are tested against a screen 300 wide.
+constexpr double kAnchoPantalla = 300;
+
+void dibujar_muro(engine::Canvas& c, const Muro& m, double dx, double dy) {
+  dibujar_roca(c, m.x + dx, m.y + dy, m.ancho(), m.alto());
+}
+
+}  // namespace
+
+double PiezaMapa::sx() const { return x + G().vista_mapa.desX; }
+double PiezaMapa::sy() const { return y + G().vista_mapa.desY; }
+
+bool PiezaMapa::en_ventana() const {
+  const double X = sx(), Y = sy();
+  const double top = G().vista_mapa.inicio_d;
+  return X > 0 && X < kVentana && Y > top && Y < top + kVentana;
+}
+
+bool PiezaMapa::mapa_visible() const { return !dormido && G().vista_mapa.dun_visu == 1; }
+
+bool Muro::en_pantalla() const {
+  const double X = sx(), Y = sy();
+  return !(X + ancho() < 0 || Y + alto() < 0 || X > kAnchoPantalla || Y > engine().view_h());
+}
+
+void Bloque::on_draw(engine::Canvas& c) {
+  if (mapa_visible() && en_pantalla()) dibujar_roca(c, sx(), sy(), ancho(), alto());
+}
+
+void BloqueM::on_draw(engine::Canvas& c) {
+  if (mapa_visible() && en_pantalla()) dibujar_roca(c, sx(), sy(), ancho(), alto());
+}
+
+void Bloqueo::on_draw(engine::Canvas& c) {
+  if (mapa_visible() && en_pantalla()) dibujar_barrera(c, sx(), sy(), ancho(), alto(), false);
+}
+
+void BloqueoE::on_draw(engine::Canvas& c) {
+  if (mapa_visible() && en_pantalla()) dibujar_barrera(c, sx(), sy(), ancho(), alto(), true);
+}
+
+void Puerta::on_create() {
+  depth = 100;
+  ver = 1;
+  if (engine().room_is("Dungeon")) set_timer(0, engine().room_speed());
+}
+
+void Puerta::on_timer(int n) {
+  if (dormido) {
+    set_timer(n, 1);
+    return;
+  }
+  if (n == 0) {
+    if (G().jornada.lastf != fecha_hoy(game().clock()))
+      set_timer(1, 10);
+    else
+      set_timer(0, engine().room_speed());
+  } else if (n == 1) {
+    ver = ver == 1 ? 0 : 1;
+    set_timer(1, 10);
+  }
+}
+
+void Puerta::on_draw(engine::Canvas& c) {
+  if (ver != 1 || !se_ve() || !mapa_visible() || !en_ventana()) return;
+  if (const M_Dungeon* a = engine().first<M_Dungeon>(); a && a->x == x && a->y == y) return;
+  dibujar_escalera(c, sx(), sy());
+}
+
+void Moneda::on_step() {
+  if (!dormido) anim_ += 0.1;
+}
+
+void Moneda::on_draw(engine::Canvas& c) {
+  if (mapa_visible() && en_ventana()) dibujar_moneda(c, sx(), sy(), anim_);
+}
+
+void HuevoM::on_step() {
+  if (!dormido) anim_ += 0.1;
+}
+
+void HuevoM::on_draw(engine::Canvas& c) {
+  if (!mapa_visible() || !en_ventana()) return;
+  if (const M_Dungeon* a = engine().first<M_Dungeon>(); a && a->x == x && a->y == y) return;
+  dibujar_huevo(c, sx(), sy(), anim_, false);
+}
+
+void Border::on_draw(engine::Canvas& c) {
+  if (!mapa_visible()) return;
+  const double dx = G().vista_mapa.desX, dy = G().vista_mapa.desY;
+  const double ancho = kLadoMapa + 2 * kMarco;
+  dibujar_roca(c, -kMarco + dx, -kMarco + dy, ancho, kMarco);
+  dibujar_roca(c, -kMarco + dx, kLadoMapa + dy, ancho, kMarco);
+  dibujar_roca(c, -kMarco + dx, dy, kMarco, kLadoMapa + kCelda);
+  dibujar_roca(c, kLadoMapa + dx, dy, kMarco, kLadoMapa + kCelda);
+}
+
+void BloqueDrawer::on_draw(engine::Canvas& c) {
+  if (G().vista_mapa.dun_visu != 1) return;
+  for (const Bloque* b : engine().all<Bloque>()) dibujar_muro(c, *b, desX, desY);
+}
+
+void BloqueDrawerM::on_draw(engine::Canvas& c) {
+  if (G().vista_mapa.dun_visu != 1) return;
+  for (const BloqueM* b : engine().all<BloqueM>()) dibujar_muro(c, *b, desX, desY);
+}
+
+bool bloquea_avatar(const engine::Engine& e, double px, double py) {
+  for (const Muro* m : e.all<Muro>())
+    if (m->para_avatar() && m->contiene(px, py)) return true;
+  return false;
+}
+
+bool bloquea_paso(const engine::Engine& e, double px, double py) {
+  return pieza_en<Muro>(e, px, py) != nullptr || pieza_en<Puerta>(e, px, py) != nullptr;
+}
+
+void dormir_mapa(engine::Engine& e, bool dormir) {
+  for (PiezaMapa* p : e.all<PiezaMapa>()) p->dormido = dormir;
+}
+
+}  // namespace qm

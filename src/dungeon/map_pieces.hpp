@@ -1,0 +1,168 @@
+// The pieces a run room shows its map through: walls, barriers, stairs and exits, coins, eggs, items and the
+// frame. Each draws itself at its map position plus the view's scroll, and only while the map is shown.
+#pragma once
+#include "dungeon/floor_grid.hpp"
+#include "shell/obj.hpp"
+
+namespace qm {
+
+/// Every piece of the map (the avatar, the monsters and the traps too).
+class PiezaMapa : public Obj {
+ public:
+  /// Put to sleep during a battle: neither stepped, timed nor drawn.
+  bool dormido = false;
+
+  /// The screen position: the map position plus the scroll.
+  double sx() const;
+  double sy() const;
+  /// Strictly inside the square map window.
+  bool en_ventana() const;
+  /// The box on the map, [x, x + ancho) × [y, y + alto).
+  virtual double ancho() const { return kCelda; }
+  virtual double alto() const { return kCelda; }
+  bool contiene(double px, double py) const { return px >= x && px < x + ancho() && py >= y && py < y + alto(); }
+  /// The map is shown and the piece is awake.
+  bool mapa_visible() const;
+};
+
+/// A wall or barrier block, stretched over xscale × yscale cells.
+class Muro : public PiezaMapa {
+ public:
+  double ancho() const override { return kCelda * xscale; }
+  double alto() const override { return kCelda * yscale; }
+  /// It also stops the avatar (every block stops monsters and traps).
+  virtual bool para_avatar() const { return true; }
+  /// Anywhere on screen.
+  bool en_pantalla() const;
+};
+
+/// A wall rectangle of a generated floor.
+class Bloque final : public Muro {
+ public:
+  void on_create() override { depth = 200; }
+  void on_draw(engine::Canvas& c) override;
+};
+
+/// A wall of a mission room.
+class BloqueM final : public Muro {
+ public:
+  void on_create() override { depth = 200; }
+  void on_draw(engine::Canvas& c) override;
+};
+
+/// A barrier of a mission room; all of them go together when a battle opens the way.
+class Bloqueo final : public Muro {
+ public:
+  void on_create() override { depth = 190; }
+  void on_draw(engine::Canvas& c) override;
+};
+
+/// A barrier that stops only monsters and traps.
+class BloqueoE final : public Muro {
+ public:
+  void on_create() override { depth = 190; }
+  void on_draw(engine::Canvas& c) override;
+  bool para_avatar() const override { return false; }
+};
+
+/// The stairs of the daily dungeon, or a mission room's exit. In the daily dungeon they blink once the day
+/// they were entered on is over.
+class Puerta : public PiezaMapa {
+ public:
+  int ver = 1;
+  void on_create() override;
+  /// 0 watches the day every second; 1 toggles the blink.
+  void on_timer(int n) override;
+  void on_draw(engine::Canvas& c) override;
+
+ protected:
+  virtual bool se_ve() const { return true; }
+};
+
+/// The tower's stairs: invisible and unusable until the tower controller enables them.
+class PuertaT final : public Puerta {
+ public:
+  int enable = 0;
+
+ protected:
+  bool se_ve() const override { return enable == 1; }
+};
+
+class Moneda final : public PiezaMapa {
+ public:
+  /// The coin's value (not rounded; the avatar rounds on taking it).
+  double valor = 0;
+  void on_create() override { depth = 90; }
+  void on_step() override;
+  void on_draw(engine::Canvas& c) override;
+
+ private:
+  double anim_ = 0;
+};
+
+class HuevoM final : public PiezaMapa {
+ public:
+  /// The creature kind inside; every egg looks the same.
+  double tipo = 0;
+  void on_create() override { depth = 90; }
+  void on_step() override;
+  void on_draw(engine::Canvas& c) override;
+
+ private:
+  double anim_ = 0;
+};
+
+/// An item lying hidden on the floor: it draws nothing, and the item-seeker tells whether one is left.
+class Objeto final : public PiezaMapa {
+ public:
+  /// The item id.
+  double tipo = 0;
+  void on_draw(engine::Canvas&) override {}
+};
+
+/// The opaque frame around the 33 × 33 cells of a generated floor.
+class Border final : public PiezaMapa {
+ public:
+  void on_create() override { depth = 150; }
+  void on_draw(engine::Canvas& c) override;
+};
+
+/// Batch drawers of every Bloque (BloqueDrawerM: every BloqueM) at their unscrolled positions.
+class BloqueDrawer final : public Obj {
+ public:
+  double desX = 0, desY = 0;
+  void on_draw(engine::Canvas& c) override;
+};
+
+class BloqueDrawerM final : public Obj {
+ public:
+  double desX = 0, desY = 0;
+  void on_draw(engine::Canvas& c) override;
+};
+
+/// The first piece of type T whose box holds the point, or null.
+template <class T>
+T* pieza_en(const engine::Engine& e, double px, double py);
+
+/// A wall or barrier that stops the avatar holds the point.
+bool bloquea_avatar(const engine::Engine& e, double px, double py);
+/// A wall, any barrier or stairs hold the point: what stops a monster or a trap.
+bool bloquea_paso(const engine::Engine& e, double px, double py);
+
+/// Puts every map piece to sleep (a battle has covered the map) or wakes them.
+void dormir_mapa(engine::Engine& e, bool dormir);
+
+}  // namespace qm
+
+#include "engine/engine.hpp"
+
+namespace qm {
+
+template <class T>
+T* pieza_en(const engine::Engine& e, double px, double py) {
+  for (T* p : e.all<T>())
+    if (p->contiene(px, py)) return p;
+  return nullptr;
+}
+
+}  // namespace qm

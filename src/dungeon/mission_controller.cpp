@@ -1,0 +1,126 @@
+// The mission rooms' controller.
+#include "dungeon/mission_controller.hpp"
+
+#include <cmath>
+
+#include "battle/run_dialogs.hpp"
+#include "battle/run_menus.hpp"
+#include "creature/care.hpp"
+#include "data/run_screen_texts.hpp"
+#include "dungeon/avatar.hpp"
+#include "items/themes.hpp"
+#include "online/achievements.hpp"
+#include "online/automatic_orders.hpp"
+#include "save/gamedata_file.hpp"
+#include "shell/day_number.hpp"
+#include "shell/resizer.hpp"
+#include "shell/sound.hpp"
+
+namespace qm {
+
+void CTRL_Misiones::on_create() {
+  Globals& g = G();
+  iniciar_run();
+  itae = 0;
+  g.encuentro.porderrotar = 0;
+  clean(game());
+  play_music(game(), music::kMissions);
+  carga_fondos_maz(g.capas, cifras(g.mision.mision_actual));
+  if (const M_Dungeon* a = engine().first<M_Dungeon>()) {
+    g.vista_mapa.desX = 132 - a->x;
+    g.vista_mapa.desY = engine().view_h() / 2.0 - 12 - a->y;
+  }
+  g.pantalla.ok = 1;
+  set_timer(1, 1);
+  set_timer(0, 2);
+  set_timer(8, 2);
+  comprobar_regalos(game());
+}
+
+void CTRL_Misiones::on_timer(int n) {
+  Globals& g = G();
+  EstadoPantalla& p = g.pantalla;
+  switch (n) {
+    case 0:
+      g.vista_mapa.dun_visu = 1;
+      listo = 1;
+      mostfl = 1;
+      clean(game());
+      if (g.tutorial.tutorial_misiones == 0) {
+        g.tutorial.tutorial_misiones = 1;
+        p.ok = 0;
+        g.vista_mapa.dun_visu = 0;
+        engine().create<EXP_M>(0, 0);
+      }
+      break;
+    case 1:
+      g.encuentro.porderrotar = engine().count<Enemigo>();
+      break;
+    case 8:
+      itae = engine().exists<Puerta>() ? 1 : 0;
+      break;
+    case 4:
+      g.vista_mapa.dun_visu = 1;
+      p.importante = 0;
+      actualizar(game(), 0);
+      check_dungeon(game(), campos);
+      p.ok = 1;
+      guardar_datos(game());
+      p.vista = p.avista;
+      engine().goto_room("room0");
+      break;
+    case 3:
+      g.vista_mapa.vermd = g.vista_mapa.vermd == 1 ? 0 : 1;
+      set_timer(3, static_cast<int>(std::lround(engine().room_speed() / 2.0)));
+      break;
+    case 2:
+      set_timer(3, 0);
+      g.vista_mapa.vermd = 1;
+      break;
+    case 5:
+      actualizar(game(), 1);
+      check_dungeon(game(), campos);
+      prueba_apto(false);
+      if (g.ordenes.statsSent != fecha_hoy(game().clock())) actualizar_stats(game());
+      hvn_social_account_login(game());
+      break;
+    default:
+      RunController::on_timer(n);
+  }
+}
+
+void CTRL_Misiones::on_step() {
+  if (!engine().paused()) return;
+  set_timer(5, 1);
+  notificar(game());
+}
+
+void CTRL_Misiones::on_draw_screen(engine::Canvas& c) {
+  const Globals& g = G();
+  const auto& t = data::run_screen_texts();
+  if (listo == 0) {
+    dibujar_carga(c, t.al_rescate);
+    return;
+  }
+  dibujar_placas(c);
+  if (mostfl == 1) dibujar_pad(c);
+  const double m = g.mision.mision_actual;
+  if (m == 11)
+    texto(c, 79, 8, tr(t.rescate_final));
+  else if (m >= 12)
+    texto(c, 79, 8, tr(t.dragon) + cifras(m - 11));
+  else
+    texto(c, 79, 8, tr(t.mision) + cifras(m));
+  const double quedan = g.encuentro.porderrotar;
+  if (itae == 1)
+    texto(c, 79, 28, tr(t.enemigos) + cifras(quedan));
+  else if (quedan > 1)
+    texto(c, 79, 28, tr(t.enemigos) + cifras(quedan - 1));
+  else
+    texto(c, 79, 28, tr(t.enemigos_jefe));
+  if (img_show != 1) return;
+  dibujar_enemigo(c);
+  dibujar_criatura(c, gauge_alto<GoHomeM>());
+}
+
+}  // namespace qm

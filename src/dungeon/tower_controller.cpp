@@ -1,0 +1,132 @@
+// The tower's controller.
+#include "dungeon/tower_controller.hpp"
+
+#include <cmath>
+
+#include "battle/run_dialogs.hpp"
+#include "battle/run_menus.hpp"
+#include "creature/care.hpp"
+#include "data/run_screen_texts.hpp"
+#include "dungeon/avatar.hpp"
+#include "dungeon/tower_floor.hpp"
+#include "items/themes.hpp"
+#include "online/achievements.hpp"
+#include "online/automatic_orders.hpp"
+#include "online/inbox_panel.hpp"
+#include "save/gamedata_file.hpp"
+#include "shell/day_number.hpp"
+#include "shell/resizer.hpp"
+#include "shell/sound.hpp"
+
+namespace qm {
+
+std::string tiempo_texto(int segundos) {
+  auto dos = [](int v) { return (v < 10 ? "0" : "") + std::to_string(v); };
+  const int s = std::max(0, segundos);
+  return dos(s / 60) + ":" + dos(s % 60);
+}
+
+int CTRL_Tower::medio_segundo() const { return static_cast<int>(std::ceil(engine().room_speed() * 0.5)); }
+
+void CTRL_Tower::escribir_tiempo() { str_restante = tiempo_texto(t_restante); }
+
+void CTRL_Tower::on_create() {
+  Globals& g = G();
+  iniciar_run();
+  g.vista_mapa.desX = 0;
+  g.vista_mapa.desY = 0;
+  t_restante = 0;
+  escribir_tiempo();
+  carga_fondos_maz(g.capas, "TOR");
+  clean(game());
+  g.encuentro.porderrotar = 0;
+  play_music(game(), music::kTower);
+  set_timer(0, 2);
+  set_timer(9, medio_segundo());
+  mosh = 1;
+  g.pantalla.ok = 1;
+  comprobar_regalos(game());
+}
+
+void CTRL_Tower::on_timer(int n) {
+  Globals& g = G();
+  switch (n) {
+    case 0: {
+      new_tower(game(), *this);
+      poner_avatar();
+      g.vista_mapa.dun_visu = 1;
+      listo = 1;
+      mostfl = 1;
+      g.encuentro.porderrotar = engine().count<Enemigo>();
+      t_restante = tiempo_torre(static_cast<int>(g.progreso.piso_torre), static_cast<int>(g.encuentro.porderrotar));
+      escribir_tiempo();
+      set_timer(10, engine().room_speed());
+      set_timer(1, 5);
+      clean(game());
+      break;
+    }
+    case 1:
+      g.encuentro.porderrotar = engine().count<Enemigo>();
+      if (g.encuentro.porderrotar == 0)
+        for (PuertaT* p : engine().all<PuertaT>()) p->enable = 1;
+      break;
+    case 5:
+      actualizar(game(), 1);
+      check_dungeon(game(), campos);
+      prueba_apto(false);
+      if (g.ordenes.statsSent != fecha_hoy(game().clock())) actualizar_stats(game());
+      hvn_social_account_login(game());
+      break;
+    case 9:
+      mosh = mosh == 1 ? 0 : 1;
+      set_timer(9, medio_segundo());
+      break;
+    case 10:
+      // Over for good once the floor is cleared or the creature sent home; still while paused or reading mail.
+      if (engine().exists<TorreOkPiso>() || engine().exists<AvisoVolver>()) break;
+      if (engine().exists<GoHomeT>() || engine().exists<SocialMenu>()) {
+        set_timer(10, 2);
+      } else if (t_restante > 0) {
+        set_timer(10, engine().room_speed());
+        --t_restante;
+        escribir_tiempo();
+      } else {
+        actualizar(game(), 0);
+        guardar_datos(game());
+        engine().goto_room("FinTiempo");
+      }
+      break;
+    default:
+      RunController::on_timer(n);
+  }
+}
+
+void CTRL_Tower::on_step() {
+  if (!engine().paused()) return;
+  set_timer(5, 1);
+  notificar(game());
+}
+
+void CTRL_Tower::on_draw_screen(engine::Canvas& c) {
+  const Globals& g = G();
+  const auto& t = data::run_screen_texts();
+  if (listo == 0) {
+    dibujar_carga(c, t.torre);
+    return;
+  }
+  dibujar_placas(c);
+  if (mostfl == 1) dibujar_pad(c);
+  if (g.encuentro.porderrotar > 0)
+    texto(c, 79, 8, tr(t.monstruos_torre) + cifras(g.encuentro.porderrotar));
+  else if (mosh == 1)
+    texto(c, 79, 8, tr(t.encuentra_salida));
+  if (t_restante > 60 || mosh == 1) texto(c, 79, 28, tr(t.tiempo) + str_restante);
+  if (img_show != 1) return;
+  if (!dibujar_enemigo(c)) {
+    texto(c, 3, y - 10, tr(t.pi));
+    texto(c, 17, y + 4, cifras(g.progreso.piso_torre), engine::HAlign::Center);
+  }
+  dibujar_criatura(c, gauge_alto<GoHomeT>());
+}
+
+}  // namespace qm
