@@ -18,6 +18,7 @@
 #include "items/vitamin_boost.hpp"
 #include "online/achievement_state.hpp"
 #include "online/automatic_orders.hpp"
+#include "online/online_state.hpp"
 #include "online/pending_gift.hpp"
 #include "online/rescue_center_gifts.hpp"
 #include "online/rescuer_account.hpp"
@@ -58,6 +59,7 @@ struct Globals {
   OrdenesAutomaticas ordenes;
   EstadoLogros logros;
   SesionSocial sesion;
+  EstadoOnline online;
   RegalosCentro regalos;
   MarcasTutorial tutorial;
   PreguntasAdaptacion preguntas;
