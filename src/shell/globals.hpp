@@ -9,6 +9,7 @@
 #include "dungeon/mission_context.hpp"
 #include "dungeon/vista_mapa.hpp"
 #include "dungeon/world_seed.hpp"
+#include "hub/public_code.hpp"
 #include "hub/redeemed_codes.hpp"
 #include "items/equipment.hpp"
 #include "items/inventory_record.hpp"
@@ -54,6 +55,7 @@ struct Globals {
   JornadaMazmorra jornada;
   MundoJuego mundo;
   CodigosCanjeados codigos;
+  CodigoPublico codigo_publico;
   CuentaRescatador cuenta;
   OrdenesAutomaticas ordenes;
   EstadoLogros logros;
