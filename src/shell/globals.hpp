@@ -14,6 +14,7 @@
 #include "items/inventory_record.hpp"
 #include "items/item_table.hpp"
 #include "items/refuge_theme.hpp"
+#include "items/shop_stock.hpp"
 #include "items/themes.hpp"
 #include "items/vitamin_boost.hpp"
 #include "online/achievement_state.hpp"
@@ -65,6 +66,7 @@ struct Globals {
   VistaMapa vista_mapa;
   TablaObjetos objetos;
   CapasTema capas;
+  SurtidoTienda surtido;
   EstadoAventura aventura;
   BonoVitamina bono;
   RegaloPendiente regalo_pendiente;
