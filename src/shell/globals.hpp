@@ -15,6 +15,7 @@
 #include "items/inventory_record.hpp"
 #include "items/item_table.hpp"
 #include "items/refuge_theme.hpp"
+#include "items/shop_stock.hpp"
 #include "items/themes.hpp"
 #include "items/vitamin_boost.hpp"
 #include "online/achievement_state.hpp"
@@ -67,6 +68,7 @@ struct Globals {
   VistaMapa vista_mapa;
   TablaObjetos objetos;
   CapasTema capas;
+  SurtidoTienda surtido;
   EstadoAventura aventura;
   BonoVitamina bono;
   RegaloPendiente regalo_pendiente;
