@@ -7,7 +7,7 @@
 #include "creature/elements.hpp"
 #include "data/hub_texts.hpp"
 #include "engine/engine.hpp"
-#include "hub/glimmet_handoff.hpp"
+#include "hub/code_screens.hpp"
 #include "hub/hub_drawing.hpp"
 #include "hub/hub_rules.hpp"
 #include "items/refuge_links.hpp"

@@ -3,6 +3,7 @@
 #include "hub/hub_fixture.hpp"
 
 #include "engine/engine.hpp"
+#include "hub/code_screens.hpp"
 #include "hub/hub_rules.hpp"
 #include "items/inventory_panel.hpp"
 #include "shell/first_run.hpp"
@@ -185,7 +186,9 @@ TEST_F(HubPanel, TheCodesNoticeHandsOverToTheCodeScreen) {
   EXPECT_EQ(h.paso, Game::kEspera);
   t->advance(4);
   EXPECT_EQ(hub(), nullptr);
-  EXPECT_EQ(p().importante, 0);
+  EXPECT_NE(t->find<qm::GlimmetCode>(), nullptr);
+  EXPECT_EQ(p().vista, -1) << "the code screen keeps the acting creature";
+  EXPECT_EQ(p().avista, 1);
 }
 
 }  // namespace

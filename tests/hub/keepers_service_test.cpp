@@ -188,6 +188,24 @@ TEST_F(KeepersService, ADamagedKeepersFileGivesAnEmptyList) {
   EXPECT_EQ(h.maxP6, 1);
 }
 
+TEST_F(KeepersService, AfterABoardingTheLaunchPageTakesTheCreatureNowActing) {
+  Game& h = open_keepers();
+  tap_accept();
+  tap_right();
+  tap_right();
+  tap_right();
+  tap_back();
+  ASSERT_EQ(h.paso, Game::kPrincipal);
+  choose_entry(qm::hub::kEntAventura);
+  tap_accept();
+  ASSERT_EQ(h.paso, Game::kLanzaMazmorra);
+  t->advance(1);
+  EXPECT_EQ(h.nomi, "Go with CIRO?");
+  ASSERT_NE(t->find<qm::MascotaP>(), nullptr);
+  EXPECT_EQ(t->find<qm::MascotaP>()->id_mascota, 1);
+  EXPECT_EQ(g().refugio.slot[1].mas_nombre, "CIRO");
+}
+
 TEST_F(KeepersService, CancellingTheConfirmationChangesNothing) {
   Game& h = open_keepers();
   tap_accept();
