@@ -31,7 +31,7 @@ TEST_F(BattleTest, NoBattleWithoutACreatureOnTheRun) {
   EXPECT_EQ(g().encuentro.batalla, 0);
 }
 
-TEST_F(BattleTest, AKindOutsideTheTableFightsAsKindZero) {
+TEST_F(BattleTest, AKindOutsideTheTableIsHeldToItsLastKind) {
   entrar("Dungeon", 20);
   empezar(400);
   EXPECT_EQ(g().encuentro.idx_ene, 84);
