@@ -9,11 +9,13 @@
 #include "dungeon/mission_context.hpp"
 #include "dungeon/vista_mapa.hpp"
 #include "dungeon/world_seed.hpp"
+#include "hub/public_code.hpp"
 #include "hub/redeemed_codes.hpp"
 #include "items/equipment.hpp"
 #include "items/inventory_record.hpp"
 #include "items/item_table.hpp"
 #include "items/refuge_theme.hpp"
+#include "items/shop_stock.hpp"
 #include "items/themes.hpp"
 #include "items/vitamin_boost.hpp"
 #include "online/achievement_state.hpp"
@@ -55,6 +57,7 @@ struct Globals {
   JornadaMazmorra jornada;
   MundoJuego mundo;
   CodigosCanjeados codigos;
+  CodigoPublico codigo_publico;
   CuentaRescatador cuenta;
   OrdenesAutomaticas ordenes;
   EstadoLogros logros;
@@ -67,6 +70,7 @@ struct Globals {
   VistaMapa vista_mapa;
   TablaObjetos objetos;
   CapasTema capas;
+  SurtidoTienda surtido;
   EstadoAventura aventura;
   BonoVitamina bono;
   RegaloPendiente regalo_pendiente;

@@ -1,0 +1,35 @@
+// What the battle and the run items ask of the map of a run room: its pieces by kind, hiding them while a battle
+// covers the map, the decoy eggs, the secret-floor flag and the floor saver.
+#pragma once
+#include "shell/obj.hpp"
+
+namespace qm {
+
+/// The kinds of map piece.
+enum class ClasePieza { HuevoM, Bloque, Enemigo, Moneda, Puerta, M_Dungeon, Border, Objeto, BloqueM, Bloqueo, Trap };
+
+/// The base of every piece on a run room's map, so the battle and the run items find the pieces by kind.
+class PiezaMapa : public Obj {
+ public:
+  virtual ClasePieza clase() const = 0;
+  /// A map enemy that stands still as a decoy egg.
+  virtual bool senuelo() const { return false; }
+  /// The decoy card shows this decoy egg for what it is.
+  virtual void desenmascarar() {}
+};
+
+/// The pieces of a kind on the map (hidden ones too).
+int contar_piezas(Game& game, ClasePieza c);
+/// Hides every map piece (neither updated nor drawn, its timers held) or brings them all back.
+void activar_piezas(Game& game, bool activas);
+/// Removes every piece of a kind.
+void quitar_piezas(Game& game, ClasePieza c);
+/// Unmasks every decoy egg on the map; how many there were.
+int desenmascarar_senuelos(Game& game);
+
+/// 1 while the current daily-dungeon floor is a secret floor.
+int en_piso_secreto(const Game& game);
+/// Rewrites the daily-dungeon floor files from what stands on the map now; acts only in room Dungeon.
+void dungeon_save(Game& game);
+
+}  // namespace qm
