@@ -8,15 +8,12 @@
 #include "creature/creature_record.hpp"
 #include "data/service_orders.hpp"
 #include "online/code_pad.hpp"
+#include "online/online_handoff.hpp"
 #include "save/album_file.hpp"
 #include "shell/templates.hpp"
 
 namespace qm {
 
-class Game;
-
-/// The hub's hand-over: the screen created over the refuge with the input gate closed.
-void abrir_online_game(Game& game);
 
 class OnlineGame final : public PlantillaPanel {
  public:

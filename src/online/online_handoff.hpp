@@ -5,7 +5,8 @@ namespace qm {
 
 class Game;
 
-/// Creates the online screen. The gate stays closed and importante set; the screen gives them back as it closes.
+/// Creates the online screen over the refuge with the gate closed; the screen opens it a frame later, holds
+/// importante while it stands and gives both back as it closes.
 void abrir_online_game(Game& game);
 
 }  // namespace qm

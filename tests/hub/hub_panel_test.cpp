@@ -6,6 +6,7 @@
 #include "hub/code_screens.hpp"
 #include "hub/hub_rules.hpp"
 #include "items/inventory_panel.hpp"
+#include "online/online_game.hpp"
 #include "shell/first_run.hpp"
 #include "shell/sound.hpp"
 
@@ -162,7 +163,16 @@ TEST_F(HubPanel, TheTransferNoticeIsReadBeforeItHandsOverAndNothingLeadsBack) {
   EXPECT_EQ(hub(), &h);
   t->advance(3);
   EXPECT_EQ(hub(), nullptr);
-  // The online screen's stand-in hands the screen back at once.
+  // The online screen takes over, the creature still hidden, and hands the screen back when it closes.
+  ASSERT_NE(t->find<qm::OnlineGame>(), nullptr);
+  EXPECT_EQ(p().importante, 1);
+  EXPECT_EQ(p().vista, -1);
+  t->advance(1);
+  EXPECT_EQ(p().ok, 1);
+  // Its Exit, in the panels' top left place.
+  t->tap(94, qm::anchor_hv(t->engine().view_h()) - 32);
+  t->advance(2);
+  EXPECT_EQ(t->find<qm::OnlineGame>(), nullptr);
   EXPECT_EQ(p().ok, 1);
   EXPECT_EQ(p().importante, 0);
   EXPECT_EQ(p().vista, 1);
