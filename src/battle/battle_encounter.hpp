@@ -1,4 +1,4 @@
-// EncuentroBatalla: the hand-over from the map to a battle.
+// EncuentroBatalla: the hand-over between a run room and its battle; never saved.
 #pragma once
 
 namespace qm {
@@ -6,12 +6,13 @@ namespace qm {
 struct EncuentroBatalla {
   /// 1 from the avatar touching an enemy until the battle leaves.
   int batalla = 0;
-  /// 1 once the battle screen's opening curtain has closed.
+  /// The touched monster's kind, 0-84.
+  int idx_ene = 0;
+  /// The touched monster's fixed level; written only outside the daily dungeon.
+  double idx_enen = 1;
+  /// 1 once the battle screen's opening curtain has closed, 0 again when its closing curtain has.
   int dibuba = 0;
-  /// The touched enemy's kind (0-84) and, outside the daily dungeon, its fixed level.
-  double idx_ene = 0;
-  double idx_enen = 0;
-  /// Enemies left on a tower floor or in a mission room; -1 once a mission's last enemy is beaten.
+  /// Monsters left in the mission room or on the tower floor; -1 once a mission's last monster is beaten.
   double porderrotar = 0;
 
   bool operator==(const EncuentroBatalla&) const = default;

@@ -8,6 +8,7 @@
 #include "data/run_dialog_texts.hpp"
 #include "dungeon/dungeon_day_files.hpp"
 #include "dungeon/floor_resume.hpp"
+#include "dungeon/run_state.hpp"
 #include "engine/engine.hpp"
 #include "save/gamedata_file.hpp"
 #include "shell/day_number.hpp"
@@ -38,8 +39,10 @@ void al_refugio(Plantilla& d) {
 void AvisoRun::on_draw_screen(engine::Canvas& c) {
   PlantillaAviso::on_draw_screen(c);
   draw_title_body(c, hv, titulo(), cuerpo());
-  draw_button(c, *this, 150, hv + 12, tr(T().aceptar));
+  draw_button(c, *this, 150, hv + 12, boton());
 }
+
+std::string AvisoRun::boton() const { return tr(T().aceptar); }
 
 void AvisoRun::handle_press() {
   if (!k().right_button().hit(*this)) return;
@@ -129,6 +132,16 @@ std::string CaminoLibre::titulo() const { return tr(T().camino_titulo); }
 std::string CaminoLibre::cuerpo() const { return tr(T().camino_cuerpo); }
 std::string CaminoLibre2::titulo() const { return tr(T().camino2_titulo); }
 std::string CaminoLibre2::cuerpo() const { return tr(T().camino2_cuerpo); }
+
+std::string FinMision::titulo() const { return tr(T().fin_mision_titulo); }
+std::string FinMision::cuerpo() const { return tr(T().fin_mision_cuerpo); }
+std::string FinMision::boton() const { return tr(T().ver); }
+
+void FinMision::close_own() {
+  // The reward comes with its own screen; the mission is over either way.
+  if (auto* run = engine().first<RunController>()) run->set_timer(4, 1);
+  destroy();
+}
 
 // ---- First visits
 

@@ -1,10 +1,11 @@
 // The dialogs met during a run: the stairs (SubirPiso), an egg or item found (NuevoHuevo, NuevoItem), the unfit
-// notice (AvisoVolver), a mission's way opened (CaminoLibre, CaminoLibre2), the first-visit explanations (EXP_D,
-// EXP_M), a cleared tower floor (TorreOkPiso) and the tower's time-out (FalloTiempo, the room "FinTiempo"). Each
-// closes to the run controller through its timer 11 unless it leaves the room.
+// notice (AvisoVolver), a mission's way opened (CaminoLibre, CaminoLibre2), the mission's end (FinMision), the
+// first-visit explanations (EXP_D, EXP_M), a cleared tower floor (TorreOkPiso) and the tower's time-out
+// (FalloTiempo, the room "FinTiempo"). Each closes to the run controller through its timer 11 unless it leaves
+// the room.
 //
-// What they grant (the egg and item found, the secret-floor chance, the tower's prize egg) comes with their own
-// screens; until then they show their texts and keep the run going.
+// What they grant (the egg and item found, the secret-floor chance, the tower's prize egg, the mission's reward)
+// comes with their own screens; until then they show their texts and keep the run going.
 #pragma once
 #include <string>
 
@@ -22,6 +23,8 @@ class AvisoRun : public PlantillaAviso {
  protected:
   virtual std::string titulo() const = 0;
   virtual std::string cuerpo() const = 0;
+  /// The button's label.
+  virtual std::string boton() const;
   void handle_press() override;
   /// The work of OK, before the notice closes on the next frame.
   virtual void aceptar() {}
@@ -84,6 +87,18 @@ class CaminoLibre2 final : public AvisoRun {
  protected:
   std::string titulo() const override;
   std::string cuerpo() const override;
+};
+
+/// The last enemy of a mission beaten: OK ends the mission through the controller's timer 4.
+class FinMision final : public AvisoRun {
+ public:
+  FinMision() : AvisoRun(Cierre::Propio) {}
+
+ protected:
+  std::string titulo() const override;
+  std::string cuerpo() const override;
+  std::string boton() const override;
+  void close_own() override;
 };
 
 /// The three pages of a first-visit explanation.

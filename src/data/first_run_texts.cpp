@@ -64,6 +64,10 @@ const TextosPrimeraPartida& first_run_texts() {
       {"Este es ", "This is "},
       {" y no habita en tu \u00e1rea.", " and it cannot be found in your zone."},
       ".....",
+      {"Rescuer ID", "Rescuer ID"},
+      {"Vincula tu partida a una cuenta de rescatador del Centro de Rescate.",
+       "Link your game to a Rescuer Account of the Rescue Center."},
+      {"\u00a1Vamos!", "Let's go!"},
   };
   return t;
 }

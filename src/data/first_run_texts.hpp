@@ -32,6 +32,10 @@ struct TextosPrimeraPartida {
   Texto ejemplo_fin;
   /// The interludes' blinking dots.
   const char* puntos;
+  // The account page, whose button opens the rescuer-account form.
+  Texto cuenta_cabecera;
+  Texto cuenta_cuerpo;
+  Texto boton_vamos;
 };
 
 const TextosPrimeraPartida& first_run_texts();

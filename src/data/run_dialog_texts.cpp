@@ -9,6 +9,7 @@ const TextosDialogosRun& run_dialog_texts() {
       {"Aceptar", "OK"},
       {"Cancelar", "Cancel"},
       {"Aceptar", "Yes"},
+      {"Ver", "View"},
       {"¿Subir?", "Go up?"},
       {"¿Quieres subir al siguiente piso?#Los monstruos serán un poco más fuertes, pero encontrarás mejores cosas.",
        "Do you want to go upstairs to the next floor?#Monsters will be stronger, but you'll find better stuff."},
@@ -27,6 +28,9 @@ const TextosDialogosRun& run_dialog_texts() {
        "The path to the boss of this mission is free. Let's go!."},
       {"Camino libre", "Path cleared!"},
       {"El camino al siguiente piso se ha abierto. ¡Vamos!.", "The path to the next floor is free. Come on!"},
+      {"¡Misión finalizada!", "Mission completed!"},
+      {"¡Enhorabuena! Has completado la misión.##Vamos a ver la recompensa...",
+       "Congratulations! You completed the mission.##Let's see your reward..."},
       {"Mazmorras", "Dungeons"},
       {{{"Cada día hay una nueva mazmorra sin fin que explorar: sube de nivel, gana premios y encuentra los huevos de "
          "nuevos Zezorav.",

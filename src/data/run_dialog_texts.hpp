@@ -12,6 +12,7 @@ struct TextosDialogosRun {
   Texto ok;
   Texto cancelar;
   Texto si;
+  Texto ver;
   // Going up.
   Texto subir_titulo;
   Texto subir_cuerpo;
@@ -30,6 +31,9 @@ struct TextosDialogosRun {
   Texto camino_cuerpo;
   Texto camino2_titulo;
   Texto camino2_cuerpo;
+  // The mission's end.
+  Texto fin_mision_titulo;
+  Texto fin_mision_cuerpo;
   // The first visits.
   Texto exp_d_titulo;
   std::array<Texto, 3> exp_d;

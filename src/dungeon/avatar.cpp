@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "battle/battle_start.hpp"
+#include "battle/battle.hpp"
 #include "battle/run_dialogs.hpp"
 #include "creature/sprites.hpp"
 #include "dungeon/map_drawing.hpp"
@@ -112,7 +112,6 @@ int M_Dungeon::zona(double px, double py) const {
 }
 
 void M_Dungeon::on_step() {
-  if (dormido) return;
   if (move == 1) {
     int d = -1;
     if (vida_flecha_ > 0)
@@ -269,18 +268,9 @@ void M_Dungeon::tocar() {
   }
   for (Enemigo* e : engine().all<Enemigo>()) {
     if (e->destroyed() || !tocan(*this, *e)) continue;
-    const bool empieza = g.encuentro.batalla == 0;
-    if (empieza) {
-      g.encuentro.batalla = 1;
-      g.encuentro.idx_ene = e->tipo;
-      if (!engine().room_is("Dungeon")) g.encuentro.idx_enen = e->nv;
-    }
-    // The fought monster leaves the map before the battle saves the floor.
+    // A monster touched while a battle is already starting vanishes without a fight.
+    iniciar_batalla(game(), static_cast<int>(e->tipo), e->nv);
     e->destroy();
-    if (empieza) {
-      iniciar_batalla(game());
-      play_FX(game(), sfx::kHit);
-    }
   }
 }
 
@@ -347,7 +337,6 @@ void Enemigo::elegir() {
 }
 
 void Enemigo::on_step() {
-  if (dormido) return;
   if (estatico == 1) {
     x = x0_;
     y = y0_;

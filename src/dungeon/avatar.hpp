@@ -22,6 +22,7 @@ class M_Dungeon final : public PiezaMapa {
   /// Half the view height: the anchor of the touch zones.
   double hv = 0;
 
+  ClasePieza clase() const override { return ClasePieza::M_Dungeon; }
   void on_create() override;
   void on_step() override;
   /// An arrow begins a step when the avatar is at rest within the next few frames (keys come as presses).
@@ -68,6 +69,9 @@ class Enemigo final : public PiezaMapa {
   /// A decoy egg shows the marked look while the decoy card works.
   int marcado = 0;
 
+  ClasePieza clase() const override { return ClasePieza::Enemigo; }
+  bool senuelo() const override { return estatico == 1; }
+  void desenmascarar() override { marcado = 1; }
   void on_create() override;
   /// 0 settles the look one frame after creation.
   void on_timer(int n) override;

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "creature/species.hpp"
+#include "data/legendary_floors.hpp"
 #include "dungeon/avatar.hpp"
 #include "dungeon/dungeon_controller.hpp"
 #include "dungeon/dungeon_day_files.hpp"
@@ -21,20 +22,11 @@ namespace {
 
 constexpr const char* kElementosDia[6] = {"AGU", "FUE", "VIE", "TIE", "LUZ", "OSC"};
 
-struct FilaLegendaria {
-  double piso;
-  double misiones_mas_de;
-  int kind;
-};
-// In the order of the legend flags.
-constexpr FilaLegendaria kLegendarias[6] = {{15, 4, 24},  {20, 6, 47},  {24, 9, 35},
-                                            {28, 11, 49}, {35, 14, 45}, {45, 17, 52}};
-
 int ru(platform::Random& rnd, double n) { return static_cast<int>(std::round(rnd.real(n))); }
 
 bool es_piso_legendario(double piso) {
-  return std::any_of(std::begin(kLegendarias), std::end(kLegendarias),
-                     [&](const FilaLegendaria& f) { return f.piso == piso; });
+  const auto filas = data::legendary_floors();
+  return std::any_of(filas.begin(), filas.end(), [&](const data::FilaPisoLegendario& f) { return f.piso == piso; });
 }
 
 PiezaPiso en(const Cueva& cueva, int i, double valor) {
@@ -54,14 +46,19 @@ std::string elemento_dia(double semilla, const platform::LocalTime& hoy) {
 }
 
 int fila_legendaria(double piso, double misiones_c, const std::array<double, 6>& legend) {
-  for (int i = 0; i < 6; ++i) {
-    const FilaLegendaria& f = kLegendarias[i];
-    if (piso == f.piso && misiones_c > f.misiones_mas_de && legend[static_cast<std::size_t>(i)] == 0) return i;
+  const auto filas = data::legendary_floors();
+  for (std::size_t i = 0; i < filas.size(); ++i) {
+    const data::FilaPisoLegendario& f = filas[i];
+    if (piso == f.piso && misiones_c > f.misiones_mas_de && legend[static_cast<std::size_t>(f.legend)] == 0)
+      return static_cast<int>(i);
   }
   return -1;
 }
 
-int huevo_legendario(int fila) { return fila >= 0 && fila < 6 ? kLegendarias[fila].kind : -1; }
+int huevo_legendario(int fila) {
+  const auto filas = data::legendary_floors();
+  return fila >= 0 && fila < static_cast<int>(filas.size()) ? filas[static_cast<std::size_t>(fila)].tipo : -1;
+}
 
 PisoGenerado generar_piso(const EntradaPiso& in, platform::Random& rnd) {
   PisoGenerado out;

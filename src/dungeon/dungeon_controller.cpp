@@ -173,7 +173,7 @@ void CTRL_Dungeon::dibujar_placas(engine::Canvas& c) const {
   dibujar_placa(c, 0, 0, c.width(), 47);
   if (img_show == 1) {
     dibujar_placa(c, 254, y - 14, 287, y + 196);
-    if (figuras_batalla(game()))
+    if (batalla_visible())
       dibujar_placa(c, 0, y - 14, 33, y + 170);
     else if (columna_izquierda())
       dibujar_placa(c, 0, y - 14, 33, y + (G().config.qcontrol == 1 ? 116 : 66));

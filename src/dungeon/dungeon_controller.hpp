@@ -11,6 +11,7 @@
 
 namespace qm {
 
+class Batalla;
 class M_Dungeon;
 
 class CTRL_Dungeon : public RunController {
@@ -65,6 +66,8 @@ class CTRL_Dungeon : public RunController {
   void dibujar_pad(engine::Canvas& c) const;
   /// The acting creature's level, HP and gauge at the right; the gauge raised or lowered.
   void dibujar_criatura(engine::Canvas& c, bool gauge_alto) const;
+  /// The battle while it shows its figures beside the map, or null.
+  const Batalla* batalla_visible() const;
   /// The enemy's figures at the left while a battle shows them; false when it does not.
   bool dibujar_enemigo(engine::Canvas& c) const;
   /// The gauge raised: two-hand layout, a battle, or the given pause menu open.
@@ -95,15 +98,13 @@ class AvisoSP final : public Obj {
 
 }  // namespace qm
 
-#include "battle/battle_start.hpp"
 #include "engine/engine.hpp"
 
 namespace qm {
 
 template <class Menu>
 bool CTRL_Dungeon::gauge_alto() const {
-  return G().config.qcontrol == 1 || figuras_batalla(game()).has_value() || G().encuentro.batalla == 1 ||
-         engine().exists<Menu>();
+  return G().config.qcontrol == 1 || G().encuentro.batalla == 1 || engine().exists<Menu>();
 }
 
 }  // namespace qm

@@ -1,6 +1,7 @@
 // Resuming the daily dungeon's floor: dungeon_load rebuilds it from both floor files, dungeon_save rewrites the
 // data file from what is left on the map.
 #pragma once
+#include "dungeon/map_hooks.hpp"
 
 namespace qm {
 
@@ -11,8 +12,7 @@ class CTRL_Dungeon;
 /// fields are set, the avatar's start goes to the controller and the pieces are created. Otherwise 0 and
 /// nothing changes.
 int dungeon_load(Game& game, CTRL_Dungeon& ctrl);
-/// In the room "Dungeon" only: the data file with the avatar's cell as the start and the pieces still on the
-/// floor, the creation counts as they stand.
-void dungeon_save(Game& game);
+// dungeon_save (map_hooks.hpp): in the room "Dungeon" only, the data file with the avatar's cell as the start and
+// the pieces still on the floor, the creation counts as they stand.
 
 }  // namespace qm

@@ -9,8 +9,6 @@ namespace qm {
 
 namespace {
 
-// The map window is 294 pixels square.
-constexpr double kVentana = 294;
 // The band of rock around a generated floor's 33 × 33 cells, deep enough to fill the view.
 constexpr double kMarco = 14 * kCelda;
 constexpr double kLadoMapa = 33 * kCelda;
@@ -22,17 +20,6 @@ void dibujar_muro(engine::Canvas& c, const Muro& m, double dx, double dy) {
 }
 
 }  // namespace
-
-double PiezaMapa::sx() const { return x + G().vista_mapa.desX; }
-double PiezaMapa::sy() const { return y + G().vista_mapa.desY; }
-
-bool PiezaMapa::en_ventana() const {
-  const double X = sx(), Y = sy();
-  const double top = G().vista_mapa.inicio_d;
-  return X > 0 && X < kVentana && Y > top && Y < top + kVentana;
-}
-
-bool PiezaMapa::mapa_visible() const { return !dormido && G().vista_mapa.dun_visu == 1; }
 
 bool Muro::en_pantalla() const {
   const double X = sx(), Y = sy();
@@ -62,10 +49,6 @@ void Puerta::on_create() {
 }
 
 void Puerta::on_timer(int n) {
-  if (dormido) {
-    set_timer(n, 1);
-    return;
-  }
   if (n == 0) {
     if (G().jornada.lastf != fecha_hoy(game().clock()))
       set_timer(1, 10);
@@ -83,17 +66,13 @@ void Puerta::on_draw(engine::Canvas& c) {
   dibujar_escalera(c, sx(), sy());
 }
 
-void Moneda::on_step() {
-  if (!dormido) anim_ += 0.1;
-}
+void Moneda::on_step() { anim_ += 0.1; }
 
 void Moneda::on_draw(engine::Canvas& c) {
   if (mapa_visible() && en_ventana()) dibujar_moneda(c, sx(), sy(), anim_);
 }
 
-void HuevoM::on_step() {
-  if (!dormido) anim_ += 0.1;
-}
+void HuevoM::on_step() { anim_ += 0.1; }
 
 void HuevoM::on_draw(engine::Canvas& c) {
   if (!mapa_visible() || !en_ventana()) return;
@@ -129,10 +108,6 @@ bool bloquea_avatar(const engine::Engine& e, double px, double py) {
 
 bool bloquea_paso(const engine::Engine& e, double px, double py) {
   return pieza_en<Muro>(e, px, py) != nullptr || pieza_en<Puerta>(e, px, py) != nullptr;
-}
-
-void dormir_mapa(engine::Engine& e, bool dormir) {
-  for (PiezaMapa* p : e.all<PiezaMapa>()) p->dormido = dormir;
 }
 
 }  // namespace qm

@@ -2,28 +2,9 @@
 // frame. Each draws itself at its map position plus the view's scroll, and only while the map is shown.
 #pragma once
 #include "dungeon/floor_grid.hpp"
-#include "shell/obj.hpp"
+#include "dungeon/map_hooks.hpp"
 
 namespace qm {
-
-/// Every piece of the map (the avatar, the monsters and the traps too).
-class PiezaMapa : public Obj {
- public:
-  /// Put to sleep during a battle: neither stepped, timed nor drawn.
-  bool dormido = false;
-
-  /// The screen position: the map position plus the scroll.
-  double sx() const;
-  double sy() const;
-  /// Strictly inside the square map window.
-  bool en_ventana() const;
-  /// The box on the map, [x, x + ancho) × [y, y + alto).
-  virtual double ancho() const { return kCelda; }
-  virtual double alto() const { return kCelda; }
-  bool contiene(double px, double py) const { return px >= x && px < x + ancho() && py >= y && py < y + alto(); }
-  /// The map is shown and the piece is awake.
-  bool mapa_visible() const;
-};
 
 /// A wall or barrier block, stretched over xscale × yscale cells.
 class Muro : public PiezaMapa {
@@ -39,6 +20,7 @@ class Muro : public PiezaMapa {
 /// A wall rectangle of a generated floor.
 class Bloque final : public Muro {
  public:
+  ClasePieza clase() const override { return ClasePieza::Bloque; }
   void on_create() override { depth = 200; }
   void on_draw(engine::Canvas& c) override;
 };
@@ -46,6 +28,7 @@ class Bloque final : public Muro {
 /// A wall of a mission room.
 class BloqueM final : public Muro {
  public:
+  ClasePieza clase() const override { return ClasePieza::BloqueM; }
   void on_create() override { depth = 200; }
   void on_draw(engine::Canvas& c) override;
 };
@@ -53,6 +36,7 @@ class BloqueM final : public Muro {
 /// A barrier of a mission room; all of them go together when a battle opens the way.
 class Bloqueo final : public Muro {
  public:
+  ClasePieza clase() const override { return ClasePieza::Bloqueo; }
   void on_create() override { depth = 190; }
   void on_draw(engine::Canvas& c) override;
 };
@@ -60,6 +44,7 @@ class Bloqueo final : public Muro {
 /// A barrier that stops only monsters and traps.
 class BloqueoE final : public Muro {
  public:
+  ClasePieza clase() const override { return ClasePieza::BloqueoE; }
   void on_create() override { depth = 190; }
   void on_draw(engine::Canvas& c) override;
   bool para_avatar() const override { return false; }
@@ -70,6 +55,7 @@ class BloqueoE final : public Muro {
 class Puerta : public PiezaMapa {
  public:
   int ver = 1;
+  ClasePieza clase() const override { return ClasePieza::Puerta; }
   void on_create() override;
   /// 0 watches the day every second; 1 toggles the blink.
   void on_timer(int n) override;
@@ -92,6 +78,7 @@ class Moneda final : public PiezaMapa {
  public:
   /// The coin's value (not rounded; the avatar rounds on taking it).
   double valor = 0;
+  ClasePieza clase() const override { return ClasePieza::Moneda; }
   void on_create() override { depth = 90; }
   void on_step() override;
   void on_draw(engine::Canvas& c) override;
@@ -104,6 +91,7 @@ class HuevoM final : public PiezaMapa {
  public:
   /// The creature kind inside; every egg looks the same.
   double tipo = 0;
+  ClasePieza clase() const override { return ClasePieza::HuevoM; }
   void on_create() override { depth = 90; }
   void on_step() override;
   void on_draw(engine::Canvas& c) override;
@@ -117,12 +105,14 @@ class Objeto final : public PiezaMapa {
  public:
   /// The item id.
   double tipo = 0;
+  ClasePieza clase() const override { return ClasePieza::Objeto; }
   void on_draw(engine::Canvas&) override {}
 };
 
 /// The opaque frame around the 33 × 33 cells of a generated floor.
 class Border final : public PiezaMapa {
  public:
+  ClasePieza clase() const override { return ClasePieza::Border; }
   void on_create() override { depth = 150; }
   void on_draw(engine::Canvas& c) override;
 };
@@ -148,9 +138,6 @@ T* pieza_en(const engine::Engine& e, double px, double py);
 bool bloquea_avatar(const engine::Engine& e, double px, double py);
 /// A wall, any barrier or stairs hold the point: what stops a monster or a trap.
 bool bloquea_paso(const engine::Engine& e, double px, double py);
-
-/// Puts every map piece to sleep (a battle has covered the map) or wakes them.
-void dormir_mapa(engine::Engine& e, bool dormir);
 
 }  // namespace qm
 

@@ -12,7 +12,6 @@ namespace qm {
 
 namespace {
 
-constexpr int kFilaRescate = 10;
 constexpr int kFilaMision19 = 18;
 
 std::string cifras(double v) { return std::to_string(std::llround(v)); }
@@ -44,7 +43,7 @@ TablaMisiones carga_misiones(const Globals& g) {
     const auto si = static_cast<std::size_t>(i);
     const data::FilaMision& f = filas[si];
     std::array<data::TierMision, 3> tiers = f.tiers;
-    if (i == kFilaRescate) {
+    if (i == TablaMisiones::fila_final) {
       const int zona = std::clamp(static_cast<int>(g.ficha.qzone), 0, 2);
       tiers[2].id = data::kHuevoRescateFinal[static_cast<std::size_t>(zona)];
     }
@@ -54,11 +53,11 @@ TablaMisiones carga_misiones(const Globals& g) {
     t.pista1[si] = f.pista1.in(q);
     t.pista2[si] = f.pista2.in(q);
     for (std::size_t k = 0; k < 3; ++k) {
-      t.premio[si].rec_n[k] = tiers[k].id;
-      t.premio[si].rec_tipo[k] = tiers[k].tipo;
-      t.premio[si].rec_cantidad[k] = tiers[k].cantidad;
+      t.rec_n[si][k] = tiers[k].id;
+      t.rec_tipo[si][k] = tiers[k].tipo;
+      t.rec_cantidad[si][k] = tiers[k].cantidad;
     }
-    if (i == kFilaRescate) {
+    if (i == TablaMisiones::fila_final) {
       t.recompensas[si] = (g.progreso.final_mision_egg_got == 0 ? tx.rescate_huevo : tx.rescate_monedas).in(q);
       continue;
     }

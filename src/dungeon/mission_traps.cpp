@@ -13,12 +13,10 @@ void Trap::on_create() {
   dire = 90.0 * static_cast<double>(game().random().whole(3));
 }
 
-void Trap::on_step() {
-  if (!dormido) anim_ += 0.2;
-}
+void Trap::on_step() { anim_ += 0.2; }
 
 void Trap::on_user(int n) {
-  if (n != 0 || dormido) return;
+  if (n != 0) return;
   if (comp == 0) {
     dir = -1;
     for (int k = 0; k < 4; ++k) {

@@ -14,6 +14,7 @@ class Trap final : public PiezaMapa {
   /// 1 once this step's direction is chosen.
   int comp = 0;
 
+  ClasePieza clase() const override { return ClasePieza::Trap; }
   /// A heading drawn from the four; the placer sets its own right after.
   void on_create() override;
   void on_step() override;

@@ -2,9 +2,8 @@
 // (loading card, direction pad, side figures).
 #include <cmath>
 
+#include "battle/battle.hpp"
 #include "battle/run_dialogs.hpp"
-#include "creature/elements.hpp"
-#include "creature/species.hpp"
 #include "data/run_screen_texts.hpp"
 #include "dungeon/avatar.hpp"
 #include "dungeon/dungeon_controller.hpp"
@@ -144,22 +143,28 @@ void CTRL_Dungeon::dibujar_criatura(engine::Canvas& c, bool alto) const {
   gauge(c, 258, alto ? y + 75 : y + 135, m->HP, m->maxHP);
 }
 
+const Batalla* CTRL_Dungeon::batalla_visible() const {
+  if (G().encuentro.batalla != 1) return nullptr;
+  const Batalla* b = engine().first<Batalla>();
+  return b && b->dibujaya == 1 ? b : nullptr;
+}
+
 bool CTRL_Dungeon::dibujar_enemigo(engine::Canvas& c) const {
-  const auto f = figuras_batalla(game());
-  if (!f) return false;
+  const Batalla* b = batalla_visible();
+  if (!b) return false;
   const auto& t = data::run_screen_texts();
   texto(c, 3, y - 10, tr(t.nv));
   texto(c, 3, y + 28, tr(t.hp));
-  texto(c, 17, y + 4, cifras(f->nv), engine::HAlign::Center);
-  if (f->hp > 999)
-    texto(c, 17, y + 47, cifras(f->hp), engine::HAlign::Center, engine::Font::small);
+  texto(c, 17, y + 4, cifras(b->nv), engine::HAlign::Center);
+  // The counter drops lower, in the small font, above 999.
+  if (b->hp > 999)
+    texto(c, 17, y + 47, cifras(b->hp), engine::HAlign::Center, engine::Font::small);
   else
-    texto(c, 17, y + 42, cifras(f->hp), engine::HAlign::Center);
-  gauge(c, 4, y + 75, f->hp, f->max_hp);
+    texto(c, 17, y + 42, cifras(b->hp), engine::HAlign::Center);
+  gauge(c, 4, y + 75, b->hp, b->maxhp);
   const engine::SpriteId el = engine::sprite("element");
-  if (const FichaMascota* m = actor(G()); m && m->tipo >= 0 && m->tipo < monstruos)
-    c.sprite(el, std::max(0, get_element(datos_especie(static_cast<int>(m->tipo)).tipo_r)), x - 1, y + 142);
-  c.sprite(el, std::max(0, get_element(f->elemento)), 4, y + 142);
+  c.sprite(el, std::max(0, b->index_mas), x - 1, y + 142);
+  c.sprite(el, std::max(0, b->index_ene), 4, y + 142);
   return true;
 }
 

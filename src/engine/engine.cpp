@@ -68,12 +68,26 @@ int Engine::instance_count() const {
   return static_cast<int>(std::count_if(instances_.begin(), instances_.end(), [](auto& p) { return !p->dead_; }));
 }
 
+void Engine::deactivate(Instance& p) {
+  if (!p.active_) return;
+  p.active_ = false;
+  p.inactive_since_ = frame_;
+}
+
+void Engine::activate(Instance& p) {
+  if (p.active_) return;
+  p.active_ = true;
+  const std::int64_t away = frame_ - p.inactive_since_;
+  for (auto& due : p.due_)
+    if (due >= 0) due += away;
+}
+
 void Engine::user_event(InstanceId id, int n) {
-  if (auto* p = find(id)) p->on_user(n);
+  if (auto* p = find(id); p && p->active_) p->on_user(n);
 }
 
 void Engine::perform_press(InstanceId id) {
-  if (auto* p = find(id)) p->on_press();
+  if (auto* p = find(id); p && p->active_) p->on_press();
 }
 
 void Engine::add_room(Room room) {
@@ -147,7 +161,7 @@ void Engine::dispatch_input() {
   auto each = [&](auto&& fn) {
     for (std::size_t i = 0; i < n && i < instances_.size(); ++i) {
       Instance* p = instances_[i].get();
-      if (!p->dead_) fn(*p);
+      if (!p->dead_ && p->active_) fn(*p);
     }
   };
   while (!input_.empty()) {
@@ -209,12 +223,12 @@ bool Engine::run_frame() {
   auto each = [&](auto&& fn) {
     for (std::size_t i = 0; i < n && i < instances_.size(); ++i) {
       Instance* p = instances_[i].get();
-      if (!p->dead_) fn(*p);
+      if (!p->dead_ && p->active_) fn(*p);
     }
   };
 
   each([&](Instance& p) {
-    for (int t = 0; t < kTimers && !p.dead_; ++t)
+    for (int t = 0; t < kTimers && !p.dead_ && p.active_; ++t)
       if (p.due_[static_cast<std::size_t>(t)] == frame_) {
         p.due_[static_cast<std::size_t>(t)] = -1;
         p.on_timer(t);
@@ -228,7 +242,7 @@ bool Engine::run_frame() {
     const std::size_t m = instances_.size();
     for (std::size_t i = 0; i < m; ++i) {
       Instance* p = instances_[i].get();
-      if (p->dead_) continue;
+      if (p->dead_ || !p->active_) continue;
       std::visit(
           [&](auto& e) {
             using E = std::decay_t<decltype(e)>;
@@ -270,7 +284,7 @@ void Engine::draw() {
   std::vector<Instance*> order;
   order.reserve(instances_.size());
   for (auto& p : instances_)
-    if (!p->dead_ && p->visible) order.push_back(p.get());
+    if (!p->dead_ && p->active_ && p->visible) order.push_back(p.get());
   std::stable_sort(order.begin(), order.end(), [](Instance* a, Instance* b) { return a->depth > b->depth; });
   canvas_.set_offset(view_x, view_y);
   for (Instance* p : order)

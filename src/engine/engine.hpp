@@ -18,8 +18,8 @@
 //      layer in the same order, then the overlays.
 //   8. End of frame: destroyed instances are freed; then a requested room change happens: on_room_end
 //      of every instance, all of them removed, and the new room's instances created in order.
-// In each phase only instances that existed when the phase began take part, and a destroyed
-// instance takes part in nothing after its destruction. Handlers called by other objects
+// In each phase only instances that existed when the phase began take part, and a destroyed or
+// deactivated instance takes part in nothing after its destruction or deactivation. Handlers called by other objects
 // (user_event, perform_press) run at once, inside the caller's handler.
 #pragma once
 #include <deque>
@@ -111,13 +111,17 @@ class Engine {
   }
   void destroy(InstanceId id);
   int instance_count() const;
+  /// A deactivated instance takes part in no phase of the frame and is not drawn; its timers keep the frames
+  /// they had left. The finders above still list it, so it can be activated again.
+  void deactivate(Instance& p);
+  void activate(Instance& p);
 
   // ---- Signals between objects ----
   void user_event(InstanceId id, int n);
   template <class T>
   void user_event_all(int n) {
     for (T* t : all<T>())
-      if (!t->dead_) t->on_user(n);
+      if (!t->dead_ && t->active_) t->on_user(n);
   }
   void perform_press(InstanceId id);
 

@@ -89,12 +89,16 @@ class Instance {
   /// Destroys this instance (on_destroy runs now; it is freed at the end of the frame).
   void destroy();
   bool destroyed() const { return dead_; }
+  /// False while deactivated (Engine::deactivate): no handler runs, nothing is drawn, timers stand still.
+  bool active() const { return active_; }
 
  private:
   Engine* engine_ = nullptr;
   InstanceId id_ = noone;
   std::array<std::int64_t, kTimers> due_{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
   bool dead_ = false;
+  bool active_ = true;
+  std::int64_t inactive_since_ = 0;
 };
 
 }  // namespace engine

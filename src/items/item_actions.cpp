@@ -5,6 +5,7 @@
 
 #include "items/artifacts.hpp"
 #include "items/care_items.hpp"
+#include "items/run_items.hpp"
 
 namespace qm {
 
@@ -12,7 +13,7 @@ namespace {
 
 constexpr int kPrimera = 14;
 
-// Numbers 14 to 52. 28-36 are the run items; 42 is used by no item.
+// Numbers 14 to 52; 42 is used by no item.
 constexpr std::array<AccionObjeto, 39> acciones{
     ob_pienso_s,             // 14
     ob_gragea_HP,            // 15
@@ -28,15 +29,15 @@ constexpr std::array<AccionObjeto, 39> acciones{
     ob_pocima_L,             // 25
     ob_pocima_XL,            // 26
     ob_estrella_protection,  // 27
-    nullptr,                 // 28 ob_buscah
-    nullptr,                 // 29 ob_buscas
-    nullptr,                 // 30 ob_buscao
-    nullptr,                 // 31 ob_vita
-    nullptr,                 // 32 ob_vitsa
-    nullptr,                 // 33 ob_vitd
-    nullptr,                 // 34 ob_vitsd
-    nullptr,                 // 35 ob_vitv
-    nullptr,                 // 36 ob_vitsv
+    ob_buscah,               // 28
+    ob_buscas,               // 29
+    ob_buscao,               // 30
+    ob_vita,                 // 31
+    ob_vitsa,                // 32
+    ob_vitd,                 // 33
+    ob_vitsd,                // 34
+    ob_vitv,                 // 35
+    ob_vitsv,                // 36
     ob_caramelo,             // 37
     ob_golosina,             // 38
     ob_test_felicidad,       // 39

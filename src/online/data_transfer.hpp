@@ -1,28 +1,54 @@
 // DataTransferCTRL, the import of a game exported from another device, opened over the first run's choice
-// page. For now its id page can only be cancelled, which hands the first run back its choice.
+// page: the account id on a digit pad, the key on a letter pad, the order "import data", and on success the
+// save files written from the reply and the game loaded from them.
 #pragma once
+#include <cstdint>
+#include <string>
+
+#include "online/code_pad.hpp"
+#include "save/album_file.hpp"
 #include "shell/templates.hpp"
 
 namespace qm {
 
 class DataTransferCTRL final : public Plantilla {
  public:
-  /// The id of 8 digits, one position each ("_" while empty).
-  std::string c = "________";
-  int len = 0;
+  /// The pages.
+  static constexpr int kId = 0;
+  static constexpr int kClave = 1;
+  static constexpr int kEsperando = 2;
+  static constexpr int kExito = 3;
+  static constexpr int kError = 10;
+
+  /// The pad of the page shown: digits for the id, letters for the key.
+  TecladoCodigo pad = TecladoCodigo::numeros();
+  std::int64_t hp_importgame = -1;
+  /// 0 while the order waits; a reply or the time-out settles it.
+  int final = 1;
+  std::string er_estado;
+  std::string error;
+  /// The album the imported game loads into.
+  Album album;
 
   /// The gate reopens one frame later (timer 1).
   void on_create() override;
+  /// 1 opens the gate, 7 shows the success page, 9 is the time-out, 10 shows the error page.
   void on_timer(int n) override;
   void on_global_press() override;
   void on_secondary_press() override { on_global_press(); }
-  /// Back cancels, as the left button does with nothing typed.
+  /// The arrow keys turn the id pad's page; back cancels from either pad.
   void on_key(const engine::KeyEvent& k) override;
+  void on_http(const platform::HttpEvent& e) override;
   void on_draw_screen(engine::Canvas& c) override;
 
  private:
   /// Back to the first run's choice: its step 200, no dialog up, the gate open.
   void cancelar();
+  /// After the error page: the choice again, its gate reopened by the first run two frames later.
+  void devolver_eleccion();
+  void pulsar_pad();
+  void enviar();
+  void fallar(const std::string& texto);
 };
 
 }  // namespace qm

@@ -3,6 +3,7 @@
 
 #include "data/error_box_texts.hpp"
 #include "engine/engine.hpp"
+#include "shell/creature_figures.hpp"
 
 namespace qm {
 
@@ -36,8 +37,8 @@ const Texto& ErrorC::mensaje() const { return data::error_box_texts().lenta; }
 const Texto& ErrorNo::mensaje() const { return data::error_box_texts().sin_red; }
 
 void ErrorNo::al_aceptar() {
-  // The creature portrait (MascotaP) an interrupted send may leave goes with the box; the game has no
-  // portrait object yet, so there is nothing to remove.
+  // The portrait of a confirmation the lost network interrupted goes with the box.
+  engine().destroy_all<MascotaP>();
 }
 
 }  // namespace qm

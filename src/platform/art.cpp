@@ -31,7 +31,10 @@ bool parse_strip(const std::string& stem, std::string& name, int& frames) {
 
 void art_origin(const std::string& name, int width, int height, int& xorigin, int& yorigin) {
   xorigin = yorigin = 0;
-  if (starts_with(name, "creature_") || starts_with(name, "bgs_") ||
+  if (starts_with(name, "battle_fx_")) {
+    xorigin = width / 2;
+    yorigin = height * 2 / 3;
+  } else if (starts_with(name, "creature_") || starts_with(name, "enemy_") || starts_with(name, "bgs_") ||
       (starts_with(name, "bg_") && !starts_with(name, "bgc_"))) {
     xorigin = width / 2;
     yorigin = height / 2;
@@ -40,13 +43,15 @@ void art_origin(const std::string& name, int width, int height, int& xorigin, in
   }
 }
 
-Image draw_procedural(const std::string& name, const std::vector<int>& kind_elements) {
+Image draw_procedural(const std::string& name, const std::vector<int>& kind_elements,
+                      const std::vector<int>& enemy_elements) {
   using namespace art_detail;
   if (auto img = draw_creature(name, kind_elements)) return std::move(*img);
+  if (auto img = draw_battle(name, enemy_elements)) return std::move(*img);
   if (auto img = draw_ui(name)) return std::move(*img);
   if (auto img = draw_item(name)) return std::move(*img);
   if (auto img = draw_scene(name)) return std::move(*img);
-  return draw_generic(name, 32, 32, starts_with(name, "creature_"));
+  return draw_generic(name, 32, 32, starts_with(name, "creature_") || starts_with(name, "enemy_"));
 }
 
 Art::Art(std::string assets_dir) : assets_dir_(std::move(assets_dir)) {}
@@ -111,7 +116,7 @@ const Image& Art::image(const std::string& name) {
   Entry e;
   e.image = std::make_unique<Image>();
   e.from_file = load_file(name, *e.image);
-  if (!e.from_file) *e.image = draw_procedural(name, kind_elements_);
+  if (!e.from_file) *e.image = draw_procedural(name, kind_elements_, enemy_elements_);
   return *cache_.emplace(name, std::move(e)).first->second.image;
 }
 
@@ -121,6 +126,14 @@ void Art::set_kind_elements(std::vector<int> elements) {
   // Redrawn in place, so references already handed out stay valid.
   for (auto& [name, e] : cache_)
     if (!e.from_file && starts_with(name, "creature_")) *e.image = draw_procedural(name, kind_elements_);
+}
+
+void Art::set_enemy_elements(std::vector<int> elements) {
+  if (elements == enemy_elements_) return;
+  enemy_elements_ = std::move(elements);
+  for (auto& [name, e] : cache_)
+    if (!e.from_file && starts_with(name, "enemy_"))
+      *e.image = draw_procedural(name, kind_elements_, enemy_elements_);
 }
 
 }  // namespace platform

@@ -17,6 +17,18 @@
 //   Colours follow the kind's element (set_kind_elements); each form is left-right symmetric (except the
 //   sick look's sweat drop).
 //
+// Battle (the monsters 96×96 with the creatures' centred origin and ground line, 2 frames, left-right
+// symmetric, coloured by their element (set_enemy_elements)):
+//   enemy_<kind>        an enemy kind's own monster, 0-84
+//   enemy_egg           the decoy egg the six decoy kinds share
+//   enemy_dragon        the dragon the nine dragon kinds share
+//   battle_fx_<e>_<s>   a strike of element e (0-8) in size s (0 small, 1 medium, 2 large): 72×72, 8 frames of
+//                       a burst that grows and fades; origin at 36,48, so it stands a little above its point
+//   battle_bar          200×14  the timing bar (its track starts 3 px in); battle_bar_segment 3×8 one unit of
+//                       its fill; battle_bar_marker 3×20 a window marker
+//   battle_exp_bar      90×14   the EXP bar; battle_exp_segment 3×8 one of its 28 segments
+//   battle_hp_bar       64×8    a fighter's HP bar; battle_hp_fill 60×4 its fill, scaled to the HP left
+//
 // Interface:
 //   button            92×32   the standard button frame (labels are drawn over it in black)
 //   arrow_left, arrow_right  26×34  page arrows
@@ -52,10 +64,11 @@
 //                 viento, tierra, luz, osc, mosc2 and torre
 //
 // Anything else gets a 32×32 tile coloured from the name with its first letter (origin at the centre for a
-// "creature_" name), so a missing picture never stops the game.
+// "creature_" or "enemy_" name), so a missing picture never stops the game.
 //
 // Files: assets/<name>.png, or assets/<name>_strip<N>.png for N frames side by side. Origins follow the
-// rules above (the centre for creature_, bg_ and bgs_ names; the top centre for food; else the top-left).
+// rules above (the centre for creature_, enemy_, bg_ and bgs_ names; 36,48 for battle_fx_; the top centre for
+// food; else the top-left).
 #pragma once
 #include <cstdint>
 #include <map>
@@ -87,6 +100,8 @@ class Art {
   /// Before this is called a kind's colours come from its number. Call it before anything is drawn:
   /// creature images already handed to a renderer keep their old colours there.
   void set_kind_elements(std::vector<int> elements);
+  /// Each enemy kind's element 0-8, by kind number, for the "enemy_<kind>" monsters (same caveat).
+  void set_enemy_elements(std::vector<int> elements);
 
  private:
   struct Entry {
@@ -105,10 +120,12 @@ class Art {
   std::map<std::string, File> files_;
   std::map<std::string, Entry> cache_;
   std::vector<int> kind_elements_;
+  std::vector<int> enemy_elements_;
 };
 
 /// The procedural drawing alone (no file lookup, no cache); `kind_elements` as in set_kind_elements.
-Image draw_procedural(const std::string& name, const std::vector<int>& kind_elements = {});
+Image draw_procedural(const std::string& name, const std::vector<int>& kind_elements = {},
+                      const std::vector<int>& enemy_elements = {});
 
 /// Where a picture of this name and frame size has its origin (files and drawings alike).
 void art_origin(const std::string& name, int width, int height, int& xorigin, int& yorigin);

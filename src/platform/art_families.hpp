@@ -24,6 +24,9 @@ std::optional<Image> draw_ui(std::string_view name);
 std::optional<Image> draw_item(std::string_view name);
 /// Theme layers and run backgrounds: "bg_...", "bgs_...", "bgc_...".
 std::optional<Image> draw_scene(std::string_view name);
+/// Battle art: "enemy_<kind>", "enemy_egg", "enemy_dragon", "battle_fx_<element>_<size>" and the bar pieces;
+/// `enemy_elements` gives each enemy kind's element (empty: derived from the kind number).
+std::optional<Image> draw_battle(std::string_view name, const std::vector<int>& enemy_elements);
 /// A tile coloured from the name with its first letter; `w` × `h`, origin at its centre when `centred`.
 Image draw_generic(std::string_view name, int w, int h, bool centred);
 

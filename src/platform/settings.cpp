@@ -16,6 +16,7 @@ const std::pair<const char*, const char*> kDefaults[] = {
     {"service.host", "https://service.quillmora.example"},
     {"service.allow_plain_http_loopback", "0"},
     {"help.url", "https://quillmora.example/help"},
+    {"site.name", "quillmora.example"},
     {"salt.gamedata", "kPT2XZhBtZHPzengy434M"},
     {"salt.incubator", "67Y9cMD0A51TCa3A"},
     {"salt.keepers", "7OKgYeJkf\u00f142FJlIHIH9"},

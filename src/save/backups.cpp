@@ -7,6 +7,7 @@
 
 #include "dungeon/floor_file_check.hpp"
 #include "engine/engine.hpp"
+#include "items/shop_stock.hpp"
 #include "save/album_file.hpp"
 #include "save/gamedata_file.hpp"
 #include "save/hashed_names.hpp"
@@ -23,7 +24,7 @@ namespace {
 
 constexpr std::array<const char*, 12> kArchivos{
     kDatosFile,         kDatosBkFile,       "user/incubator", "user/incubator_bk", "user/keepers", "user/keepers_bk",
-    kDungeonMapFile,    kDungeonDataFile,   kAlbumFile,       kMensajesFile,       "shop/data",    "config/userconfig"};
+    kDungeonMapFile,    kDungeonDataFile,   kAlbumFile,       kMensajesFile,       kTiendaFile,    "config/userconfig"};
 
 // A backup copy is outside input: nothing larger than this is read.
 constexpr std::size_t kMaxBytes = 16 * 1024 * 1024;
@@ -42,15 +43,6 @@ bool comprobar_config(std::string_view text) {
   return true;
 }
 
-// A number-line file: every line a number, then its hash.
-bool comprobar_lineas(std::string_view text, std::string_view salt) {
-  LectorLineas in(text);
-  if (in.quedan() < 2) return false;
-  while (in.quedan() > 1)
-    if (!in.siguiente()) return false;
-  return in.comprobar(salt);
-}
-
 // Whether a file's text passes the check its reader makes; files bound to the rescuer number check against IDR.
 bool comprobar(Game& game, std::string_view path, std::string_view text, double IDR) {
   EstadoGuardado estado;
@@ -65,7 +57,9 @@ bool comprobar(Game& game, std::string_view path, std::string_view text, double 
     BuzonMensajes b;
     return qx_messages_map_load_text(a, b, IDR, text);
   }
-  if (path == "shop/data") return comprobar_lineas(text, game.settings.get("salt.shop"));
+  // Any day's stock will do: the shop itself replaces one of another day.
+  if (path == kTiendaFile)
+    return leer_tienda(text, game.settings.get("salt.shop"), game.g.objetos.maxObjetosE).has_value();
   if (path == "config/userconfig") return comprobar_config(text);
   return false;
 }

@@ -13,6 +13,7 @@
 #include "data/zone_table.hpp"
 #include "engine/engine.hpp"
 #include "items/item_table.hpp"
+#include "online/account_form.hpp"
 #include "online/data_transfer.hpp"
 #include "platform/random.hpp"
 #include "save/backups.hpp"
@@ -162,6 +163,15 @@ void Config_In::on_timer(int n) {
 void Config_In::on_global_press() {
   if (terminado_ || !gate_open()) return;
   const Controles ks = k();
+  if (paso == kCuenta) {
+    // Only the account form's closing leads here; its button opens the form again.
+    if (ks.right_button().hit(*this)) {
+      close_gate();
+      play_FX(game(), sfx::kOpen);
+      engine().create<MKU_Form>(0, 0);
+    }
+    return;
+  }
   if (paso == kEleccion) {
     if (ks.left_button().hit(*this)) {
       close_gate();
@@ -300,7 +310,11 @@ void Config_In::on_draw_screen(engine::Canvas& c) {
   auto imagen = [&](const char* nombre, double x) {
     draw_scale(c, *this, engine::sprite(nombre), 0, x, hv - 48, kEscalaImagen, kEscalaImagen);
   };
-  if (paso == kEleccion) {
+  if (paso == kCuenta) {
+    draw_title_body(c, hv, tr(t.cuenta_cabecera), tr(t.cuenta_cuerpo));
+    imagen("icon_account", 120);
+    draw_button(c, *this, 150, hv + 12, tr(t.boton_vamos));
+  } else if (paso == kEleccion) {
     draw_title_body(c, hv, tr(t.eleccion_cabecera), tr(t.eleccion_cuerpo));
     imagen("icon_transfer", 120);
     draw_button(c, *this, 48, hv + 12, tr(t.boton_transferir));

@@ -27,6 +27,8 @@ class Config_In final : public Plantilla {
  public:
   /// The step values that mean something to the sub-screens.
   static constexpr int kInicio = -1;
+  /// The account page: only the rescuer-account form's closing leads to it.
+  static constexpr int kCuenta = 0;
   static constexpr int kNombre = 1;
   static constexpr int kSaludo = 2;
   static constexpr int kEleccion = 200;

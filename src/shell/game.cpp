@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "battle/enemy_kinds.hpp"
 #include "creature/elements.hpp"
 #include "engine/overlays.hpp"
 #include "engine/view.hpp"
@@ -54,6 +55,7 @@ Game::Game(GameOptions options)
       options_(std::move(options)) {
   // Creature figures take their kind's element colours; set before anything is drawn.
   art.set_kind_elements(kind_elements());
+  art.set_enemy_elements(enemy_elements());
   if (!options_.salts_file.empty()) {
     std::string error;
     if (!settings.load_file(options_.salts_file, error)) throw std::runtime_error(error);

@@ -10,15 +10,18 @@
 #include "dungeon/mission_context.hpp"
 #include "dungeon/vista_mapa.hpp"
 #include "dungeon/world_seed.hpp"
+#include "hub/public_code.hpp"
 #include "hub/redeemed_codes.hpp"
 #include "items/equipment.hpp"
 #include "items/inventory_record.hpp"
 #include "items/item_table.hpp"
 #include "items/refuge_theme.hpp"
+#include "items/shop_stock.hpp"
 #include "items/themes.hpp"
 #include "items/vitamin_boost.hpp"
 #include "online/achievement_state.hpp"
 #include "online/automatic_orders.hpp"
+#include "online/online_state.hpp"
 #include "online/pending_gift.hpp"
 #include "online/rescue_center_gifts.hpp"
 #include "online/rescuer_account.hpp"
@@ -56,10 +59,12 @@ struct Globals {
   EstadoPiso estado_piso;
   MundoJuego mundo;
   CodigosCanjeados codigos;
+  CodigoPublico codigo_publico;
   CuentaRescatador cuenta;
   OrdenesAutomaticas ordenes;
   EstadoLogros logros;
   SesionSocial sesion;
+  EstadoOnline online;
   RegalosCentro regalos;
   MarcasTutorial tutorial;
   PreguntasAdaptacion preguntas;
@@ -67,6 +72,7 @@ struct Globals {
   VistaMapa vista_mapa;
   TablaObjetos objetos;
   CapasTema capas;
+  SurtidoTienda surtido;
   EstadoAventura aventura;
   BonoVitamina bono;
   RegaloPendiente regalo_pendiente;

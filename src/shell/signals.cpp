@@ -13,7 +13,10 @@ Archivos archivos(Game& game) { return {game.save, game.settings, game.g.guardad
 AvisosBuzon avisos_buzon(Game& game) {
   // The screens are looked up when the store changes, so a header made later is told too.
   engine::Engine* e = &game.engine();
-  return {[e] { e->user_event_all<Reloj>(15); }, [e] { e->user_event_all<SocialMenu>(15); }};
+  return {[e] { e->user_event_all<Reloj>(15); },
+          [e] {
+            for (SocialMenu* s : e->all<SocialMenu>()) s->mensaje_nuevo();
+          }};
 }
 
 void senal_sesion(Game& game) {

@@ -6,9 +6,11 @@
 #include <map>
 #include <set>
 
+#include "battle/battle.hpp"
 #include "battle/run_dialogs.hpp"
 #include "battle/run_menus.hpp"
 #include "dungeon/floor_file_names.hpp"
+#include "dungeon/floor_files.hpp"
 #include "dungeon/run_fixture.hpp"
 #include "items/item_table.hpp"
 
@@ -150,6 +152,28 @@ TEST_F(Dungeon, BackFromAPauseAnUnfitCreatureIsSentHomeButNotDuringABattle) {
   t->advance(3);
   EXPECT_TRUE(t->engine().room_is("room0"));
   EXPECT_EQ(g().ficha.monedero, bolsa);
+}
+
+TEST_F(Dungeon, ATouchedMonsterOpensTheBattleOverTheMapAndTheFloorIsSavedWithoutIt) {
+  enter("Dungeon", 5);
+  const int antes = t->engine().count<qm::Enemigo>();
+  ASSERT_GT(antes, 0);
+  qm::Enemigo* e = t->engine().all<qm::Enemigo>()[0];
+  // It walks into the avatar.
+  e->x = avatar().x;
+  e->y = avatar().y;
+  t->advance(1);
+  ASSERT_NE(t->find<qm::Batalla>(), nullptr);
+  EXPECT_EQ(g().encuentro.batalla, 1);
+  for (int i = 0; i < 200 && t->find<qm::Batalla>()->dibujaya == 0; ++i) t->advance(1);
+  EXPECT_FALSE(avatar().active());
+  const auto d =
+      qm::leer_dungeondata(*t->save().read(qm::kDungeonDataFile), t->game().settings.get("salt.dungeondata"));
+  ASSERT_TRUE(d);
+  EXPECT_EQ(static_cast<int>(d->monsters.size()), antes - 1);
+  EXPECT_EQ(d->all_monsters, g().estado_piso.ene_creados);
+  t->advance(2);
+  shot("dungeon_battle");
 }
 
 // A whole floor: the shortest way to the stairs over the floor's free cells, walked by the arrow keys.

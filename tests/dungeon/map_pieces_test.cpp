@@ -71,9 +71,12 @@ TEST_F(Pieces, WallsAndBarriersStopWhatTheyShouldStop) {
   EXPECT_TRUE(qm::bloquea_paso(t->engine(), 250, 30));
   EXPECT_FALSE(qm::bloquea_avatar(t->engine(), 490, 30));  // and walks onto stairs
   EXPECT_TRUE(qm::bloquea_paso(t->engine(), 490, 30));
-  qm::dormir_mapa(t->engine(), true);
-  EXPECT_TRUE(b.dormido);
-  EXPECT_FALSE(b.mapa_visible());
+  // A battle hides them all.
+  qm::activar_piezas(t->game(), false);
+  EXPECT_FALSE(b.active());
+  EXPECT_EQ(qm::contar_piezas(t->game(), qm::ClasePieza::Bloque), 1);
+  qm::activar_piezas(t->game(), true);
+  EXPECT_TRUE(b.active());
 }
 
 }  // namespace

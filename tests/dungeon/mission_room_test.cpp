@@ -81,6 +81,17 @@ TEST_F(Mission, TheMissionEndsBackInTheRefuge) {
   EXPECT_EQ(p().vista, 0);
 }
 
+TEST_F(Mission, TheMissionsEndNoticeLeadsHome) {
+  enter("Mision1", 3);
+  t->engine().destroy_all<qm::Enemigo>();
+  auto& fin = t->engine().create<qm::FinMision>(0, 0);
+  t->advance(2);
+  shot("mission_end");
+  t->tap(190, fin.hv + 20);
+  t->advance(4);
+  EXPECT_TRUE(t->engine().room_is("room0"));
+}
+
 // ---- Traps
 
 struct Traps : test::RunTest {

@@ -26,9 +26,9 @@ TEST_F(Missions, BothLanguagesShareLevelsRoomsAndTiers) {
   for (std::size_t i = 0; i < 20; ++i) {
     EXPECT_EQ(es.nvmin[i], en_.nvmin[i]);
     EXPECT_EQ(es.rmision[i], en_.rmision[i]);
-    EXPECT_EQ(es.premio[i].rec_n, en_.premio[i].rec_n);
-    EXPECT_EQ(es.premio[i].rec_tipo, en_.premio[i].rec_tipo);
-    EXPECT_EQ(es.premio[i].rec_cantidad, en_.premio[i].rec_cantidad);
+    EXPECT_EQ(es.rec_n[i], en_.rec_n[i]);
+    EXPECT_EQ(es.rec_tipo[i], en_.rec_tipo[i]);
+    EXPECT_EQ(es.rec_cantidad[i], en_.rec_cantidad[i]);
     if (i != 10) {
       EXPECT_NE(es.descmi[i], en_.descmi[i]) << i;
       EXPECT_FALSE(es.pista1[i].empty()) << i;
@@ -38,8 +38,8 @@ TEST_F(Missions, BothLanguagesShareLevelsRoomsAndTiers) {
   }
   EXPECT_EQ(es.rmision[0], "Mision1");
   EXPECT_EQ(es.nvmin[19], 92);
-  EXPECT_EQ(es.premio[19].rec_n[2], 22);
-  EXPECT_EQ(es.premio[19].rec_cantidad[2], 5);
+  EXPECT_EQ(es.rec_n[19][2], 22);
+  EXPECT_EQ(es.rec_cantidad[19][2], 5);
 }
 
 TEST_F(Missions, TheRewardTextNamesEachTier) {
@@ -55,7 +55,7 @@ TEST_F(Missions, TheRewardTextNamesEachTier) {
 TEST_F(Missions, TheFinalRescuesEggFollowsTheZoneAndItsTextTheEggReceived) {
   for (int zona : {0, 1, 2}) {
     g().ficha.qzone = zona;
-    EXPECT_EQ(en(1).premio[10].rec_n[2], 60 + zona);
+    EXPECT_EQ(en(1).rec_n[10][2], 60 + zona);
   }
   EXPECT_EQ(en(1).recompensas[10], "· Epic Morvel egg.");
   g().progreso.final_mision_egg_got = 1;

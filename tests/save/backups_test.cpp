@@ -9,6 +9,7 @@
 
 #include "dungeon/floor_file_check.hpp"
 #include "engine/engine.hpp"
+#include "items/shop_stock.hpp"
 #include "save/album_file.hpp"
 #include "save/backups.hpp"
 #include "save/gamedata_file.hpp"
@@ -66,9 +67,12 @@ class Copias : public ::testing::Test {
     m.type = 2;
     qm::qx_message_add(c, m);
     qm::guardar_config(a, g().config);
-    qm::EscritorLineas tienda;
-    for (double v : {3, 14, 22, 5}) tienda.add(v);
-    game().save.write("shop/data", tienda.cerrar(game().settings.get("salt.shop")));
+    qm::CatalogoTienda tienda;
+    tienda.fecha = 20240305;
+    tienda.doble = 22;
+    tienda.articulo = {0, 1, 4};
+    tienda.oferta = {0, 1, 0};
+    game().save.write(qm::kTiendaFile, qm::escribir_tienda(tienda, game().settings.get("salt.shop")));
     std::string code;
     json mapa = json::object();
     qm::qx_map_add(mapa, code, "dungeon_id", "abc");
@@ -134,6 +138,18 @@ TEST_F(Copias, ADamagedFileNeverReplacesAGoodCopy) {
   auto icons = game().engine().all<qm::ErrorGuarda>();
   ASSERT_EQ(icons.size(), 2u);
   EXPECT_FALSE(icons[1]->saved);
+}
+
+TEST_F(Copias, OnlyAShopFileTheShopWouldReadIsCopied) {
+  escribir_todo();
+  ASSERT_EQ(qm::guardar_bk(game()), 1);
+  auto bueno = game().external.read(copia(qm::kTiendaFile).string(), 1 << 20);
+  // Hashed lines with the shop's salt, but not the shop's shape: a count with no articles after it.
+  qm::EscritorLineas otra;
+  for (double v : {3, 14, 22, 5}) otra.add(v);
+  game().save.write(qm::kTiendaFile, otra.cerrar(game().settings.get("salt.shop")));
+  EXPECT_EQ(qm::guardar_bk(game()), 0);
+  EXPECT_EQ(game().external.read(copia(qm::kTiendaFile).string(), 1 << 20), bueno);
 }
 
 TEST_F(Copias, SwitchedOffOrElsewhereNothingHappens) {

@@ -191,7 +191,9 @@ TEST_F(PrimeraPartida, TheTransferCanBeCancelledBackToTheChoice) {
       t->key(engine::Key::Back);
       t->advance(1);
     } else {
-      boton_izquierdo(*t);
+      // The pad's left button stands above its keys.
+      t->tap(95, hv() - 32);
+      t->advance(2);
     }
     EXPECT_EQ(t->find<qm::DataTransferCTRL>(), nullptr);
     EXPECT_EQ(c->paso, qm::Config_In::kEleccion);

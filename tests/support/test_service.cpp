@@ -68,8 +68,17 @@ TestService::TestService(const platform::Settings& salts)
       salt_new_(salts.get("salt.new_rescuer")),
       salt_import_(salts.get("salt.import")),
       exchange_(sample_creature()) {
+  // The body is read here rather than by the library, which refuses a form body above 8 KB (a whole game's
+  // export is larger).
   server_->Post("/srvs/quillmora",
-                [this](const httplib::Request& req, httplib::Response& res) { handle(req, res); });
+                [this](const httplib::Request& req, httplib::Response& res, const httplib::ContentReader& read) {
+                  std::string body;
+                  read([&](const char* data, size_t n) {
+                    body.append(data, n);
+                    return true;
+                  });
+                  handle(req, body, res);
+                });
   // One request a connection: no idle keep-alive connection holds up the service's shutdown.
   server_->set_keep_alive_max_count(1);
   port_ = server_->bind_to_any_port("127.0.0.1");
@@ -338,11 +347,11 @@ json TestService::answer(const std::string& order, const json& m, bool ok) {
   return r;
 }
 
-void TestService::handle(const httplib::Request& req, httplib::Response& res) {
+void TestService::handle(const httplib::Request& req, const std::string& text, httplib::Response& res) {
   Request got;
-  got.body = req.body;
+  got.body = text;
   got.content_type = req.get_header_value("Content-Type");
-  const std::string_view body = req.body;
+  const std::string_view body = text;
   const auto data_at = body.find("&data=");
   if (body.rfind("order=", 0) == 0 && data_at != std::string_view::npos) {
     std::string words(body.substr(6, data_at - 6));

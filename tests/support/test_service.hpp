@@ -140,7 +140,7 @@ class TestService {
   static nlohmann::json sample_creature();
 
  private:
-  void handle(const httplib::Request& req, httplib::Response& res);
+  void handle(const httplib::Request& req, const std::string& body, httplib::Response& res);
   bool hash_ok(const std::string& order, const nlohmann::json& m) const;
   nlohmann::json answer(const std::string& order, const nlohmann::json& m, bool hash_ok);
   std::string next_code();

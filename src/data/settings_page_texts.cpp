@@ -1,0 +1,91 @@
+// The settings in list order.
+#include "data/settings_page_texts.hpp"
+
+namespace qm::data {
+
+const TextosAjustes& settings_page_texts() {
+  static const TextosAjustes t{
+      {{
+          {"icon_music",
+           {"M\u00fasica", "Music"},
+           {"Activar o desactivar la m\u00fasica del juego. Ahorra m\u00e1s bater\u00eda que bajar el volumen.",
+            "Enable or disable the game music. Save more battery than lower volume."},
+           {"\u00bfQuieres activar la m\u00fasica de fondo del juego?#Si la desactivas reducir\u00e1 la carga de CPU y el "
+            "consumo de bater\u00eda.",
+            "Do you want to enable the background music of the game?#If you disable reduce CPU load and battery "
+            "consumption."},
+           {"Desact.", "Disable"},
+           0,
+           {"Activar", "Enable"},
+           1,
+           1},
+          {"icon_sound",
+           {"Efectos de sonido", "Sound effects"},
+           {"Activar o desactivar los efectos de sonido del juego.", "Enable or disable the sound effects of the game."},
+           {"\u00bfQuieres activar los efectos de sonido del juego?#No influir\u00e1 significativamente en la bater\u00eda.",
+            "Do you want to enable the sound effects of the game?#Not significantly influence the battery."},
+           {"Desact.", "Disable"},
+           0,
+           {"Activar", "Enable"},
+           1,
+           1},
+          {"icon_adventure",
+           {"Control", "Handle"},
+           {"Estilos de control para el modo aventura.", "Ways to handle creatures in adventure mode."},
+           {"\u00bfQu\u00e9 modo de control prefieres utilizar? Prueba ambos sin compromiso y elige el que m\u00e1s c\u00f3modo te "
+            "resulte.",
+            "What control mode do you prefer to use? Try both without compromise and choose the more comfortable "
+            "for you."},
+           {"2 manos", "2 hands"},
+           1,
+           {"1 mano", "1 hand"},
+           0,
+           1},
+          {"icon_globe",
+           {"Idioma", "Language"},
+           {"Elecci\u00f3n del idioma del juego.", "Game language choice."},
+           {"Elige un idioma.##Choose your language.", "Elige un idioma.##Choose your language."},
+           {"Espa\u00f1ol", "Espa\u00f1ol"},
+           0,
+           {"English", "English"},
+           1,
+           -1},
+          {"icon_clock",
+           {"Notificaciones", "Notifications"},
+           {"Recibir notificaciones despu\u00e9s de un d\u00eda sin jugar.",
+            "Receive notifications after 24 hours without playing."},
+           {"\u00bfQuieres recibir notificaciones para cuidar a tus Zezorav cuando lleves m\u00e1s de un d\u00eda sin jugar?",
+            "Do you want to receive notifications to take care of your Zezorav after 24 hours without playing?"},
+           {"Desact.", "Disable"},
+           0,
+           {"Activar", "Enable"},
+           1,
+           1},
+          {"icon_gift",
+           {"Regalos USM", "MKU gifts"},
+           {"Recibir regalos del Centro de Rescate por Internet.", "Receive Rescue Center gifts via Internet."},
+           {"\u00bfQuieres recibir regalos del Centro de Rescate por Internet?",
+            "Do you want to receive gifts of the Rescue Center via Internet?"},
+           {"Desact.", "Disable"},
+           0,
+           {"Activar", "Enable"},
+           1,
+           1},
+          {"icon_saved",
+           {"Copia de seguridad", "Back-up"},
+           {"Copia autom\u00e1tica en memoria externa.", "Auto data back-up in the external memory."},
+           {"\u00bfQuieres hacer copia de seguridad autom\u00e1tica en la memoria externa?",
+            "Do you want to back-up your game data in your external memory automatically?"},
+           {"Desact.", "Disable"},
+           1,
+           {"Activar", "Enable"},
+           0,
+           0},
+      }},
+      {"Atr\u00e1s", "Return"},
+      {"Aceptar", "Select"},
+  };
+  return t;
+}
+
+}  // namespace qm::data

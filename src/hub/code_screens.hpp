@@ -1,0 +1,87 @@
+// The code screens over the refuge: an 8-letter gift code typed on a letter pad or pasted through the text-entry
+// dialog, checked at once, then its reward or the refusal. GlimmetCode serves the sibling game's table (the hub
+// opens it); Gifts, the same screen for the maker's table, is opened by no control.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "hub/gift_codes.hpp"
+#include "save/album_file.hpp"
+#include "save/keepers_file.hpp"
+#include "shell/templates.hpp"
+
+namespace qm {
+
+class Game;
+
+class EntradaCodigo : public PlantillaPanel {
+ public:
+  /// paso: the pages.
+  static constexpr int kEntrada = 31, kComprobando = 32, kResultado = 35, kError = 200;
+  static constexpr int mlen = 8;
+  static constexpr int kLetras = 26;
+  static constexpr int maxP = 7;
+  /// Frames between the acceptance and its outcome.
+  static constexpr int kEspera = 40;
+
+  /// The entry slots, "_" while empty, and the letters entered.
+  std::array<std::string, mlen> c;
+  int len = 0;
+  /// The pad page 0-6 and the highlighted letter 0-25.
+  int pagina = 0;
+  int sel = 0;
+  /// The request id of the last paste dialog, -1 none.
+  std::int64_t stpl = -1;
+  /// The screen's copy of its table's flags, and the last check's outcome.
+  PantallaCodigos tabla;
+  ResultadoCodigo resultado;
+  /// The keepers list and album, read on creation as the keepers page does.
+  ListaCrias crias;
+  Album album;
+  engine::InstanceId retrato = engine::noone;
+
+  /// The letters entered, joined.
+  std::string codigo() const;
+
+  /// Timers: 0 closes, 1 opens the gate, 5 shows the outcome.
+  void on_timer(int n) override;
+  /// No key acts here.
+  void on_key(const engine::KeyEvent&) override {}
+  void on_dialog(const platform::DialogEvent& e) override;
+  void on_draw(engine::Canvas& cv) override;
+  void on_destroy() override;
+
+ protected:
+  void build() override;
+  void handle_press() override;
+  /// The table's flags and its check.
+  virtual PantallaCodigos cargar_tabla() const = 0;
+  virtual ResultadoCodigo comprobar(const std::string& texto) = 0;
+
+ private:
+  void pulsar_entrada();
+  void aceptar();
+  void cerrar();
+  void quitar_retrato();
+  void dibujar_entrada(engine::Canvas& cv);
+};
+
+/// The sibling game's codes.
+class GlimmetCode final : public EntradaCodigo {
+ protected:
+  PantallaCodigos cargar_tabla() const override;
+  ResultadoCodigo comprobar(const std::string& texto) override;
+};
+
+/// The maker's codes.
+class Gifts final : public EntradaCodigo {
+ protected:
+  PantallaCodigos cargar_tabla() const override;
+  ResultadoCodigo comprobar(const std::string& texto) override;
+};
+
+/// Opens GlimmetCode over the refuge (the hub, which closes itself in the same frame).
+void abrir_glimmet_code(Game& game);
+
+}  // namespace qm

@@ -1,0 +1,110 @@
+// OnlineGame, the online screen the hub opens: the terms page and the service account, the main page's four
+// entries (send a creature, receive one by its code, the magical change, the transfer of the game), the pages
+// of each, the wait for the service's replies, the error page, and the loss of the network.
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "creature/creature_record.hpp"
+#include "data/service_orders.hpp"
+#include "online/code_pad.hpp"
+#include "online/online_handoff.hpp"
+#include "save/album_file.hpp"
+#include "shell/templates.hpp"
+
+namespace qm {
+
+
+class OnlineGame final : public PlantillaPanel {
+ public:
+  /// The pages (paso).
+  static constexpr int kTerminos = -1;
+  static constexpr int kActivando = 0;
+  static constexpr int kPrincipal = 10;
+  static constexpr int kConectando = 100;
+  static constexpr int kConfirmarEnvio = 20;
+  static constexpr int kEnviando = 21;
+  static constexpr int kCodigoAmigo = 23;
+  static constexpr int kConfirmarCambio = 3020;
+  static constexpr int kCambiando = 3021;
+  static constexpr int kCodigo = 31;
+  static constexpr int kRecibiendo = 32;
+  static constexpr int kRecibido = 35;
+  static constexpr int kConfirmarTransferencia = 2900;
+  static constexpr int kClave = 2901;
+  static constexpr int kTransfiriendo = 2902;
+  static constexpr int kError = 200;
+
+  /// The terms page's entry (0 read, 1 accept) and the main page's (0 send, 1 receive, 2 change, 3 transfer).
+  int sel2 = 0;
+  int sel10 = 0;
+  /// 0 while an order of the screen waits for its reply.
+  int final = 1;
+  std::string error;
+  /// Request ids, -1 until sent.
+  std::int64_t sync_n = -1, hp_csesionp = -1, hp_csesion = -1, misterioso = -1, recibido = -1, recibido2 = -1,
+               hp_exportgame = -1;
+  /// 1 while a creature sent or exchanged is away and its copy may have to give it back.
+  int restart_morvel_wait = 0;
+  FichaMascota copia;
+  /// The letter pad of the code and key pages.
+  TecladoCodigo pad = TecladoCodigo::letras();
+  /// The open paste dialog, -1 none.
+  std::int64_t stpl = -1;
+  /// The album a received creature and the export rebuild.
+  Album album;
+  engine::InstanceId retrato = engine::noone;
+
+  /// Timers: 0 closes, 1 reopens the gate, 5 shows the code of a sent creature, 6 the received creature,
+  /// 7 leaves after an export, 9 is the time-out of the order waiting.
+  void on_timer(int n) override;
+  /// No key acts on the screen.
+  void on_key(const engine::KeyEvent&) override {}
+  /// The network test, every frame.
+  void on_step() override;
+  void on_http(const platform::HttpEvent& e) override;
+  void on_dialog(const platform::DialogEvent& e) override;
+  void on_draw(engine::Canvas& c) override;
+
+  /// Whether the main page's entry can be chosen now, and the bracketed label when it cannot.
+  bool disponible(int entrada) const;
+  const char* etiqueta_no_disponible(int entrada) const;
+
+ protected:
+  void build() override;
+  void handle_press() override;
+
+ private:
+  bool esperando() const;
+  void cerrar(int sonido);
+  void cambiar_pagina(int p);
+  void esperar(data::Orden orden);
+  /// The end of a wait that did not succeed: the creature back, the error page with the status's text.
+  void fallar(const std::string& estado);
+  void devolver();
+  void poner_retrato();
+  void quitar_retrato();
+  const FichaMascota* actuante() const;
+
+  void pulsar_terminos();
+  void pulsar_principal();
+  void pulsar_pad();
+  void pulsar_confirmacion();
+
+  void nuevo_rescatador();
+  void comprobar_caja();
+  void enviar();
+  void cambiar();
+  void recibir();
+  void exportar();
+
+  void respuesta_cuenta(const platform::HttpEvent& e);
+  void respuesta_caja(const platform::HttpEvent& e);
+  void respuesta_envio(const platform::HttpEvent& e);
+  void respuesta_criatura(const platform::HttpEvent& e, bool con_confirmacion);
+  void respuesta_exportacion(const platform::HttpEvent& e);
+
+  void dibujar_espera(engine::Canvas& c, const char* titulo, const char* texto, int animacion);
+};
+
+}  // namespace qm
