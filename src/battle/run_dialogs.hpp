@@ -16,10 +16,11 @@ class AvisoRun : public PlantillaAviso {
  public:
   explicit AvisoRun(Cierre cierre = Cierre::Run) : PlantillaAviso(cierre) {}
   void on_draw_screen(engine::Canvas& c) override;
-
- protected:
+  /// What the page shows, in the current language (read through this base).
   virtual std::string titulo() const = 0;
   virtual std::string cuerpo() const = 0;
+
+ protected:
   /// The button's label.
   virtual std::string boton() const;
   void handle_press() override;

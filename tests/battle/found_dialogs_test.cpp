@@ -70,7 +70,7 @@ TEST_F(Found, AnEggTakenIntoTheRefugeIsTheRecipesEggAndCountsTheRescue) {
   const double antes_hue = g().aventura.hue_ac;
   qm::NuevoHuevo& d = huevo(30);
   const int en_el_piso = en_piso(*t, true, 30);
-  foto("found_egg_refuge");
+  shot("found_egg_refuge");
   callar();
   aceptar(d, 1);
   EXPECT_TRUE(oido(qm::sfx::kOpen));

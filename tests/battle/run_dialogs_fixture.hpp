@@ -165,8 +165,16 @@ struct DialogTest : RunTest {
     return d.value_or(qm::DatosPiso{});
   }
 
-  /// Writes <QM_RUN_SHOTS>/<name>.png when set.
-  void foto(const std::string& name) { shot(name); }
+  /// With QM_RUN_SHOTS set to a folder, writes <folder>/<name>_en.png and <name>_es.png of the current frame,
+  /// drawn in each language.
+  void shot(const std::string& name) {
+    const int lang = g().config.qlang;
+    for (int l : {1, 0}) {
+      g().config.qlang = l;
+      RunTest::shot(name + (l == 0 ? "_es" : "_en"));
+    }
+    g().config.qlang = lang;
+  }
 };
 
 }  // namespace test
