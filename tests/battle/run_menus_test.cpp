@@ -523,18 +523,25 @@ TEST_F(PauseMenu, TheTowerCountdownStandsStillWhileItsMenuIsOpen) {
   EXPECT_EQ(torre.t_restante, antes - 2);
 }
 
-TEST_F(PauseMenu, TheMissionAndTowerListsSayTheirOwnCountAndEmptyButton) {
-  poner({{2, 1}, {40, 3}});
+TEST_F(PauseMenu, PotionsAndVitaminsUsedFromTheMissionMenuCountForItsRewards) {
+  poner({{2, 1}, {40, 3}, {6, 1}});
   g().mision.mision_actual = 1;
+  g().refugio.slot[0].HP = 20;
   enter("Mision1");
   qm::MenuRun& m = abrir();
   ir_a_lista();
+  ASSERT_EQ(m.maxobjetos(), 2);
+  pulsar(k().panel_right_button());
+  pulsar(k().right_button());
+  EXPECT_EQ(m.uso.usa_cab, "Great!");
+  EXPECT_EQ(g().mision.p_usadas, 1);
+  pulsar(k().right_button());
+  // The potion's slot is gone: the selection stays on the first entry, now the vitamin.
   EXPECT_EQ(m.maxobjetos(), 1);
-  // A vitamin works in a mission room and counts for the mission's rewards.
+  EXPECT_EQ(m.paginas.sel, 0);
   pulsar(k().panel_right_button());
   pulsar(k().right_button());
   EXPECT_EQ(g().mision.b_usados, 1);
-  pulsar(k().right_button());
   EXPECT_EQ(qm::ob_cantidad(g().mochila, 40), 2);
 }
 
