@@ -178,6 +178,14 @@ TEST_F(GameData, EveryFieldSurvivesASaveAndALoad) {
   EXPECT_EQ(otra->globals().control.aviso_datos_danados, 0);
 }
 
+TEST_F(GameData, EveryByteOfTheFileStaysAsWritten) {
+  qm::guardar_datos(game());
+  test::expect_fixture_bytes("gamedata/written_new", file(qm::kDatosFile));
+  rellenar(g(), 0);
+  qm::guardar_datos(game());
+  test::expect_fixture_bytes("gamedata/written_full", file(qm::kDatosFile));
+}
+
 TEST_F(GameData, TheFileHoldsItsKeysAndItsHash) {
   rellenar(g(), 0);
   qm::guardar_datos(game());
