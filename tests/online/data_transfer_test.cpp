@@ -23,6 +23,7 @@
 #include "shell/resizer.hpp"
 #include "shell/signals.hpp"
 #include "shell/startup_fixture.hpp"
+#include "support/scene.hpp"
 #include "support/test_service.hpp"
 #include "online_fixture.hpp"
 
@@ -106,18 +107,10 @@ struct GameImport : ::testing::Test {
   }
   qm::Globals& g() { return t->globals(); }
   double hv() { return test::hv_de(*t); }
-  qm::Controles k() { return qm::Controles(hv(), qm::anchor_hv2(t->engine().view_h())); }
+  qm::Controles k() { return test::controles(*t); }
   DataTransferCTRL* d() { return t->find<DataTransferCTRL>(); }
-  void pulsar(const qm::Area& a, int frames = 1) {
-    t->tap((a.left + a.right) / 2, (a.top + a.bottom) / 2);
-    t->advance(frames);
-  }
-  void foto(const std::string& nombre) {
-    if (const char* dir = std::getenv("QM_SHOTS")) {
-      t->game().engine().draw();
-      t->screenshot(std::string(dir) + "/" + nombre + ".png");
-    }
-  }
+  void pulsar(const qm::Area& a, int frames = 1) { test::pulsar(*t, a, frames); }
+  void foto(const std::string& nombre) { test::foto(*t, nombre); }
   void teclear(const std::string& texto) {
     for (char ch : texto) {
       const std::string& s = d()->pad.simbolos;
