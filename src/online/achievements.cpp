@@ -4,11 +4,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/game.hpp"
 #include "data/achievement_ids.hpp"
 #include "data/achievement_tiers.hpp"
 #include "data/leaderboards.hpp"
 #include "save/album_file.hpp"
-#include "shell/game.hpp"
 
 namespace qm {
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <type_traits>
 
+#include "core/game.hpp"
 #include "save/album_file.hpp"
 #include "save/base64.hpp"
 #include "save/hashed_names.hpp"
@@ -16,7 +17,6 @@
 #include "save/message_store.hpp"
 #include "save/secure_hash.hpp"
 #include "save/text_bounds.hpp"
-#include "shell/game.hpp"
 
 namespace qm {
 

@@ -1,8 +1,8 @@
 // The creature figures: Mascota (one refuge slot in the carousel), NuevaMascota (starts an egg's breaking),
 // Corazon (a petting heart), MascotaP and MascotaC (portraits inside dialogs and panels).
 #pragma once
+#include "core/obj.hpp"
 #include "engine/sprite.hpp"
-#include "shell/obj.hpp"
 
 namespace qm {
 
