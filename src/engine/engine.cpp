@@ -294,6 +294,7 @@ void Engine::draw() {
     if (!p->dead_) p->on_draw_screen(canvas_);
   for (auto* o : overlays_)
     if (o->open()) o->draw(canvas_);
+  canvas_.end_frame();
 }
 
 }  // namespace engine
