@@ -154,7 +154,7 @@ void Canvas::resize(int width, int height) {
   make_target();
 }
 
-void Canvas::invalidate() {
+void Canvas::targets_lost() {
   dirty_ = true;
   drop_layers();
 }
@@ -191,7 +191,7 @@ void Canvas::begin_frame(Color bg) {
   if (recording_) end_frame();
   ++frame_no_;
   ops_.clear();
-  requests_.clear();
+  if (record_requests_) requests_.clear();
   rec_ = &ops_;
   bg_ = bg;
   ox_ = oy_ = 0;
@@ -286,16 +286,21 @@ Canvas::Tex& Canvas::texture(SpriteId s) {
   t.info = {img.width, img.height, img.frames, img.xorigin, img.yorigin};
   t.opaque = !img.rgba.empty();
   for (std::size_t i = 3; i < img.rgba.size() && t.opaque; i += 4) t.opaque = img.rgba[i] == 255;
-  SDL_Surface* surf = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(img.rgba.data()), img.width,
-                                                         img.height * img.frames, 32, img.width * 4,
-                                                         SDL_PIXELFORMAT_RGBA32);
-  if (surf) {
-    t.texture = SDL_CreateTextureFromSurface(renderer_, surf);
-    SDL_FreeSurface(surf);
-  }
+  t.texture = make_texture(img.rgba.data(), img.width, img.height * img.frames);
   t.serial = ++serial_;
   ++stats_.textures_made;
   return textures_.emplace(s, t).first->second;
+}
+
+SDL_Texture* Canvas::make_texture(const std::uint8_t* rgba, int w, int h) {
+  if (!rgba || w <= 0 || h <= 0) return nullptr;
+  // In the frame's own pixel format, so copies need no conversion.
+  std::vector<std::uint32_t> px(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+  if (SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGBA32, rgba, w * 4, SDL_PIXELFORMAT_ARGB8888, px.data(), w * 4) != 0)
+    return nullptr;
+  SDL_Texture* tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+  if (tex) SDL_UpdateTexture(tex, nullptr, px.data(), w * 4);
+  return tex;
 }
 
 const Canvas::Tex* Canvas::shadow(SpriteId s, std::uint8_t alpha) {
@@ -317,12 +322,7 @@ const Canvas::Tex* Canvas::shadow(SpriteId s, std::uint8_t alpha) {
   Tex t;
   t.info = {img.width, img.height, img.frames, img.xorigin, img.yorigin};
   t.baked_alpha = alpha;
-  SDL_Surface* surf = SDL_CreateRGBSurfaceWithFormatFrom(px.data(), img.width, img.height * img.frames, 32,
-                                                         img.width * 4, SDL_PIXELFORMAT_RGBA32);
-  if (surf) {
-    t.texture = SDL_CreateTextureFromSurface(renderer_, surf);
-    SDL_FreeSurface(surf);
-  }
+  t.texture = make_texture(px.data(), img.width, img.height * img.frames);
   t.serial = ++serial_;
   return &shadows_.emplace(key(s, alpha), t).first->second;
 }
@@ -435,8 +435,8 @@ void Canvas::rect(double x1, double y1, double x2, double y2, bool outline) {
   record(op);
 }
 
-void Canvas::layer(const std::string& name, int w, int h, double x, double y,
-                   const std::function<void(Canvas&)>& draw) {
+void Canvas::layer_impl(const std::string& name, int w, int h, double x, double y, const std::uint64_t* version,
+                        const std::function<void(Canvas&)>& draw) {
   if (in_layer_ || w <= 0 || h <= 0) {
     // A layer inside a layer is drawn into the outer one.
     const double kx = ox_, ky = oy_;
@@ -448,43 +448,50 @@ void Canvas::layer(const std::string& name, int w, int h, double x, double y,
     return;
   }
   const double lx = x - ox_, ly = y - oy_;
-  // Record the content in the layer's own coordinates, keeping the caller's drawing state.
-  const Color colour = colour_;
-  const double alpha = alpha_;
-  const Font font = font_;
-  const HAlign ha = halign_;
-  const VAlign va = valign_;
-  const double kx = ox_, ky = oy_;
-  std::vector<DrawOp>* rec = rec_;
-  layer_ops_.clear();
-  rec_ = &layer_ops_;
-  in_layer_ = true;
-  cur_w_ = w;
-  cur_h_ = h;
-  ox_ = oy_ = 0;
-  req_dx_ = lx;
-  req_dy_ = ly;
-  draw(*this);
-  req_dx_ = req_dy_ = 0;
-  in_layer_ = false;
-  cur_w_ = width_;
-  cur_h_ = height_;
-  ox_ = kx;
-  oy_ = ky;
-  rec_ = rec;
-  colour_ = colour;
-  alpha_ = alpha;
-  font_ = font;
-  halign_ = ha;
-  valign_ = va;
-
   Layer& l = layers_[name];
   l.used = frame_no_;
-  if (!l.texture || l.w != w || l.h != h || l.ops != layer_ops_) {
-    l.ops.swap(layer_ops_);
-    l.w = w;
-    l.h = h;
-    build_layer(l);
+  const bool same_size = l.texture && l.w == w && l.h == h;
+  const bool kept = same_size && version && l.versioned && l.version == *version;
+  if (!kept || record_requests_) {
+    // Record the content in the layer's own coordinates, keeping the caller's drawing state.
+    const Color colour = colour_;
+    const double alpha = alpha_;
+    const Font font = font_;
+    const HAlign ha = halign_;
+    const VAlign va = valign_;
+    const double kx = ox_, ky = oy_;
+    std::vector<DrawOp>* rec = rec_;
+    layer_ops_.clear();
+    rec_ = &layer_ops_;
+    in_layer_ = true;
+    cur_w_ = w;
+    cur_h_ = h;
+    ox_ = oy_ = 0;
+    req_dx_ = lx;
+    req_dy_ = ly;
+    draw(*this);
+    req_dx_ = req_dy_ = 0;
+    in_layer_ = false;
+    cur_w_ = width_;
+    cur_h_ = height_;
+    ox_ = kx;
+    oy_ = ky;
+    rec_ = rec;
+    colour_ = colour;
+    alpha_ = alpha;
+    font_ = font;
+    halign_ = ha;
+    valign_ = va;
+    if (!kept && (!same_size || version || l.ops != layer_ops_)) {
+      l.ops.swap(layer_ops_);
+      l.w = w;
+      l.h = h;
+      l.versioned = version != nullptr;
+      l.version = version ? *version : 0;
+      build_layer(l);
+      // A versioned layer's content is not compared again; only its picture is kept.
+      if (version) l.ops.clear();
+    }
   }
   if (!l.texture) return;
   DrawOp op;
@@ -562,7 +569,10 @@ const Canvas::Line& Canvas::line(Font f, Color c, const std::string& text) {
   l.h = font ? TTF_FontHeight(font) : 12;
   if (font && !text.empty()) {
     if (SDL_Surface* surf = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{c.r, c.g, c.b, 255})) {
-      l.texture = SDL_CreateTextureFromSurface(renderer_, surf);
+      if (SDL_Surface* argb = SDL_ConvertSurfaceFormat(surf, SDL_PIXELFORMAT_ARGB8888, 0)) {
+        l.texture = SDL_CreateTextureFromSurface(renderer_, argb);
+        SDL_FreeSurface(argb);
+      }
       l.w = surf->w;
       l.h = surf->h;
       SDL_FreeSurface(surf);

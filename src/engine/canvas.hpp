@@ -105,9 +105,11 @@ class Canvas {
   bool frame_changed() const { return changed_; }
   /// Shows the last drawn frame in the window when it is new (no-op headless).
   void present(SDL_Window* window);
-  /// The window was exposed or resized, or the renderer lost its targets: the next frame is drawn whole and
-  /// every layer is made again.
-  void invalidate();
+  /// The next frame is drawn even when it equals the last one drawn (the window was exposed).
+  void invalidate() { dirty_ = true; }
+  /// The window was resized or the renderer lost its targets: the next frame is drawn whole and every layer is
+  /// made again.
+  void targets_lost();
 
   /// A frame of a sprite with its origin at (x, y); negative scales mirror around the origin.
   /// `blend` multiplies the colours (black gives a silhouette); `alpha` multiplies opacity.
@@ -127,7 +129,15 @@ class Canvas {
   /// A picture kept in a texture w × h under `name`, shown with its top-left corner at (x, y). `draw` records
   /// its content in the layer's own coordinates (width() and height() are the layer's); the texture is made
   /// again only when that content differs from the kept one. Opacity and offset apply as for a sprite.
-  void layer(const std::string& name, int w, int h, double x, double y, const std::function<void(Canvas&)>& draw);
+  void layer(const std::string& name, int w, int h, double x, double y, const std::function<void(Canvas&)>& draw) {
+    layer_impl(name, w, h, x, y, nullptr, draw);
+  }
+  /// The same for content too large to record every frame: `draw` runs only when `version` differs from the
+  /// kept layer's (or the layer was lost).
+  void layer(const std::string& name, int w, int h, double x, double y, std::uint64_t version,
+             const std::function<void(Canvas&)>& draw) {
+    layer_impl(name, w, h, x, y, &version, draw);
+  }
 
   SpriteInfo info(SpriteId s);
   /// Releases every texture (they are made again on their next use).
@@ -151,8 +161,9 @@ class Canvas {
   /// shadows and text tinted, nothing skipped), for a bare replay to compare with.
   void record_requests(bool on) { record_requests_ = on; }
   const std::vector<DrawOp>& requests() const { return requests_; }
+  Color requests_background() const { return bg_; }
+  /// The operations of the last drawn frame.
   const std::vector<DrawOp>& frame_ops() const { return drawn_; }
-  Color frame_background() const { return drawn_bg_; }
   SDL_Renderer* renderer() const { return renderer_; }
   /// Binds the frame's drawing target (the view's texture, or the surface headless).
   void bind_target();
@@ -201,10 +212,13 @@ class Canvas {
     std::uint32_t serial = 0;
     std::vector<DrawOp> ops;
     std::uint64_t used = 0;
+    bool versioned = false;
+    std::uint64_t version = 0;
   };
 
   Tex& texture(SpriteId s);
   const Tex* shadow(SpriteId s, std::uint8_t alpha);
+  SDL_Texture* make_texture(const std::uint8_t* rgba, int w, int h);
   TTF_Font* ttf(Font f);
   const Line& line(Font f, Color c, const std::string& text);
   Layout& layout(std::string_view text, double wrap);
@@ -214,6 +228,8 @@ class Canvas {
   void record(const DrawOp& op);
   void request(DrawOp op);
   void render(const std::vector<DrawOp>& ops, std::size_t from);
+  void layer_impl(const std::string& name, int w, int h, double x, double y, const std::uint64_t* version,
+                  const std::function<void(Canvas&)>& draw);
   void build_layer(Layer& l);
   void finish_pending();
   void evict();
