@@ -6,7 +6,10 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <chrono>
+#include <ctime>
 #include <functional>
 #include <memory>
 #include <string>
@@ -34,6 +37,13 @@ constexpr int kFrames = 3000;
 using Clock = std::chrono::steady_clock;
 
 double ms_since(Clock::time_point t0) { return std::chrono::duration<double, std::milli>(Clock::now() - t0).count(); }
+
+// This thread's processor time: a frame's own work, whatever else the machine runs.
+double cpu_ms() {
+  timespec ts{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+  return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) / 1e6;
+}
 
 double median(std::vector<double> v) {
   if (v.empty()) return 0;
@@ -262,15 +272,16 @@ void BM_FrameRefugeEntry(benchmark::State& state) {
       for (int i = 0; i < 3000 && despues != 0; ++i) {
         const auto made = c.stats().textures_made;
         c.record_requests(true);
-        const auto t0 = Clock::now();
+        const double t0 = cpu_ms();
         t.advance(1);
-        const double ms = ms_since(t0);
+        const double ms = cpu_ms() - t0;
         c.record_requests(false);
         if (ms > peor) {
           peor = ms;
           sala = t.engine().room();
         }
         texturas = std::max(texturas, static_cast<double>(c.stats().textures_made - made));
+        if (std::getenv("QM_DUMP") && (ms > 3 || c.stats().textures_made != made)) std::printf("frame %d %s %.1fms made %d\n", i, t.engine().room().c_str(), ms, int(c.stats().textures_made - made));
         if (despues < 0 && t.engine().room_is("room0")) despues = 120;
         if (despues > 0) --despues;
       }

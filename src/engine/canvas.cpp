@@ -43,8 +43,8 @@ constexpr std::size_t kLayerCacheMax = 24;
 constexpr std::uint64_t kLayerIdleFrames = 600;
 // Silhouettes baked at their own opacity per picture; other opacities tint the full one.
 constexpr int kShadowAlphasPerSprite = 4;
-// Pictures made ahead of use at the end of each frame.
-constexpr int kPrewarmPerFrame = 2;
+// Pictures queued ahead of use are made at the end of a frame while it has taken less than this.
+constexpr double kPrewarmBudgetMs = 8;
 
 std::uint8_t byte_of(double a) { return static_cast<std::uint8_t>(std::lround(std::clamp(a, 0.0, 1.0) * 255)); }
 
@@ -218,11 +218,17 @@ void Canvas::end_frame() {
     unshown_ = true;
     ++stats_.frames_drawn;
   }
-  for (int n = 0; n < kPrewarmPerFrame && !prewarm_.empty(); ++n) {
-    texture(prewarm_.front());
+  // Pictures queued in this frame wait for the next, which has its whole budget for them.
+  const double per_ms = static_cast<double>(SDL_GetPerformanceFrequency()) / 1000;
+  while (!prewarm_.empty() && prewarm_.front().queued < frame_no_ &&
+         static_cast<double>(SDL_GetPerformanceCounter() - frame_start_) / per_ms < kPrewarmBudgetMs) {
+    const SpriteId s = prewarm_.front().sprite;
     prewarm_.pop_front();
+    texture(s).used = frame_no_;
   }
 }
+
+void Canvas::frame_start() { frame_start_ = SDL_GetPerformanceCounter(); }
 
 void Canvas::render(const std::vector<DrawOp>& ops, std::size_t from) {
   for (std::size_t i = from; i < ops.size(); ++i) {
@@ -288,6 +294,7 @@ Canvas::Tex& Canvas::texture(SpriteId s) {
   for (std::size_t i = 3; i < img.rgba.size() && t.opaque; i += 4) t.opaque = img.rgba[i] == 255;
   t.texture = make_texture(img.rgba.data(), img.width, img.height * img.frames);
   t.serial = ++serial_;
+  t.used = frame_no_;
   ++stats_.textures_made;
   return textures_.emplace(s, t).first->second;
 }
@@ -303,7 +310,7 @@ SDL_Texture* Canvas::make_texture(const std::uint8_t* rgba, int w, int h) {
   return tex;
 }
 
-const Canvas::Tex* Canvas::shadow(SpriteId s, std::uint8_t alpha) {
+Canvas::Tex* Canvas::shadow(SpriteId s, std::uint8_t alpha) {
   auto key = [](SpriteId id, std::uint8_t a) { return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(id)) << 8) | a; };
   if (auto it = shadows_.find(key(s, alpha)); it != shadows_.end()) return &it->second;
   int& baked = shadow_alphas_[s];
@@ -328,14 +335,31 @@ const Canvas::Tex* Canvas::shadow(SpriteId s, std::uint8_t alpha) {
 }
 
 void Canvas::release_textures() {
-  drop_caches();
-  dirty_ = true;
+  // What the last frames drew stays, so the frame after a release makes no burst of pictures.
+  auto unused = [&](auto& cache, auto used, auto texture) {
+    for (auto it = cache.begin(); it != cache.end();) {
+      if (used(it->second) + 1 < frame_no_) {
+        if (SDL_Texture* t = texture(it->second)) SDL_DestroyTexture(t);
+        it = cache.erase(it);
+      } else {
+        ++it;
+      }
+    }
+  };
+  auto used = [](const auto& v) { return v.used; };
+  auto tex = [](const auto& v) { return v.texture; };
+  unused(textures_, used, tex);
+  unused(shadows_, used, tex);
+  unused(lines_, used, tex);
+  unused(layers_, used, tex);
+  if (shadows_.empty()) shadow_alphas_.clear();
 }
 
 void Canvas::prewarm(const std::vector<SpriteId>& sprites) {
   for (SpriteId s : sprites)
-    if (s != no_sprite && !textures_.count(s) && std::find(prewarm_.begin(), prewarm_.end(), s) == prewarm_.end())
-      prewarm_.push_back(s);
+    if (s != no_sprite && !textures_.count(s) &&
+        std::none_of(prewarm_.begin(), prewarm_.end(), [s](const Waiting& w) { return w.sprite == s; }))
+      prewarm_.push_back({s, frame_no_});
 }
 
 SpriteInfo Canvas::info(SpriteId s) {
@@ -355,6 +379,7 @@ void Canvas::sprite_part(SpriteId s, int frame, int left, int top, int w, int h,
   if (s == no_sprite || xs == 0 || ys == 0) return;
   Tex& t = texture(s);
   if (!t.texture) return;
+  t.used = frame_no_;
   int frames = std::max(1, t.info.frames);
   int f = ((frame % frames) + frames) % frames;
   // Clip the part to the frame.
@@ -390,8 +415,9 @@ void Canvas::sprite_part(SpriteId s, int frame, int left, int top, int w, int h,
   }
   if (blend == black) {
     // A shadow or silhouette: a black copy of the picture made once, not a tint every frame.
-    const Tex* sh = shadow(s, a);
+    Tex* sh = shadow(s, a);
     if (!sh || !sh->texture) return;
+    sh->used = frame_no_;
     op.texture = sh->texture;
     op.serial = sh->serial;
     op.a = sh->baked_alpha == a ? 255 : a;

@@ -140,14 +140,17 @@ class Canvas {
   }
 
   SpriteInfo info(SpriteId s);
-  /// Releases every texture (they are made again on their next use).
+  /// Releases the textures the last frames did not draw (they are made again on their next use).
   void release_textures();
   /// Makes a sprite's texture now, so its first draw costs nothing.
   void preload(SpriteId s) {
     if (s != no_sprite) texture(s);
   }
-  /// Queues pictures to make ahead of their first draw, a few at the end of each frame.
+  /// Queues pictures to make ahead of their first draw, from the next frame on, at the end of each frame
+  /// while it is short.
   void prewarm(const std::vector<SpriteId>& sprites);
+  /// The frame began (its steps before the drawing count towards the time left for queued pictures).
+  void frame_start();
   /// Pictures still queued.
   std::size_t prewarm_waiting() const { return prewarm_.size(); }
   bool has_texture(SpriteId s) const { return textures_.count(s) != 0; }
@@ -176,6 +179,7 @@ class Canvas {
     std::uint32_t serial = 0;
     /// A silhouette's own opacity.
     std::uint8_t baked_alpha = 255;
+    std::uint64_t used = 0;
   };
   struct Line {
     SDL_Texture* texture = nullptr;
@@ -217,7 +221,7 @@ class Canvas {
   };
 
   Tex& texture(SpriteId s);
-  const Tex* shadow(SpriteId s, std::uint8_t alpha);
+  Tex* shadow(SpriteId s, std::uint8_t alpha);
   SDL_Texture* make_texture(const std::uint8_t* rgba, int w, int h);
   TTF_Font* ttf(Font f);
   const Line& line(Font f, Color c, const std::string& text);
@@ -255,7 +259,12 @@ class Canvas {
   std::map<TextKey, Line, TextKeyLess> lines_;
   std::map<TextKey, Layout, TextKeyLess> layouts_;
   std::map<std::string, Layer, std::less<>> layers_;
-  std::deque<SpriteId> prewarm_;
+  struct Waiting {
+    SpriteId sprite;
+    std::uint64_t queued;
+  };
+  std::deque<Waiting> prewarm_;
+  std::uint64_t frame_start_ = 0;
   std::uint64_t frame_no_ = 0;
   std::uint32_t serial_ = 0;
 

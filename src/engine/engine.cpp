@@ -215,6 +215,7 @@ void Engine::dispatch_input() {
 
 bool Engine::run_frame() {
   if (ended_ || suspended_) return false;
+  canvas_.frame_start();
   ++frame_;
   paused_ = pause_requested_;
   pause_requested_ = false;

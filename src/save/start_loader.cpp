@@ -24,6 +24,7 @@
 #include "save/secure_hash.hpp"
 #include "save/settings_file.hpp"
 #include "shell/day_number.hpp"
+#include "shell/prewarm.hpp"
 
 namespace qm {
 
@@ -284,6 +285,7 @@ void cargar_juego(Game& game, Album& album) {
 
 void LOADER::on_create() {
   cargar_juego(game(), album);
+  preparar_refugio(game());
   engine().next_room();
 }
 
