@@ -6,8 +6,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <chrono>
 #include <ctime>
 #include <functional>
@@ -251,8 +249,8 @@ void BM_FrameInbox10k(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameInbox10k)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// The start-up chain from the first room into the refuge of a saved game with 12 creatures: the slowest frame
-// and the most pictures one frame made, against the anchor of the refuge's own frame.
+// The start-up chain from the first room into the refuge of a saved game with 12 creatures, three times: the
+// slowest frame in processor time and the most pictures one frame made, against the anchor of the refuge's frame.
 void BM_FrameRefugeEntry(benchmark::State& state) {
   test::TempDir dir;
   const auto save = dir.path() / "save";
@@ -281,13 +279,16 @@ void BM_FrameRefugeEntry(benchmark::State& state) {
           sala = t.engine().room();
         }
         texturas = std::max(texturas, static_cast<double>(c.stats().textures_made - made));
-        if (std::getenv("QM_DUMP") && (ms > 3 || c.stats().textures_made != made)) std::printf("frame %d %s %.1fms made %d\n", i, t.engine().room().c_str(), ms, int(c.stats().textures_made - made));
         if (despues < 0 && t.engine().room_is("room0")) despues = 120;
         if (despues > 0) --despues;
       }
-      const auto t0 = Clock::now();
-      replay(c);
-      peor_anchor = std::max(peor_anchor, ms_since(t0));
+      std::vector<double> anchor;
+      for (int k = 0; k < 101; ++k) {
+        const auto t0 = Clock::now();
+        replay(c);
+        anchor.push_back(ms_since(t0));
+      }
+      peor_anchor = std::max(peor_anchor, median(anchor));
     }
   }
   state.counters["worst_ms"] = peor;

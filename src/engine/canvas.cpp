@@ -654,7 +654,6 @@ Canvas::Layout& Canvas::layout(std::string_view text, double wrap) {
   }
   Layout l;
   l.used = frame_no_;
-  for (const std::string& s : out) l.widest = std::max(l.widest, width_of(s));
   l.lines = std::move(out);
   return layouts_.emplace(TextKey{key.style, std::string(text)}, std::move(l)).first->second;
 }
@@ -701,7 +700,20 @@ void Canvas::text(double x, double y, std::string_view str, double sep, double w
   }
 }
 
-int Canvas::string_width(std::string_view str) { return layout(str, -1).widest; }
+int Canvas::string_width(std::string_view str) {
+  Layout& l = layout(str, -1);
+  if (l.widest < 0) {
+    // Measured on first asking: most texts are only drawn.
+    TTF_Font* font = ttf(font_);
+    l.widest = 0;
+    for (const std::string& s : l.lines) {
+      int w = 0, h = 0;
+      if (font && !s.empty()) TTF_SizeUTF8(font, s.c_str(), &w, &h);
+      l.widest = std::max(l.widest, w);
+    }
+  }
+  return l.widest;
+}
 
 int Canvas::string_height(std::string_view str) {
   TTF_Font* font = ttf(font_);

@@ -160,6 +160,11 @@ class Canvas {
   bool save_png(const std::string& path);
 
   const CanvasStats& stats() const { return stats_; }
+  /// Names the picture a layer keeps now (0: none); it changes whenever the layer is made again.
+  std::uint32_t layer_picture(const std::string& name) const {
+    auto it = layers_.find(name);
+    return it == layers_.end() || !it->second.texture ? 0 : it->second.serial;
+  }
   /// Benchmarks: keeps, besides the frame's operations, the operations as asked for (layers spread out,
   /// shadows and text tinted, nothing skipped), for a bare replay to compare with.
   void record_requests(bool on) { record_requests_ = on; }
@@ -189,7 +194,7 @@ class Canvas {
   };
   struct Layout {
     std::vector<std::string> lines;
-    int widest = 0;
+    int widest = -1;  // not measured yet
     std::uint64_t used = 0;
   };
   /// A text's cache key: its style (font, colour, opacity or wrap width) and the text itself.
