@@ -37,7 +37,7 @@ struct GameOptions {
   bool headless = false;
   /// Empty: the default save folder.
   std::filesystem::path save_dir;
-  /// Empty: "external" beside the save folder.
+  /// Empty: "<save folder>-external" beside the save folder.
   std::filesystem::path external_dir;
   /// A fixed start time (local). Headless runs use a clock that only scripts move; windowed runs start
   /// there and run on.
@@ -67,6 +67,8 @@ class Game {
   bool frame();
   /// The windowed loop until the game ends; returns the exit code.
   int run_window();
+  /// The window (null headless), for measuring it.
+  SDL_Window* window() const { return window_; }
 
   /// The engine date value "now" and friends go through the clock.
   platform::ManualClock* manual_clock() { return manual_clock_; }
@@ -93,6 +95,7 @@ class Game {
 
  private:
   void pump_replies();
+  void set_window_icon();
 
   GameOptions options_;
   std::unique_ptr<platform::Clock> clock_;
