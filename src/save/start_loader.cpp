@@ -25,6 +25,7 @@
 #include "save/settings_file.hpp"
 #include "save/text_bounds.hpp"
 #include "shell/day_number.hpp"
+#include "shell/prewarm.hpp"
 
 namespace qm {
 
@@ -147,7 +148,7 @@ void partida_nueva(Game& game) {
   g.pantalla.importante = 0;
   f.monedero = 520;
   f.total_obtained_coins = 520;
-  f.rescatador = "_";
+  f.rescatador.assign(1, '_');  // not = "_": GCC 12 at -O3 warns falsely of an overlap there
   f.rescates = 0;
   f.muertes = 0;
   f.maxVistos = -1;
@@ -285,6 +286,7 @@ void cargar_juego(Game& game, Album& album) {
 
 void LOADER::on_create() {
   cargar_juego(game(), album);
+  preparar_refugio(game());
   engine().next_room();
 }
 

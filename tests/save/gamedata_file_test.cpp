@@ -10,6 +10,7 @@
 #include "save/gamedata_file.hpp"
 #include "save/hashed_names.hpp"
 #include "save/secure_hash.hpp"
+#include "support/fixture_bytes.hpp"
 #include "support/game_harness.hpp"
 
 namespace {

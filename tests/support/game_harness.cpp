@@ -3,11 +3,8 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <gtest/gtest.h>
 #include <stdlib.h>
 
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 
 namespace test {
@@ -99,18 +96,6 @@ std::unique_ptr<TestGame> start_game(const Options& o) { return std::make_unique
 
 std::filesystem::path fixture(const std::string& name) {
   return std::filesystem::path(QM_SOURCE_DIR) / "tests" / "fixtures" / name;
-}
-
-void expect_fixture_bytes(const std::string& name, const std::string& text) {
-  if (std::getenv("QM_WRITE_FIXTURES")) {
-    std::ofstream(fixture(name), std::ios::binary) << text;
-    return;
-  }
-  std::ifstream in(fixture(name), std::ios::binary);
-  ASSERT_TRUE(in) << "no fixture " << name;
-  const std::string expected((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  EXPECT_EQ(text.size(), expected.size()) << name;
-  EXPECT_TRUE(text == expected) << name << " differs from the file written now";
 }
 
 }  // namespace test

@@ -92,8 +92,5 @@ std::unique_ptr<TestGame> start_game(const Options& o = {});
 
 /// A file of the tests' own (fixtures) under tests/fixtures.
 std::filesystem::path fixture(const std::string& name);
-/// Expects `text` to be the fixture's bytes, every one; with QM_WRITE_FIXTURES set, writes the fixture instead
-/// (only for a format change that is meant).
-void expect_fixture_bytes(const std::string& name, const std::string& text);
 
 }  // namespace test
