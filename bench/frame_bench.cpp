@@ -18,7 +18,6 @@
 #include "engine/engine.hpp"
 #include "items/inventory_panel.hpp"
 #include "items/item_table.hpp"
-#include "items/themes.hpp"
 #include "online/inbox_panel.hpp"
 #include "save/gamedata_file.hpp"
 #include "save/message_store.hpp"
@@ -26,6 +25,7 @@
 #include "shell/backgrounds.hpp"
 #include "shell/day_number.hpp"
 #include "shell/resizer.hpp"
+#include "shell/themes.hpp"
 #include "shell/ui.hpp"
 #include "support/game_harness.hpp"
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "core/game.hpp"
-#include "creature/new_egg.hpp"
+#include "shell/new_egg.hpp"
 
 namespace bench {
 

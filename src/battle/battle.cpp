@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "battle/run_dialogs.hpp"
+#include "core/achievements.hpp"
 #include "creature/care.hpp"
 #include "creature/elements.hpp"
 #include "creature/evolution.hpp"
@@ -16,12 +17,11 @@
 #include "dungeon/day_change.hpp"
 #include "dungeon/dungeon_day_files.hpp"
 #include "dungeon/map_hooks.hpp"
-#include "dungeon/run_state.hpp"
 #include "engine/engine.hpp"
-#include "online/achievements.hpp"
 #include "save/gamedata_file.hpp"
 #include "save/secure_hash.hpp"
 #include "shell/resizer.hpp"
+#include "shell/run_room.hpp"
 #include "shell/sound.hpp"
 #include "shell/ui.hpp"
 

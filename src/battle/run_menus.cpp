@@ -4,19 +4,19 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/achievements.hpp"
 #include "creature/care.hpp"
 #include "creature/levels.hpp"
 #include "creature/species.hpp"
 #include "data/run_menu_texts.hpp"
-#include "dungeon/floor_file_names.hpp"
 #include "dungeon/map_hooks.hpp"
-#include "dungeon/run_state.hpp"
 #include "engine/engine.hpp"
 #include "items/item_table.hpp"
 #include "items/refuge_links.hpp"
-#include "online/achievements.hpp"
+#include "save/floor_file_names.hpp"
 #include "save/gamedata_file.hpp"
 #include "save/secure_hash.hpp"
+#include "shell/run_room.hpp"
 #include "shell/sound.hpp"
 
 namespace qm {

@@ -8,10 +8,10 @@
 #include "creature/sprites.hpp"
 #include "dungeon/map_drawing.hpp"
 #include "dungeon/mission_traps.hpp"
-#include "dungeon/run_state.hpp"
 #include "items/inventory.hpp"
 #include "items/item_table.hpp"
 #include "save/gamedata_file.hpp"
+#include "shell/run_room.hpp"
 #include "shell/sound.hpp"
 #include "shell/ui.hpp"
 

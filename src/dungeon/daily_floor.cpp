@@ -4,13 +4,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/achievements.hpp"
 #include "core/game.hpp"
 #include "creature/species.hpp"
 #include "data/legendary_floors.hpp"
 #include "dungeon/avatar.hpp"
 #include "dungeon/dungeon_controller.hpp"
 #include "dungeon/dungeon_day_files.hpp"
-#include "online/achievements.hpp"
 #include "platform/random.hpp"
 #include "save/gamedata_file.hpp"
 #include "save/secure_hash.hpp"

@@ -3,7 +3,7 @@
 #pragma once
 #include <functional>
 
-#include "dungeon/floor_file_names.hpp"
+#include "save/floor_file_names.hpp"
 
 namespace qm {
 

@@ -15,13 +15,13 @@
 #include "dungeon/floor_resume.hpp"
 #include "dungeon/map_drawing.hpp"
 #include "dungeon/map_pieces.hpp"
-#include "items/themes.hpp"
-#include "online/achievements.hpp"
-#include "online/automatic_orders.hpp"
 #include "save/gamedata_file.hpp"
+#include "shell/achievements.hpp"
+#include "shell/automatic_orders.hpp"
 #include "shell/day_number.hpp"
 #include "shell/resizer.hpp"
 #include "shell/sound.hpp"
+#include "shell/themes.hpp"
 #include "shell/ui.hpp"
 
 namespace qm {

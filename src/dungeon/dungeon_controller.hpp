@@ -5,9 +5,9 @@
 #pragma once
 #include <string>
 
-#include "creature/refuge_tick.hpp"
 #include "data/texts.hpp"
-#include "dungeon/run_state.hpp"
+#include "shell/refuge_tick.hpp"
+#include "shell/run_room.hpp"
 
 namespace qm {
 

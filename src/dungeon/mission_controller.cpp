@@ -5,16 +5,16 @@
 
 #include "battle/run_dialogs.hpp"
 #include "battle/run_menus.hpp"
+#include "core/achievements.hpp"
 #include "creature/care.hpp"
 #include "data/run_screen_texts.hpp"
 #include "dungeon/avatar.hpp"
-#include "items/themes.hpp"
-#include "online/achievements.hpp"
-#include "online/automatic_orders.hpp"
 #include "save/gamedata_file.hpp"
+#include "shell/automatic_orders.hpp"
 #include "shell/day_number.hpp"
 #include "shell/resizer.hpp"
 #include "shell/sound.hpp"
+#include "shell/themes.hpp"
 
 namespace qm {
 

@@ -4,11 +4,11 @@
 
 #include "battle/battle.hpp"
 #include "battle/run_dialogs.hpp"
+#include "core/achievements.hpp"
 #include "data/run_screen_texts.hpp"
 #include "dungeon/avatar.hpp"
 #include "dungeon/dungeon_controller.hpp"
 #include "dungeon/map_drawing.hpp"
-#include "online/achievements.hpp"
 #include "save/album_file.hpp"
 #include "save/gamedata_file.hpp"
 #include "shell/signals.hpp"

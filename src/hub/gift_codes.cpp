@@ -6,7 +6,6 @@
 
 #include "core/game.hpp"
 #include "creature/care.hpp"
-#include "creature/new_egg.hpp"
 #include "creature/species.hpp"
 #include "data/achievement_tiers.hpp"
 #include "data/gift_code_texts.hpp"
@@ -15,12 +14,13 @@
 #include "items/inventory.hpp"
 #include "items/item_table.hpp"
 #include "items/refuge_links.hpp"
-#include "online/achievements.hpp"
 #include "platform/save_area.hpp"
 #include "save/album_file.hpp"
 #include "save/gamedata_file.hpp"
 #include "save/message_store.hpp"
 #include "save/secure_hash.hpp"
+#include "shell/achievements.hpp"
+#include "shell/new_egg.hpp"
 #include "shell/signals.hpp"
 
 namespace qm {

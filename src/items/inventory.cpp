@@ -6,7 +6,7 @@
 
 #include "core/game.hpp"
 #include "items/item_table.hpp"
-#include "online/achievements.hpp"
+#include "shell/achievements.hpp"
 
 namespace qm {
 

@@ -12,14 +12,14 @@
 #include "items/inventory.hpp"
 #include "items/item_table.hpp"
 #include "items/shop_stock.hpp"
-#include "items/themes.hpp"
-#include "online/achievements.hpp"
 #include "save/gamedata_file.hpp"
 #include "save/secure_hash.hpp"
+#include "shell/achievements.hpp"
 #include "shell/bottom_bar.hpp"
 #include "shell/panel_frame.hpp"
 #include "shell/resizer.hpp"
 #include "shell/sound.hpp"
+#include "shell/themes.hpp"
 
 namespace qm {
 

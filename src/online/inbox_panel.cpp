@@ -4,24 +4,24 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/achievements.hpp"
 #include "creature/care.hpp"
-#include "creature/new_egg.hpp"
 #include "creature/species.hpp"
 #include "data/inbox_texts.hpp"
-#include "dungeon/run_state.hpp"
 #include "engine/engine.hpp"
 #include "items/inventory.hpp"
 #include "items/item_table.hpp"
 #include "items/refuge_links.hpp"
-#include "online/achievements.hpp"
-#include "online/service_protocol.hpp"
 #include "platform/settings.hpp"
 #include "save/base64.hpp"
 #include "save/gamedata_file.hpp"
 #include "save/secure_hash.hpp"
 #include "save/settings_file.hpp"
 #include "shell/header_clock.hpp"
+#include "shell/new_egg.hpp"
 #include "shell/panel_frame.hpp"
+#include "shell/run_room.hpp"
+#include "shell/service_protocol.hpp"
 #include "shell/signals.hpp"
 #include "shell/sound.hpp"
 

@@ -6,14 +6,12 @@
 #include <vector>
 
 #include "creature/care.hpp"
-#include "creature/new_egg.hpp"
 #include "creature/species.hpp"
 #include "creature/sprites.hpp"
 #include "engine/engine.hpp"
 #include "hub/legacy_codes.hpp"
 #include "items/inventory.hpp"
 #include "items/item_table.hpp"
-#include "items/themes.hpp"
 #include "save/backups.hpp"
 #include "save/gamedata_file.hpp"
 #include "save/hashed_names.hpp"
@@ -25,7 +23,9 @@
 #include "save/settings_file.hpp"
 #include "save/text_bounds.hpp"
 #include "shell/day_number.hpp"
+#include "shell/new_egg.hpp"
 #include "shell/prewarm.hpp"
+#include "shell/themes.hpp"
 
 namespace qm {
 

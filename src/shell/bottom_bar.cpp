@@ -5,7 +5,6 @@
 
 #include "battle/run_dialogs.hpp"
 #include "battle/run_menus.hpp"
-#include "dungeon/run_state.hpp"
 #include "engine/engine.hpp"
 #include "hub/hub_panel.hpp"
 #include "hub/profile_panel.hpp"
@@ -14,6 +13,7 @@
 #include "online/inbox_panel.hpp"
 #include "shell/creature_figures.hpp"
 #include "shell/naming_pads.hpp"
+#include "shell/run_room.hpp"
 #include "shell/sound.hpp"
 #include "shell/ui.hpp"
 

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "creature/elements.hpp"
-#include "creature/new_egg.hpp"
 #include "creature/species.hpp"
 #include "creature/sprites.hpp"
 #include "data/first_run_texts.hpp"
@@ -21,6 +20,7 @@
 #include "save/settings_file.hpp"
 #include "shell/creature_figures.hpp"
 #include "shell/naming_pads.hpp"
+#include "shell/new_egg.hpp"
 #include "shell/signals.hpp"
 #include "shell/sound.hpp"
 #include "shell/startup_screens.hpp"

@@ -8,11 +8,11 @@
 #include "core/game.hpp"
 #include "creature/care.hpp"
 #include "creature/species.hpp"
-#include "online/service_protocol.hpp"
 #include "platform/http.hpp"
 #include "save/base64.hpp"
 #include "save/gamedata_file.hpp"
 #include "save/message_store.hpp"
+#include "shell/service_protocol.hpp"
 #include "shell/signals.hpp"
 
 namespace qm {

@@ -7,7 +7,6 @@
 
 #include "battle/run_menus.hpp"
 #include "data/header_texts.hpp"
-#include "dungeon/run_state.hpp"
 #include "engine/engine.hpp"
 #include "hub/hub_panel.hpp"
 #include "hub/profile_panel.hpp"
@@ -17,6 +16,7 @@
 #include "save/secure_hash.hpp"
 #include "shell/creature_figures.hpp"
 #include "shell/naming_pads.hpp"
+#include "shell/run_room.hpp"
 #include "shell/sound.hpp"
 #include "shell/ui.hpp"
 

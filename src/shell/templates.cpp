@@ -1,8 +1,8 @@
 // The shared behaviour of panels and dialogs.
 #include "shell/templates.hpp"
 
-#include "dungeon/run_state.hpp"
 #include "engine/engine.hpp"
+#include "shell/run_room.hpp"
 #include "shell/sound.hpp"
 
 namespace qm {

@@ -1,13 +1,13 @@
 // The floor files: what they store, their round trip through the loader, and the damaged files that are
 // refused without harm.
-#include "dungeon/floor_files.hpp"
+#include "save/floor_files.hpp"
 
 #include <gtest/gtest.h>
 
 #include "dungeon/daily_floor.hpp"
-#include "dungeon/floor_file_check.hpp"
 #include "dungeon/floor_resume.hpp"
 #include "dungeon/run_fixture.hpp"
+#include "save/floor_file_check.hpp"
 #include "save/secure_hash.hpp"
 #include "shell/signals.hpp"
 

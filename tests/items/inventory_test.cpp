@@ -5,7 +5,7 @@
 
 #include "items/inventory.hpp"
 #include "items/item_table.hpp"
-#include "online/achievements.hpp"
+#include "shell/achievements.hpp"
 #include "support/game_harness.hpp"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "data/item_table.hpp"
 #include "engine/sprite.hpp"
 #include "items/item_table.hpp"
-#include "items/themes.hpp"
+#include "shell/themes.hpp"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include "items/item_table.hpp"
 #include "items/shop_panel.hpp"
 #include "items/shop_stock.hpp"
-#include "items/themes.hpp"
 #include "save/album_file.hpp"
 #include "save/gamedata_file.hpp"
+#include "shell/themes.hpp"
 #include "support/scene.hpp"
 
 namespace {

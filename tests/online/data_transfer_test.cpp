@@ -10,7 +10,9 @@
 #include "online/data_transfer.hpp"
 #include "online/game_export.hpp"
 #include "online/game_import.hpp"
+#include "online_fixture.hpp"
 #include "save/album_file.hpp"
+#include "save/backups.hpp"
 #include "save/base64.hpp"
 #include "save/gamedata_file.hpp"
 #include "save/incubator_file.hpp"
@@ -25,7 +27,6 @@
 #include "shell/startup_fixture.hpp"
 #include "support/scene.hpp"
 #include "support/test_service.hpp"
-#include "online_fixture.hpp"
 
 namespace {
 

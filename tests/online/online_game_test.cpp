@@ -4,9 +4,9 @@
 
 #include "online/error_boxes.hpp"
 #include "online/game_export.hpp"
-#include "online/service_protocol.hpp"
 #include "online/online_game.hpp"
 #include "online/transfer_code.hpp"
+#include "online_fixture.hpp"
 #include "platform/http.hpp"
 #include "save/album_file.hpp"
 #include "save/base64.hpp"
@@ -14,9 +14,9 @@
 #include "save/secure_hash.hpp"
 #include "save/settings_file.hpp"
 #include "shell/creature_figures.hpp"
+#include "shell/service_protocol.hpp"
 #include "shell/signals.hpp"
 #include "shell/startup_screens.hpp"
-#include "online_fixture.hpp"
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include <filesystem>
 #include <string>
 
-#include "dungeon/floor_file_check.hpp"
 #include "engine/engine.hpp"
 #include "items/shop_stock.hpp"
 #include "save/album_file.hpp"
 #include "save/backups.hpp"
+#include "save/floor_file_check.hpp"
 #include "save/gamedata_file.hpp"
 #include "save/incubator_file.hpp"
 #include "save/keepers_file.hpp"

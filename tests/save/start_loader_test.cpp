@@ -10,7 +10,6 @@
 #include "engine/engine.hpp"
 #include "items/inventory.hpp"
 #include "items/item_table.hpp"
-#include "online/service_protocol.hpp"
 #include "save/base64.hpp"
 #include "save/gamedata_file.hpp"
 #include "save/hashed_names.hpp"
@@ -18,6 +17,7 @@
 #include "save/message_store.hpp"
 #include "save/start_loader.hpp"
 #include "shell/day_number.hpp"
+#include "shell/service_protocol.hpp"
 #include "support/game_harness.hpp"
 
 namespace {

@@ -1,14 +1,14 @@
 // The refuge tick and its run variant.
-#include "creature/refuge_tick.hpp"
+#include "shell/refuge_tick.hpp"
 
 #include <algorithm>
 
+#include "core/achievements.hpp"
 #include "core/game.hpp"
 #include "creature/care.hpp"
 #include "creature/evolution.hpp"
 #include "creature/species.hpp"
 #include "data/achievement_tiers.hpp"
-#include "online/achievements.hpp"
 #include "save/gamedata_file.hpp"
 
 namespace qm {

@@ -1,5 +1,5 @@
 // The floor files: keys in their table order, each value entering the hash as it is added or read.
-#include "dungeon/floor_files.hpp"
+#include "save/floor_files.hpp"
 
 #include <algorithm>
 #include <cmath>

@@ -1,5 +1,5 @@
 // The new-egg recipe and its kind draws.
-#include "creature/new_egg.hpp"
+#include "shell/new_egg.hpp"
 
 #include <cmath>
 

@@ -1,13 +1,13 @@
 // The statistics and gift-check orders, fire-and-forget on the game loop.
-#include "online/automatic_orders.hpp"
+#include "shell/automatic_orders.hpp"
 
 #include <cmath>
 
 #include "core/game.hpp"
 #include "creature/care.hpp"
-#include "online/achievements.hpp"
-#include "online/service_protocol.hpp"
+#include "shell/achievements.hpp"
 #include "shell/day_number.hpp"
+#include "shell/service_protocol.hpp"
 
 namespace qm {
 

@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "creature/care.hpp"
-#include "online/achievements.hpp"
-#include "online/automatic_orders.hpp"
-#include "online/service_protocol.hpp"
+#include "shell/achievements.hpp"
+#include "shell/automatic_orders.hpp"
+#include "shell/service_protocol.hpp"
 #include "support/game_harness.hpp"
 #include "support/test_service.hpp"
 

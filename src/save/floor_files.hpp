@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "dungeon/floor_file_names.hpp"
-#include "dungeon/floor_grid.hpp"
+#include "core/floor_cells.hpp"
+#include "save/floor_file_names.hpp"
 
 namespace qm {
 

@@ -1,6 +1,8 @@
-// Achievements and leaderboards at the game service: sign-in, posts, the iOS progress reports, the check pass,
-// the one-time leaderboard catch-ups, and the rescuer rank they rest on.
+// Achievements and leaderboards by their tiers: the start-up's set-up of the ids, the tier posts and iOS progress
+// reports, the check pass, the one-time leaderboard catch-ups, and the rescuer rank they rest on. The posts
+// themselves are the game service's (core/achievements.hpp).
 #pragma once
+#include "core/achievements.hpp"
 #include "data/achievement_tiers.hpp"
 
 namespace qm {
@@ -11,20 +13,12 @@ struct Album;
 
 /// Fills the running system's 64 achievement and 16 leaderboard ids and clears the got flags.
 void hvn_social_achievements_init(Game& game);
-/// Signs in when the service is there, sign-in is wanted and not done yet.
-void hvn_social_account_login(Game& game);
-/// Android: posts achievement n (0-63) whole, once; of several asked within a second only the first goes out.
-void hvn_social_achieve(Game& game, int n);
-/// iOS: reports achievement n's progress; 100 marks it got.
-void hvn_social_achieve_ios(Game& game, int n, double porcentaje);
 /// Posts every achievement of the group whose threshold the value reaches, lowest first.
 void hvn_social_achieve_reached(Game& game, data::GrupoLogro grupo, double valor);
 /// iOS: reports every tier of a group (its iOS number 0, 2-8) for the counter value, then the six rank tiers.
 void hvn_social_ios_update_achieve(Game& game, int grupo, double valor);
 /// Re-derives every threshold achievement from the current figures, recounting the caller's album from its file.
 void hvn_social_check_all_achievements(Game& game, Album& album);
-/// Posts a value above 0 to board 0-15: 1 when posted, 0 when not.
-int hvn_social_post_score(Game& game, int board, double value);
 /// The two one-time leaderboard catch-ups for older saves, recounting the caller's album from its file.
 void adapt_leaderboards(Game& game, Album& album);
 

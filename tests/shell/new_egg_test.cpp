@@ -4,9 +4,9 @@
 #include "creature/care.hpp"
 #include "creature/evolution.hpp"
 #include "creature/levels.hpp"
-#include "creature/new_egg.hpp"
 #include "creature/species.hpp"
 #include "save/incubator_file.hpp"
+#include "shell/new_egg.hpp"
 #include "support/game_harness.hpp"
 
 namespace {

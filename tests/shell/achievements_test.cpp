@@ -6,8 +6,8 @@
 
 #include "data/achievement_texts.hpp"
 #include "engine/canvas.hpp"
-#include "online/achievements.hpp"
 #include "save/album_file.hpp"
+#include "shell/achievements.hpp"
 #include "support/game_harness.hpp"
 
 namespace {

@@ -2,7 +2,7 @@
 #pragma once
 #include <string_view>
 
-#include "dungeon/floor_file_names.hpp"
+#include "save/floor_file_names.hpp"
 
 namespace qm {
 

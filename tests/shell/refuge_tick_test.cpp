@@ -4,10 +4,10 @@
 #include <set>
 
 #include "creature/care.hpp"
-#include "creature/refuge_tick.hpp"
 #include "creature/species.hpp"
-#include "online/achievements.hpp"
 #include "save/gamedata_file.hpp"
+#include "shell/achievements.hpp"
+#include "shell/refuge_tick.hpp"
 #include "support/game_harness.hpp"
 
 namespace {

@@ -1,5 +1,5 @@
 // Building, posting and checking the orders of the online service.
-#include "online/service_protocol.hpp"
+#include "shell/service_protocol.hpp"
 
 #include <cmath>
 #include <limits>

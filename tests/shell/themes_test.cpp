@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/sprite.hpp"
-#include "items/themes.hpp"
+#include "shell/themes.hpp"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The theme routines, the theme lookup and the run-background loader.
-#include "items/themes.hpp"
+#include "shell/themes.hpp"
 
 #include <array>
 #include <cmath>

@@ -1,8 +1,8 @@
 // Checking the floor files with their own readers.
-#include "dungeon/floor_file_check.hpp"
+#include "save/floor_file_check.hpp"
 
-#include "dungeon/floor_files.hpp"
 #include "platform/settings.hpp"
+#include "save/floor_files.hpp"
 #include "save/save_state.hpp"
 
 namespace qm {
