@@ -11,11 +11,11 @@
 #include "data/run_menu_texts.hpp"
 #include "dungeon/map_hooks.hpp"
 #include "engine/engine.hpp"
-#include "items/item_table.hpp"
 #include "items/refuge_links.hpp"
 #include "save/floor_file_names.hpp"
 #include "save/gamedata_file.hpp"
 #include "save/secure_hash.hpp"
+#include "shell/item_table.hpp"
 #include "shell/run_room.hpp"
 #include "shell/sound.hpp"
 

@@ -10,11 +10,11 @@
 #include "data/legendary_floors.hpp"
 #include "dungeon/avatar.hpp"
 #include "dungeon/dungeon_controller.hpp"
-#include "dungeon/dungeon_day_files.hpp"
 #include "platform/random.hpp"
+#include "save/day_number.hpp"
+#include "save/dungeon_day_files.hpp"
 #include "save/gamedata_file.hpp"
 #include "save/secure_hash.hpp"
-#include "shell/day_number.hpp"
 
 namespace qm {
 

@@ -11,7 +11,8 @@
 
 namespace qm {
 
-class Batalla;
+struct Creador;
+struct FigurasBatalla;
 class M_Dungeon;
 
 class CTRL_Dungeon : public RunController {
@@ -66,13 +67,13 @@ class CTRL_Dungeon : public RunController {
   void dibujar_pad(engine::Canvas& c) const;
   /// The acting creature's level, HP and gauge at the right; the gauge raised or lowered.
   void dibujar_criatura(engine::Canvas& c, bool gauge_alto) const;
-  /// The battle while it shows its figures beside the map, or null.
-  const Batalla* batalla_visible() const;
+  /// Whether a battle shows its figures beside the map (then in f).
+  bool batalla_visible(FigurasBatalla& f) const;
+  bool batalla_visible() const;
   /// The enemy's figures at the left while a battle shows them; false when it does not.
   bool dibujar_enemigo(engine::Canvas& c) const;
   /// The gauge raised: two-hand layout, a battle, or the given pause menu open.
-  template <class Menu>
-  bool gauge_alto() const;
+  bool gauge_alto(const Creador& menu) const;
   void texto(engine::Canvas& c, double x, double y, const std::string& s, engine::HAlign a = engine::HAlign::Left,
              engine::Font f = engine::Font::small) const;
   /// Something stands at the left of the map outside a battle (the day's element, the tower's floor).
@@ -95,16 +96,5 @@ class AvisoSP final : public Obj {
   void on_timer(int n) override;
   void on_draw_screen(engine::Canvas& c) override;
 };
-
-}  // namespace qm
-
-#include "engine/engine.hpp"
-
-namespace qm {
-
-template <class Menu>
-bool CTRL_Dungeon::gauge_alto() const {
-  return G().config.qcontrol == 1 || G().encuentro.batalla == 1 || engine().exists<Menu>();
-}
 
 }  // namespace qm

@@ -3,15 +3,14 @@
 
 #include <cmath>
 
-#include "battle/run_dialogs.hpp"
-#include "battle/run_menus.hpp"
 #include "core/achievements.hpp"
 #include "creature/care.hpp"
 #include "data/run_screen_texts.hpp"
 #include "dungeon/avatar.hpp"
+#include "dungeon/run_handoffs.hpp"
+#include "save/day_number.hpp"
 #include "save/gamedata_file.hpp"
 #include "shell/automatic_orders.hpp"
-#include "shell/day_number.hpp"
 #include "shell/resizer.hpp"
 #include "shell/sound.hpp"
 #include "shell/themes.hpp"
@@ -50,7 +49,7 @@ void CTRL_Misiones::on_timer(int n) {
         g.tutorial.tutorial_misiones = 1;
         p.ok = 0;
         g.vista_mapa.dun_visu = 0;
-        engine().create<EXP_M>(0, 0);
+        enlaces_run(game()).explicacion_mision.crear(engine());
       }
       break;
     case 1:
@@ -120,7 +119,7 @@ void CTRL_Misiones::on_draw_screen(engine::Canvas& c) {
     texto(c, 79, 28, tr(t.enemigos_jefe));
   if (img_show != 1) return;
   dibujar_enemigo(c);
-  dibujar_criatura(c, gauge_alto<GoHomeM>());
+  dibujar_criatura(c, gauge_alto(enlaces_run(game()).menu_mision));
 }
 
 }  // namespace qm

@@ -6,7 +6,7 @@
 
 #include "core/globals.hpp"
 #include "data/mission_table.hpp"
-#include "items/item_table.hpp"
+#include "shell/item_table.hpp"
 
 namespace qm {
 

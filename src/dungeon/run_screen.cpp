@@ -2,13 +2,12 @@
 // (loading card, direction pad, side figures).
 #include <cmath>
 
-#include "battle/battle.hpp"
-#include "battle/run_dialogs.hpp"
 #include "core/achievements.hpp"
 #include "data/run_screen_texts.hpp"
 #include "dungeon/avatar.hpp"
 #include "dungeon/dungeon_controller.hpp"
 #include "dungeon/map_drawing.hpp"
+#include "dungeon/run_handoffs.hpp"
 #include "save/album_file.hpp"
 #include "save/gamedata_file.hpp"
 #include "shell/signals.hpp"
@@ -85,14 +84,14 @@ void CTRL_Dungeon::mandar_a_casa() {
   g.pantalla.ok = 0;
   g.pantalla.importante = 1;
   g.vista_mapa.dun_visu = 0;
-  engine().create<AvisoVolver>(0, 0);
+  enlaces_run(game()).aviso_volver.crear(engine());
   guardar_datos(game());
 }
 
 void CTRL_Dungeon::prueba_apto(bool pide_mapa) {
   const Globals& g = G();
   if (g.encuentro.batalla != 0 || (pide_mapa && g.vista_mapa.dun_visu != 1)) return;
-  if (no_apto() && g.pantalla.ok == 1 && !engine().exists<AvisoVolver>()) mandar_a_casa();
+  if (no_apto() && g.pantalla.ok == 1 && !enlaces_run(game()).aviso_volver.existe(engine())) mandar_a_casa();
 }
 
 // ---- The run screen
@@ -143,15 +142,23 @@ void CTRL_Dungeon::dibujar_criatura(engine::Canvas& c, bool alto) const {
   gauge(c, 258, alto ? y + 75 : y + 135, m->HP, m->maxHP);
 }
 
-const Batalla* CTRL_Dungeon::batalla_visible() const {
-  if (G().encuentro.batalla != 1) return nullptr;
-  const Batalla* b = engine().first<Batalla>();
-  return b && b->dibujaya == 1 ? b : nullptr;
+bool CTRL_Dungeon::batalla_visible(FigurasBatalla& f) const {
+  return G().encuentro.batalla == 1 && enlaces_run(game()).figuras_batalla(game(), f);
+}
+
+bool CTRL_Dungeon::batalla_visible() const {
+  FigurasBatalla f;
+  return batalla_visible(f);
+}
+
+bool CTRL_Dungeon::gauge_alto(const Creador& menu) const {
+  return G().config.qcontrol == 1 || G().encuentro.batalla == 1 || menu.existe(engine());
 }
 
 bool CTRL_Dungeon::dibujar_enemigo(engine::Canvas& c) const {
-  const Batalla* b = batalla_visible();
-  if (!b) return false;
+  FigurasBatalla fb;
+  if (!batalla_visible(fb)) return false;
+  const FigurasBatalla* b = &fb;
   const auto& t = data::run_screen_texts();
   texto(c, 3, y - 10, tr(t.nv));
   texto(c, 3, y + 28, tr(t.hp));

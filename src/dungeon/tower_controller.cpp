@@ -3,17 +3,16 @@
 
 #include <cmath>
 
-#include "battle/run_dialogs.hpp"
-#include "battle/run_menus.hpp"
 #include "core/achievements.hpp"
 #include "creature/care.hpp"
 #include "data/run_screen_texts.hpp"
 #include "dungeon/avatar.hpp"
+#include "dungeon/run_handoffs.hpp"
 #include "dungeon/tower_floor.hpp"
-#include "online/inbox_panel.hpp"
+#include "save/day_number.hpp"
 #include "save/gamedata_file.hpp"
 #include "shell/automatic_orders.hpp"
-#include "shell/day_number.hpp"
+#include "shell/handoffs.hpp"
 #include "shell/resizer.hpp"
 #include "shell/sound.hpp"
 #include "shell/themes.hpp"
@@ -87,8 +86,8 @@ void CTRL_Tower::on_timer(int n) {
       break;
     case 10:
       // Over for good once the floor is cleared or the creature sent home; still while paused or reading mail.
-      if (engine().exists<TorreOkPiso>() || engine().exists<AvisoVolver>()) break;
-      if (engine().exists<GoHomeT>() || engine().exists<SocialMenu>()) {
+      if (enlaces_run(game()).torre_ok_piso.existe(engine()) || enlaces_run(game()).aviso_volver.existe(engine())) break;
+      if (enlaces_run(game()).menu_torre.existe(engine()) || enlaces_shell(game()).buzon.existe(engine())) {
         set_timer(10, 2);
       } else if (t_restante > 0) {
         set_timer(10, engine().room_speed());
@@ -130,7 +129,7 @@ void CTRL_Tower::on_draw_screen(engine::Canvas& c) {
     texto(c, 3, y - 10, tr(t.pi));
     texto(c, 17, y + 4, cifras(g.progreso.piso_torre), engine::HAlign::Center);
   }
-  dibujar_criatura(c, gauge_alto<GoHomeT>());
+  dibujar_criatura(c, gauge_alto(enlaces_run(game()).menu_torre));
 }
 
 }  // namespace qm

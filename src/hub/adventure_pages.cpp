@@ -10,9 +10,9 @@
 #include "hub/hub_drawing.hpp"
 #include "hub/hub_panel.hpp"
 #include "hub/hub_rules.hpp"
+#include "save/day_number.hpp"
 #include "save/gamedata_file.hpp"
 #include "save/secure_hash.hpp"
-#include "shell/day_number.hpp"
 #include "shell/panel_frame.hpp"
 #include "shell/sound.hpp"
 

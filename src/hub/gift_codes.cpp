@@ -12,7 +12,6 @@
 #include "data/glimmet_code_table.hpp"
 #include "data/hvn_code_table.hpp"
 #include "items/inventory.hpp"
-#include "items/item_table.hpp"
 #include "items/refuge_links.hpp"
 #include "platform/save_area.hpp"
 #include "save/album_file.hpp"
@@ -20,6 +19,7 @@
 #include "save/message_store.hpp"
 #include "save/secure_hash.hpp"
 #include "shell/achievements.hpp"
+#include "shell/item_table.hpp"
 #include "shell/new_egg.hpp"
 #include "shell/signals.hpp"
 

@@ -8,10 +8,10 @@
 #include "data/hub_texts.hpp"
 #include "engine/engine.hpp"
 #include "hub/code_screens.hpp"
+#include "hub/handoffs.hpp"
 #include "hub/hub_drawing.hpp"
 #include "hub/hub_rules.hpp"
 #include "items/refuge_links.hpp"
-#include "online/online_handoff.hpp"
 #include "shell/bottom_bar.hpp"
 #include "shell/first_run.hpp"
 #include "shell/panel_frame.hpp"
@@ -108,7 +108,7 @@ void Game::on_timer(int n) {
       cargar_morvelary();
       break;
     case 9:
-      abrir_online_game(game());
+      enlaces_hub(game()).abrir_online(game());
       destroy();
       break;
     default:

@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "core/game.hpp"
-#include "items/item_table.hpp"
 #include "shell/achievements.hpp"
+#include "shell/item_table.hpp"
 
 namespace qm {
 

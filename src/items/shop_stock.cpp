@@ -5,10 +5,10 @@
 
 #include "core/game.hpp"
 #include "data/shop_base_articles.hpp"
-#include "items/item_table.hpp"
 #include "platform/random.hpp"
+#include "save/day_number.hpp"
 #include "save/secure_hash.hpp"
-#include "shell/day_number.hpp"
+#include "shell/item_table.hpp"
 
 namespace qm {
 

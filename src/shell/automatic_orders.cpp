@@ -5,8 +5,8 @@
 
 #include "core/game.hpp"
 #include "creature/care.hpp"
+#include "save/day_number.hpp"
 #include "shell/achievements.hpp"
-#include "shell/day_number.hpp"
 #include "shell/service_protocol.hpp"
 
 namespace qm {

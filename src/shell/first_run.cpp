@@ -11,14 +11,13 @@
 #include "data/zone_questions.hpp"
 #include "data/zone_table.hpp"
 #include "engine/engine.hpp"
-#include "items/item_table.hpp"
-#include "online/account_form.hpp"
-#include "online/data_transfer.hpp"
 #include "platform/random.hpp"
 #include "save/backups.hpp"
 #include "save/gamedata_file.hpp"
 #include "save/settings_file.hpp"
 #include "shell/creature_figures.hpp"
+#include "shell/handoffs.hpp"
+#include "shell/item_table.hpp"
 #include "shell/naming_pads.hpp"
 #include "shell/new_egg.hpp"
 #include "shell/signals.hpp"
@@ -168,7 +167,7 @@ void Config_In::on_global_press() {
     if (ks.right_button().hit(*this)) {
       close_gate();
       play_FX(game(), sfx::kOpen);
-      engine().create<MKU_Form>(0, 0);
+      enlaces_shell(game()).formulario_cuenta.crear(engine());
     }
     return;
   }
@@ -177,7 +176,7 @@ void Config_In::on_global_press() {
       close_gate();
       play_FX(game(), sfx::kOpen);
       paso = kTransferencia;
-      engine().create<DataTransferCTRL>(0, 0);
+      enlaces_shell(game()).transferencia.crear(engine());
     } else if (ks.right_button().hit(*this)) {
       close_gate();
       play_FX(game(), sfx::kOpen);

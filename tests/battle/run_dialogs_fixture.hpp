@@ -12,14 +12,14 @@
 #include "dungeon/map_hooks.hpp"
 #include "dungeon/map_pieces.hpp"
 #include "dungeon/run_fixture.hpp"
-#include "items/item_table.hpp"
 #include "save/album_file.hpp"
 #include "save/floor_file_names.hpp"
 #include "save/floor_files.hpp"
 #include "save/incubator_file.hpp"
-#include "save/start_loader.hpp"
 #include "shell/achievements.hpp"
+#include "shell/item_table.hpp"
 #include "shell/templates.hpp"
+#include "start_loader.hpp"
 
 namespace test {
 

@@ -14,12 +14,12 @@
 #include "dungeon/run_fixture.hpp"
 #include "dungeon/tower_controller.hpp"
 #include "items/inventory.hpp"
-#include "items/item_table.hpp"
 #include "save/floor_file_names.hpp"
 #include "save/gamedata_file.hpp"
 #include "save/save_state.hpp"
 #include "shell/achievements.hpp"
 #include "shell/creature_figures.hpp"
+#include "shell/item_table.hpp"
 
 namespace {
 

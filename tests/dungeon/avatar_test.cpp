@@ -9,7 +9,7 @@
 #include "battle/run_dialogs.hpp"
 #include "dungeon/mission_traps.hpp"
 #include "dungeon/run_fixture.hpp"
-#include "items/item_table.hpp"
+#include "shell/item_table.hpp"
 #include "shell/run_room.hpp"
 
 namespace {

@@ -9,8 +9,8 @@
 #include "dungeon/map_hooks.hpp"
 #include "engine/engine.hpp"
 #include "items/inventory.hpp"
-#include "items/item_table.hpp"
 #include "items/run_items.hpp"
+#include "shell/item_table.hpp"
 #include "shell/run_room.hpp"
 #include "support/scene.hpp"
 

@@ -20,11 +20,11 @@
 #include "save/message_store.hpp"
 #include "save/secure_hash.hpp"
 #include "save/settings_file.hpp"
-#include "save/start_loader.hpp"
 #include "shell/first_run.hpp"
 #include "shell/resizer.hpp"
 #include "shell/signals.hpp"
 #include "shell/startup_fixture.hpp"
+#include "start_loader.hpp"
 #include "support/scene.hpp"
 #include "support/test_service.hpp"
 

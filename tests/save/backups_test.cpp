@@ -18,8 +18,8 @@
 #include "save/message_store.hpp"
 #include "save/secure_hash.hpp"
 #include "save/settings_file.hpp"
-#include "save/start_loader.hpp"
 #include "shell/resizer.hpp"
+#include "start_loader.hpp"
 #include "support/game_harness.hpp"
 
 namespace {

@@ -2,6 +2,7 @@
 // key, and stay still while frozen, under a notice, behind a closed gate or a naming pad; the run button's menu.
 #include "shell/bar_fixture.hpp"
 
+#include "battle/run_buttons.hpp"
 #include "battle/run_dialogs.hpp"
 #include "battle/run_menus.hpp"
 #include "hub/hub_panel.hpp"

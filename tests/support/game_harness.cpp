@@ -34,6 +34,7 @@ TestGame::TestGame(const Options& o) {
       throw std::runtime_error("a test's save folder must lie inside its TempDir (dir.path() / \"save\")");
   }
   qm::GameOptions go;
+  go.montaje = qm::montaje();
   go.headless = true;
   go.save_dir = save_dir_;
   if (!o.default_external) go.external_dir = save_dir_.parent_path() / "external";

@@ -1,9 +1,9 @@
 // The dungeon day stamp and the older day files.
-#include "dungeon/dungeon_day_files.hpp"
+#include "save/dungeon_day_files.hpp"
 
 #include "core/game.hpp"
+#include "save/day_number.hpp"
 #include "save/hashed_names.hpp"
-#include "shell/day_number.hpp"
 
 namespace qm {
 

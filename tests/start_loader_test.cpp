@@ -9,15 +9,15 @@
 #include "creature/care.hpp"
 #include "engine/engine.hpp"
 #include "items/inventory.hpp"
-#include "items/item_table.hpp"
 #include "save/base64.hpp"
+#include "save/day_number.hpp"
 #include "save/gamedata_file.hpp"
 #include "save/hashed_names.hpp"
 #include "save/legacy_save.hpp"
 #include "save/message_store.hpp"
-#include "save/start_loader.hpp"
-#include "shell/day_number.hpp"
+#include "shell/item_table.hpp"
 #include "shell/service_protocol.hpp"
+#include "start_loader.hpp"
 #include "support/game_harness.hpp"
 
 namespace {

@@ -1,5 +1,5 @@
 // The start-up loader.
-#include "save/start_loader.hpp"
+#include "start_loader.hpp"
 
 #include <cmath>
 #include <string>
@@ -11,8 +11,8 @@
 #include "engine/engine.hpp"
 #include "hub/legacy_codes.hpp"
 #include "items/inventory.hpp"
-#include "items/item_table.hpp"
 #include "save/backups.hpp"
+#include "save/day_number.hpp"
 #include "save/gamedata_file.hpp"
 #include "save/hashed_names.hpp"
 #include "save/incubator_file.hpp"
@@ -22,7 +22,7 @@
 #include "save/secure_hash.hpp"
 #include "save/settings_file.hpp"
 #include "save/text_bounds.hpp"
-#include "shell/day_number.hpp"
+#include "shell/item_table.hpp"
 #include "shell/new_egg.hpp"
 #include "shell/prewarm.hpp"
 #include "shell/themes.hpp"

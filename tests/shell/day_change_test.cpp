@@ -1,9 +1,9 @@
 // The daily dungeon's day-change tests: a stamp that is not today resets the day, whichever way the clock moved.
 #include <gtest/gtest.h>
 
-#include "dungeon/day_change.hpp"
+#include "save/day_number.hpp"
 #include "save/gamedata_file.hpp"
-#include "shell/day_number.hpp"
+#include "shell/day_change.hpp"
 #include "support/game_harness.hpp"
 
 namespace {

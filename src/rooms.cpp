@@ -1,4 +1,7 @@
 // The rooms of the game, in the order of the start-up chain.
+#include "wiring.hpp"
+
+#include "battle/run_buttons.hpp"
 #include "battle/run_dialogs.hpp"
 #include "core/game.hpp"
 #include "core/obj.hpp"
@@ -7,7 +10,6 @@
 #include "dungeon/mission_rooms.hpp"
 #include "dungeon/tower_controller.hpp"
 #include "engine/engine.hpp"
-#include "save/start_loader.hpp"
 #include "shell/backgrounds.hpp"
 #include "shell/bottom_bar.hpp"
 #include "shell/first_run.hpp"
@@ -16,6 +18,7 @@
 #include "shell/resizer.hpp"
 #include "shell/startup_screens.hpp"
 #include "shell/stats_panel.hpp"
+#include "start_loader.hpp"
 
 namespace qm {
 

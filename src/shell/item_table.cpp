@@ -1,5 +1,5 @@
 // Building the item table map and reading one row of it.
-#include "items/item_table.hpp"
+#include "shell/item_table.hpp"
 
 #include <cmath>
 

@@ -6,7 +6,7 @@
 
 #include "data/item_table.hpp"
 #include "engine/sprite.hpp"
-#include "items/item_table.hpp"
+#include "shell/item_table.hpp"
 #include "shell/themes.hpp"
 
 namespace {

@@ -1,5 +1,5 @@
 // The day stamp.
-#include "shell/day_number.hpp"
+#include "save/day_number.hpp"
 
 namespace qm {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "dungeon/dungeon_day_files.hpp"
 #include "save/base64.hpp"
+#include "save/dungeon_day_files.hpp"
 #include "save/hashed_names.hpp"
 #include "support/game_harness.hpp"
 

@@ -1,11 +1,11 @@
 // The day-change tests of the daily dungeon.
-#include "dungeon/day_change.hpp"
+#include "shell/day_change.hpp"
 
 #include "core/game.hpp"
-#include "dungeon/dungeon_day_files.hpp"
+#include "save/day_number.hpp"
+#include "save/dungeon_day_files.hpp"
 #include "save/gamedata_file.hpp"
 #include "save/hashed_names.hpp"
-#include "shell/day_number.hpp"
 
 namespace qm {
 
