@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -32,13 +33,55 @@ class SaveArea {
 
   /// Test hook: the next write stops after its temporary file, as if the game died before the rename.
   void fail_next_rename() { fail_next_rename_ = true; }
+  /// Test hook: every change to the folder after the next n is refused, as if the game were killed there.
+  /// A new SaveArea on the same folder is the restart.
+  void kill_after_writes(int n) { changes_left_ = n; }
+
+  /// Groups writes and removals so that they land together. While one is open, write() and remove() are
+  /// collected and read() sees them; commit() writes them all to one journal, applies them and drops the
+  /// journal, so a kill at any moment leaves either none or (after the next start) all of them.
+  /// Nested transactions join the outer one; the outermost commits when it goes, if not before.
+  class Transaction {
+   public:
+    explicit Transaction(SaveArea& area);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+    /// False when the group could not be applied (what could not be written stays in the journal).
+    bool commit();
+
+   private:
+    SaveArea& area_;
+    bool done_ = false;
+  };
+
+  /// Finishes the journal of a transaction a kill interrupted. The constructor calls it.
+  void recover();
 
  private:
+  struct Cambio {
+    enum class Tipo { Escribir, Borrar, BorrarCarpeta } tipo;
+    std::string ruta;
+    std::string datos;
+  };
+
   std::optional<std::filesystem::path> checked(std::string_view relative) const;
+  /// The collected change that decides what `relative` holds, if any.
+  const Cambio* pendiente(std::string_view relative) const;
+  bool write_now(std::string_view relative, std::string_view data);
+  bool remove_now(std::string_view relative);
+  bool remove_folder_now(std::string_view relative);
+  bool apply(const std::vector<Cambio>& cambios);
+  bool commit_pending();
+  /// Counts one change to the folder; false once the test hook's kill has happened.
+  bool alive();
 
   std::filesystem::path root_;
   mutable std::string error_;
   bool fail_next_rename_ = false;
+  int changes_left_ = -1;
+  int depth_ = 0;
+  std::vector<Cambio> pending_;
 };
 
 }  // namespace platform

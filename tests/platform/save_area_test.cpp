@@ -3,6 +3,8 @@
 
 #include <sys/stat.h>
 
+#include <fstream>
+
 #include "platform/save_area.hpp"
 #include "support/game_harness.hpp"
 
@@ -47,6 +49,75 @@ TEST(SaveArea, AWriteInterruptedBeforeTheRenameLeavesTheOldFile) {
   // The next write goes through and replaces the leftover temporary file.
   ASSERT_TRUE(area.write("user/gamedata", "newer"));
   EXPECT_EQ(area.read("user/gamedata").value(), "newer");
+}
+
+TEST(SaveAreaTransaction, WritesLandTogetherAtTheCommit) {
+  test::TempDir dir;
+  platform::SaveArea area(dir.path() / "save");
+  ASSERT_TRUE(area.write("user/incubator", "3 eggs"));
+  {
+    platform::SaveArea::Transaction tx(area);
+    EXPECT_TRUE(area.write("user/incubator", "2 eggs"));
+    EXPECT_TRUE(area.write("user/gamedata", "1 more creature"));
+    EXPECT_FALSE(area.remove("user/incubator_old"));  // nothing there: refused, as outside a group
+    {
+      platform::SaveArea::Transaction inner(area);
+      EXPECT_TRUE(area.remove("user/incubator"));
+      inner.commit();
+    }
+    // Readers see the group; the folder does not until the commit.
+    EXPECT_FALSE(area.exists("user/incubator"));
+    EXPECT_EQ(area.read("user/gamedata").value(), "1 more creature");
+    platform::SaveArea other(dir.path() / "save");
+    EXPECT_EQ(other.read("user/incubator").value(), "3 eggs");
+    EXPECT_FALSE(other.exists("user/gamedata"));
+    EXPECT_TRUE(tx.commit());
+  }
+  platform::SaveArea after(dir.path() / "save");
+  EXPECT_FALSE(after.exists("user/incubator"));
+  EXPECT_EQ(after.read("user/gamedata").value(), "1 more creature");
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "save/.journal"));
+}
+
+TEST(SaveAreaTransaction, AKillAtAnyMomentLeavesAllOrNothingAfterTheRestart) {
+  for (int kill_at = 0; kill_at <= 6; ++kill_at) {
+    test::TempDir dir;
+    {
+      platform::SaveArea area(dir.path() / "save");
+      ASSERT_TRUE(area.write("user/incubator", "egg"));
+      ASSERT_TRUE(area.write("user/keepers", "keeper"));
+      area.kill_after_writes(kill_at);
+      platform::SaveArea::Transaction tx(area);
+      area.write("user/incubator", "");
+      area.write("user/gamedata", "egg in the refuge");
+      area.remove("user/keepers");
+      tx.commit();
+    }
+    platform::SaveArea restarted(dir.path() / "save");
+    const bool moved = restarted.read("user/gamedata").has_value();
+    EXPECT_EQ(restarted.read("user/incubator").value_or("?"), moved ? "" : "egg") << kill_at;
+    EXPECT_EQ(restarted.exists("user/keepers"), !moved) << kill_at;
+    EXPECT_EQ(moved, kill_at >= 1) << "the journal is the first change: " << kill_at;
+    EXPECT_FALSE(restarted.exists(".journal")) << kill_at;
+  }
+}
+
+TEST(SaveAreaTransaction, ADamagedJournalIsKeptAsideAndNeverApplied) {
+  test::TempDir dir;
+  {
+    platform::SaveArea area(dir.path() / "save");
+    ASSERT_TRUE(area.write("user/gamedata", "intact"));
+  }
+  for (const std::string bad : {"quillmora journal 1\nW 13 5\nuser/gamedataevil",      // no end
+                                "quillmora journal 1\nW 9 1\n../escapeXend\n",       // leaves the folder
+                                "quillmora journal 1\nW 99999999999 1\nxend\n", "garbage"}) {
+    std::ofstream(dir.path() / "save/.journal", std::ios::binary) << bad;
+    platform::SaveArea area(dir.path() / "save");
+    EXPECT_EQ(area.read("user/gamedata").value(), "intact") << bad;
+    EXPECT_FALSE(area.exists(".journal")) << bad;
+    EXPECT_EQ(area.read(".journal.rejected").value(), bad);
+  }
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "escape"));
 }
 
 }  // namespace
