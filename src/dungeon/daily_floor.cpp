@@ -10,6 +10,7 @@
 #include "dungeon/dungeon_controller.hpp"
 #include "dungeon/dungeon_day_files.hpp"
 #include "online/achievements.hpp"
+#include "platform/checked_number.hpp"
 #include "platform/random.hpp"
 #include "save/gamedata_file.hpp"
 #include "save/secure_hash.hpp"
@@ -38,7 +39,7 @@ PiezaPiso en(const Cueva& cueva, int i, double valor) {
 
 int indice_elemento_dia(double semilla, const platform::LocalTime& hoy) {
   const double s = std::fmod(std::floor(std::max(0.0, semilla)) + hoy.day + hoy.month + hoy.year, 6.0);
-  return static_cast<int>(s);
+  return platform::to_int(s, 0, 5);
 }
 
 std::string elemento_dia(double semilla, const platform::LocalTime& hoy) {

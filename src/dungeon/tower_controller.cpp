@@ -13,6 +13,7 @@
 #include "online/achievements.hpp"
 #include "online/automatic_orders.hpp"
 #include "online/inbox_panel.hpp"
+#include "platform/checked_number.hpp"
 #include "save/gamedata_file.hpp"
 #include "shell/day_number.hpp"
 #include "shell/resizer.hpp"
@@ -58,7 +59,8 @@ void CTRL_Tower::on_timer(int n) {
       listo = 1;
       mostfl = 1;
       g.encuentro.porderrotar = engine().count<Enemigo>();
-      t_restante = tiempo_torre(static_cast<int>(g.progreso.piso_torre), static_cast<int>(g.encuentro.porderrotar));
+      t_restante = tiempo_torre(platform::to_int(g.progreso.piso_torre, 0, kPisoTorreHecha),
+                                platform::to_int(g.encuentro.porderrotar));
       escribir_tiempo();
       set_timer(10, engine().room_speed());
       set_timer(1, 5);

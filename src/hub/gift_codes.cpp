@@ -15,6 +15,7 @@
 #include "items/item_table.hpp"
 #include "items/refuge_links.hpp"
 #include "online/achievements.hpp"
+#include "platform/checked_number.hpp"
 #include "save/album_file.hpp"
 #include "save/gamedata_file.hpp"
 #include "save/message_store.hpp"
@@ -108,7 +109,7 @@ void nueva_criatura(Game& game, const data::PremioCodigo& fila, bool glimmet, Re
   }
 
   const auto& t = data::gift_code_texts();
-  const int ql = static_cast<int>(g.config.qlang);
+  const int ql = platform::to_int(g.config.qlang);
   r.cabib = fila.et_mas > 0 ? std::string(t.criatura_antes.in(ql)) + kind_name + t.criatura_despues.in(ql)
                             : std::string(t.huevo.in(ql));
   r.showing = 0;
@@ -119,7 +120,7 @@ ResultadoCodigo comprobar(Game& game, PantallaCodigos& pantalla, std::string_vie
                           std::span<double> banderas) {
   Globals& g = game.g;
   const auto& t = data::gift_code_texts();
-  const int ql = static_cast<int>(g.config.qlang);
+  const int ql = platform::to_int(g.config.qlang);
   ResultadoCodigo r;
 
   const auto it = std::find_if(tabla.filas.begin(), tabla.filas.end(),

@@ -13,6 +13,7 @@
 #include "data/care_item_texts.hpp"
 #include "items/inventory.hpp"
 #include "items/refuge_links.hpp"
+#include "platform/checked_number.hpp"
 #include "save/secure_hash.hpp"
 #include "shell/game.hpp"
 #include "shell/sound.hpp"
@@ -126,7 +127,7 @@ double base(const FichaEspecie& s, Estadistica e) {
   }
 }
 
-int especie(const FichaMascota& m) { return static_cast<int>(m.tipo); }
+int especie(const FichaMascota& m) { return platform::to_int(m.tipo); }
 
 void gragea(Game& game, int slot, UsoObjeto& uso, Estadistica e) {
   poner(game, uso, T().gragea_rechazo[e]);

@@ -15,6 +15,7 @@
 #include "items/refuge_links.hpp"
 #include "online/achievements.hpp"
 #include "online/service_protocol.hpp"
+#include "platform/checked_number.hpp"
 #include "platform/settings.hpp"
 #include "save/base64.hpp"
 #include "save/gamedata_file.hpp"
@@ -57,7 +58,7 @@ double numero(const nlohmann::json& map, const std::string& key) {
 // Day, month and year of an engine date value, joined by "/" without leading zeros.
 std::string fecha_de(double valor) {
   if (!std::isfinite(valor)) return "";
-  const std::int64_t dias = static_cast<std::int64_t>(std::floor(valor)) -
+  const std::int64_t dias = platform::to_int64(std::floor(valor)) -
                             platform::Clock::days_since_origin(1970, 1, 1);
   // Civil date from days since 1970-01-01.
   const std::int64_t z = dias + 719468;

@@ -7,6 +7,7 @@
 #include <string>
 #include <type_traits>
 
+#include "platform/checked_number.hpp"
 #include "save/album_file.hpp"
 #include "save/base64.hpp"
 #include "save/hashed_names.hpp"
@@ -273,7 +274,7 @@ Lectura leer(Game& game, const std::optional<std::string>& text, DatosPartida& d
         // Stage 0 is no longer used: it is the first form, at the same share of a larger capacity.
         m.nivel = 1;
         m.hambre *= 2;
-        if (album) marcar_forma(*album, d.guardado, static_cast<int>(m.tipo), 0);
+        if (album) marcar_forma(*album, d.guardado, platform::to_int(m.tipo), 0);
         reparado = true;
       }
     });
