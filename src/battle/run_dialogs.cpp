@@ -4,14 +4,25 @@
 #include <algorithm>
 #include <cmath>
 
+#include "battle/mission_rewards.hpp"
+#include "battle/run_rewards.hpp"
 #include "creature/care.hpp"
+#include "creature/new_egg.hpp"
+#include "data/legendary_floors.hpp"
 #include "data/run_dialog_texts.hpp"
+#include "dungeon/avatar.hpp"
+#include "dungeon/daily_floor.hpp"
+#include "dungeon/dungeon_controller.hpp"
 #include "dungeon/dungeon_day_files.hpp"
 #include "dungeon/floor_resume.hpp"
 #include "dungeon/run_state.hpp"
 #include "engine/engine.hpp"
+#include "items/inventory.hpp"
+#include "online/achievements.hpp"
 #include "save/gamedata_file.hpp"
+#include "save/secure_hash.hpp"
 #include "shell/day_number.hpp"
+#include "shell/signals.hpp"
 #include "shell/sound.hpp"
 
 namespace qm {
@@ -21,6 +32,15 @@ namespace {
 const data::TextosDialogosRun& T() { return data::run_dialog_texts(); }
 
 constexpr double kTopeMonedero = 999999999;
+constexpr double kDiamante = 22;
+constexpr int kLogroDiamante = 58;
+constexpr int kLogroCincoDiamantes = 59;
+constexpr int kMarcadorRescates = 0;
+constexpr int kMarcadorMonedas = 3;
+constexpr int kGrupoIosRescates = 0;
+constexpr int kGrupoIosTorre = 8;
+constexpr double kUltimoPisoTorre = 50;
+constexpr int kHuevoTorre = 69;
 
 // Back to the refuge with the acting creature on show.
 void al_refugio(Plantilla& d) {
@@ -33,6 +53,9 @@ void al_refugio(Plantilla& d) {
   p.ok = 1;
   game.engine().goto_room("room0");
 }
+
+// A kind from a floor that is not one of ours is taken as kind 10, before anything looks at it.
+double tipo_valido(double tipo) { return tipo >= 0 && tipo < monstruos && tipo == std::floor(tipo) ? tipo : 10; }
 
 }  // namespace
 
@@ -51,6 +74,15 @@ void AvisoRun::handle_press() {
 }
 
 // ---- Going up
+
+double probabilidad_secreto(const LimpiezaPiso& l) {
+  if (l.secreto) return 0;
+  double suma = 0;
+  for (int i = 0; i < 4; ++i)
+    suma += 0.2 * (l.creadas[i] > 0 ? 1 - l.quedan[i] / l.creadas[i] : 0.2);
+  suma += 0.2 * std::min(l.piso / 50, 1.0);
+  return 0.28 * suma + std::min(l.diamantes / 32 * 0.17, 0.17);
+}
 
 void SubirPiso::build() { bn = G().jornada.lastf == fecha_hoy(game().clock()) ? 1 : 0; }
 
@@ -74,6 +106,22 @@ void SubirPiso::handle_press() {
   j.piso += 1;
   j.record_hoy = std::max(j.record_hoy, j.piso);
   g.progreso.maxRecord = std::max(g.progreso.maxRecord, j.record_hoy);
+
+  const EstadoPiso& ep = g.estado_piso;
+  LimpiezaPiso l;
+  l.creadas[0] = ep.mon_creadas;
+  l.creadas[1] = ep.ene_creados;
+  l.creadas[2] = ep.hue_creados;
+  l.creadas[3] = ep.obj_creados;
+  l.quedan[0] = engine().count<Moneda>();
+  l.quedan[1] = engine().count<Enemigo>();
+  l.quedan[2] = engine().count<HuevoM>();
+  l.quedan[3] = engine().count<Objeto>();
+  l.piso = j.piso;
+  l.diamantes = ob_cantidad(game(), kDiamante);
+  l.secreto = ep.enPisoS != 0;
+  g.aventura.pisoS = probabilidad_secreto(l);
+
   if (j.lastf == fecha_hoy(game().clock())) {
     guardar_piso(game());
   } else {
@@ -92,18 +140,119 @@ void SubirPiso::handle_press() {
   engine().restart_room();
 }
 
-// ---- Found on the floor
+// ---- An egg found
 
-std::string NuevoHuevo::titulo() const { return tr(T().huevo_titulo); }
-std::string NuevoHuevo::cuerpo() const { return tr(T().huevo_cuerpo); }
+void NuevoHuevo::build() {
+  const Globals& g = G();
+  if (g.refugio.mascotas < std::min(g.refugio.maxMascotas, Refugio::max_slots))
+    bien = kRefugio;
+  else if (g.huevera.huevera_n < kMaxHuevos)
+    bien = kIncubadora;
+  else
+    bien = kPerdido;
+  ico = bien == kPerdido ? 2 : bien;
+}
+
+std::string NuevoHuevo::titulo() const {
+  return tr(paso == kPaginaLlena ? T().incubadora_llena_titulo : T().huevo_titulo);
+}
+
+std::string NuevoHuevo::cuerpo() const {
+  if (paso == kPaginaLlena) return tr(T().incubadora_llena_cuerpo);
+  return tr(T().huevo_cuerpo[static_cast<std::size_t>(std::clamp(ico, 0, 2))]);
+}
+
+void NuevoHuevo::on_draw_screen(engine::Canvas& c) {
+  AvisoRun::on_draw_screen(c);
+  if (paso != 0) return;
+  static const char* const kDestinos[] = {"icon_refuge", "icon_incubator", "icon_rescuer"};
+  draw(c, *this, engine::sprite(kDestinos[std::clamp(ico, 0, 2)]), 0, 62, hv + 12);
+}
+
+void NuevoHuevo::handle_press() {
+  if (!k().right_button().hit(*this)) return;
+  if (paso == kPaginaLlena) {
+    choose(true);
+    return;
+  }
+  id_mas = tipo_valido(id_mas);
+  play_FX(game(), sfx::kOpen);
+  if (bien != kPerdido) tomar();
+  close_gate();
+  if (avisar == 1) {
+    paso = kPaginaLlena;
+    set_timer(1, 1);
+  } else {
+    set_timer(0, 1);
+  }
+}
+
+void NuevoHuevo::tomar() {
+  Game& gm = game();
+  Globals& g = G();
+  ResultadoHuevo r;
+  {
+    // The egg, the game data and the floor without it land together: a kill in between neither loses the egg
+    // nor leaves it on the floor to be taken twice.
+    platform::SaveArea::Transaction tx(gm.save);
+    ParametrosHuevo p;
+    p.tipo = id_mas;
+    if (bien == kIncubadora) {
+      p.maz_el = g.jornada.dun_tipo;
+      p.maz_piso = g.jornada.piso;
+    }
+    r = anadir_huevo(gm, p);
+    if (r.destino == DestinoHuevo::ninguno) return;
+    g.ficha.rescates += 1;
+    for (const auto& fila : data::legendary_floors())
+      if (fila.tipo == id_mas) g.progreso.legend[static_cast<std::size_t>(fila.legend)] = 1;
+    g.aventura.hue_ac += 1;
+    if (r.destino == DestinoHuevo::incubadora && g.huevera.huevera_n == kMaxHuevos) avisar = 1;
+    actualizar(gm, 0);
+    guardar_datos(gm);
+    if (r.destino == DestinoHuevo::incubadora) {
+      Archivos a = archivos(gm);
+      guardar_huevos(a, g.huevera, g.ficha.IDR);
+    }
+    dungeon_save(gm);
+  }
+  if (auto* ctrl = engine().first<CTRL_Dungeon>())
+    ctrl->floorEvent_ = fila_legendaria(g.jornada.piso, g.progreso.misiones_c, g.progreso.legend) >= 0 ? 1 : 0;
+  logros_rescate(gm);
+  hvn_social_post_score(gm, kMarcadorRescates, g.ficha.rescates);
+}
+
+// ---- An item found
+
+void NuevoItem::on_timer(int n) {
+  if (n == 1 && paso < 0) paso = 0;
+  AvisoRun::on_timer(n);
+}
 
 std::string NuevoItem::cuerpo() const {
   return std::string(tr(T().objeto_encontrado)) + nombre + tr(bien == 1 ? T().objeto_guardado : T().objeto_no_cabe);
 }
 
 void NuevoItem::on_draw_screen(engine::Canvas& c) {
+  if (paso < 0) return;
   AvisoRun::on_draw_screen(c);
-  if (ico != engine::no_sprite) c.sprite(ico, 0, 128, hv - 40);
+  if (ico != engine::no_sprite) draw(c, *this, ico, 0, 128, hv - 40);
+}
+
+void NuevoItem::aceptar() {
+  Game& gm = game();
+  if (bien == 1) {
+    // The unit, the game data and the floor without it land together.
+    platform::SaveArea::Transaction tx(gm.save);
+    if (ob_anadirM(gm, idobjeto, 1) == 1) G().aventura.regalos += 1;
+    actualizar(gm, 0);
+    guardar_datos(gm);
+    dungeon_save(gm);
+  }
+  // Also when it stayed on the floor.
+  const int diamantes = ob_cantidad(gm, kDiamante);
+  if (diamantes >= 1) hvn_social_achieve(gm, kLogroDiamante);
+  if (diamantes >= 5) hvn_social_achieve(gm, kLogroCincoDiamantes);
 }
 
 // ---- The unfit notice
@@ -138,8 +287,7 @@ std::string FinMision::cuerpo() const { return tr(T().fin_mision_cuerpo); }
 std::string FinMision::boton() const { return tr(T().ver); }
 
 void FinMision::close_own() {
-  // The reward comes with its own screen; the mission is over either way.
-  if (auto* run = engine().first<RunController>()) run->set_timer(4, 1);
+  engine().create<Recompensas>(0, 0);
   destroy();
 }
 
@@ -163,26 +311,54 @@ std::string EXP_M::cuerpo() const { return tr(T().exp_m[static_cast<std::size_t>
 
 // ---- The tower
 
+double monedas_torre(double piso_torre) { return std::ceil(std::pow(piso_torre, 1.65) * 3100); }
+
 void TorreOkPiso::build() {
+  Game& gm = game();
   Globals& g = G();
+  FichaRescatador& f = g.ficha;
   double& piso = g.progreso.piso_torre;
-  done_ = piso >= 50 ? 1 : 0;
-  if (done_ == 0) {
-    gana = std::ceil(std::pow(piso, 1.65) * 3100);
-    g.ficha.total_obtained_coins += gana;
-    g.ficha.monedero = std::min(kTopeMonedero, g.ficha.monedero + gana);
-    piso += 1;
+  // The prize egg, its incubator file and the floor raised land together.
+  platform::SaveArea::Transaction tx(gm.save);
+  if (piso < kUltimoPisoTorre) {
+    gana = monedas_torre(piso);
+    f.total_obtained_coins += gana;
+    hvn_social_post_score(gm, kMarcadorMonedas, f.total_obtained_coins);
+    f.monedero = std::min(kTopeMonedero, f.monedero + gana);
   }
-  actualizar(game(), 0);
-  guardar_datos(game());
+  piso += 1;
+  done_ = 0;
+  conti = 1;
+  if (piso > kUltimoPisoTorre) {
+    done_ = 1;
+    if (huevo_premio(gm, kHuevoTorre).destino != DestinoHuevo::ninguno) {
+      g.aventura.hue_ac += 1;
+      f.rescates += 1;
+      hvn_social_post_score(gm, kMarcadorRescates, f.rescates);
+      conti = 0;
+    } else {
+      // No room for the prize: the 50th floor can be played again for it.
+      piso = kUltimoPisoTorre;
+    }
+  }
+  actualizar(gm, 0);
+  guardar_datos(gm);
 }
 
 std::string TorreOkPiso::titulo() const { return tr(T().torre_ok_titulo); }
 
 std::string TorreOkPiso::cuerpo() const {
-  // The tower's prize for its 50th floor comes with the screen that grants it.
-  if (done_ == 1) return "";
-  return std::string(tr(T().torre_ok_antes)) + std::to_string(std::llround(gana)) + tr(T().torre_ok_despues);
+  if (done_ == 1) return tr(conti == 0 ? T().torre_completada : T().torre_sin_sitio);
+  return std::string(tr(T().torre_ok_antes)) + qx_texto(gana) + tr(T().torre_ok_despues);
+}
+
+void TorreOkPiso::aceptar() {
+  Game& gm = game();
+  const Globals& g = G();
+  hvn_social_achieve_reached(gm, data::kGrupoRescates, g.ficha.rescates);
+  hvn_social_achieve_reached(gm, data::kGrupoTorre, g.progreso.piso_torre - 1);
+  hvn_social_ios_update_achieve(gm, kGrupoIosRescates, g.ficha.rescates);
+  hvn_social_ios_update_achieve(gm, kGrupoIosTorre, g.progreso.piso_torre - 1);
 }
 
 void TorreOkPiso::close_own() {
@@ -198,6 +374,24 @@ void TorreOkPiso::close_own() {
     al_refugio(*this);
   }
   destroy();
+}
+
+void FalloTiempo::on_create() {
+  game().audio().stop_all();
+  AvisoRun::on_create();
+}
+
+void FalloTiempo::on_step() {
+  if (!engine().paused()) return;
+  actualizar(game(), 0);
+  guardar_datos(game());
+  notificar(game());
+  set_timer(5, 1);
+}
+
+void FalloTiempo::on_timer(int n) {
+  if (n == 5) actualizar(game(), 1);
+  else AvisoRun::on_timer(n);
 }
 
 std::string FalloTiempo::titulo() const { return tr(T().fin_tiempo_titulo); }

@@ -1,11 +1,8 @@
 // The dialogs met during a run: the stairs (SubirPiso), an egg or item found (NuevoHuevo, NuevoItem), the unfit
-// notice (AvisoVolver), a mission's way opened (CaminoLibre, CaminoLibre2), the mission's end (FinMision), the
-// first-visit explanations (EXP_D, EXP_M), a cleared tower floor (TorreOkPiso) and the tower's time-out
-// (FalloTiempo, the room "FinTiempo"). Each closes to the run controller through its timer 11 unless it leaves
-// the room.
-//
-// What they grant (the egg and item found, the secret-floor chance, the tower's prize egg, the mission's reward)
-// comes with their own screens; until then they show their texts and keep the run going.
+// notice (AvisoVolver), a mission's way opened (CaminoLibre, CaminoLibre2), the mission's end (FinMision, which
+// leads to its rewards), the first-visit explanations (EXP_D, EXP_M), a cleared tower floor (TorreOkPiso) and
+// the tower's time-out (FalloTiempo, the room "FinTiempo"). Each closes to the run controller through its
+// timer 11 unless it leaves the room.
 #pragma once
 #include <string>
 
@@ -19,16 +16,32 @@ class AvisoRun : public PlantillaAviso {
  public:
   explicit AvisoRun(Cierre cierre = Cierre::Run) : PlantillaAviso(cierre) {}
   void on_draw_screen(engine::Canvas& c) override;
-
- protected:
+  /// What the page shows, in the current language (read through this base).
   virtual std::string titulo() const = 0;
   virtual std::string cuerpo() const = 0;
+
+ protected:
   /// The button's label.
   virtual std::string boton() const;
   void handle_press() override;
   /// The work of OK, before the notice closes on the next frame.
   virtual void aceptar() {}
 };
+
+/// What the secret-floor chance is worked out from, for the floor being left.
+struct LimpiezaPiso {
+  /// Coins, monsters, eggs and items: made with the floor, and still on it.
+  double creadas[4] = {};
+  double quedan[4] = {};
+  /// The floor number going up to.
+  double piso = 1;
+  double diamantes = 0;
+  /// The floor being left is a secret floor.
+  bool secreto = false;
+};
+
+/// The chance that the next floor is secret, at most 0.45; 0 after a secret floor.
+double probabilidad_secreto(const LimpiezaPiso& l);
 
 class SubirPiso final : public PlantillaAviso {
  public:
@@ -44,12 +57,28 @@ class SubirPiso final : public PlantillaAviso {
 
 class NuevoHuevo final : public AvisoRun {
  public:
-  /// The egg's creature kind.
+  /// Destinations, fixed on creation.
+  static constexpr int kRefugio = 0, kIncubadora = 1, kPerdido = -1;
+  static constexpr int kPaginaLlena = 2;
+  /// The egg's creature kind, set by the avatar.
   double id_mas = 0;
+  int bien = kRefugio;
+  /// The destination picture's frame: refuge, incubator, rescue centre.
+  int ico = 0;
+  /// 1 once this egg filled the incubator: the warning page follows.
+  int avisar = 0;
+
+  void on_draw_screen(engine::Canvas& c) override;
+  void on_secondary_press() override { on_global_press(); }
 
  protected:
+  void build() override;
   std::string titulo() const override;
   std::string cuerpo() const override;
+  void handle_press() override;
+
+ private:
+  void tomar();
 };
 
 class NuevoItem final : public AvisoRun {
@@ -59,11 +88,16 @@ class NuevoItem final : public AvisoRun {
   engine::SpriteId ico = engine::no_sprite;
   /// 0 when the inventory cannot take it (it stays on the floor).
   int bien = 1;
+
+  void on_timer(int n) override;
   void on_draw_screen(engine::Canvas& c) override;
 
  protected:
+  /// Nothing shows and nothing answers in the first frame.
+  void build() override { paso = -1; }
   std::string titulo() const override { return ""; }
   std::string cuerpo() const override;
+  void aceptar() override;
 };
 
 /// The creature on the run can go no further: OK saves and returns to the refuge.
@@ -89,7 +123,7 @@ class CaminoLibre2 final : public AvisoRun {
   std::string cuerpo() const override;
 };
 
-/// The last enemy of a mission beaten: OK ends the mission through the controller's timer 4.
+/// The last enemy of a mission beaten: its button opens the reward screen.
 class FinMision final : public AvisoRun {
  public:
   FinMision() : AvisoRun(Cierre::Propio) {}
@@ -119,18 +153,25 @@ class EXP_M final : public Explicacion {
   std::string cuerpo() const override;
 };
 
-/// A tower floor cleared: its coins are paid on opening and OK leads to the next floor.
+/// The coins a tower floor pays, ceil(floor^1.65 × 3100).
+double monedas_torre(double piso_torre);
+
+/// A tower floor cleared: its coins (or, after the 50th, the prize egg) are given on opening and OK leads to
+/// the next floor or home.
 class TorreOkPiso final : public AvisoRun {
  public:
   double gana = 0;
   /// 1 when the floor cleared was the 50th.
   int done_ = 0;
+  /// 1 when the 50th floor's egg found no room (and always below the 50th).
+  int conti = 1;
   TorreOkPiso() : AvisoRun(Cierre::Propio) {}
 
  protected:
   void build() override;
   std::string titulo() const override;
   std::string cuerpo() const override;
+  void aceptar() override;
   void close_own() override;
 };
 
@@ -138,6 +179,10 @@ class TorreOkPiso final : public AvisoRun {
 class FalloTiempo final : public AvisoRun {
  public:
   FalloTiempo() : AvisoRun(Cierre::Propio) {}
+  void on_create() override;
+  /// The system's pause: the game is saved and the reminder scheduled.
+  void on_step() override;
+  void on_timer(int n) override;
 
  protected:
   std::string titulo() const override;

@@ -19,7 +19,11 @@ struct TextosDialogosRun {
   Texto subir_fin_dia;
   // Found on the floor.
   Texto huevo_titulo;
-  Texto huevo_cuerpo;
+  /// By destination: the refuge, the incubator, the rescue centre (no room anywhere).
+  std::array<Texto, 3> huevo_cuerpo;
+  /// The page after the egg that filled the incubator.
+  Texto incubadora_llena_titulo;
+  Texto incubadora_llena_cuerpo;
   Texto objeto_encontrado;
   Texto objeto_guardado;
   Texto objeto_no_cabe;
@@ -44,6 +48,8 @@ struct TextosDialogosRun {
   Texto torre_ok_antes;
   Texto torre_ok_despues;
   Texto torre_completada;
+  /// The 50th floor cleared with no room for its egg.
+  Texto torre_sin_sitio;
   Texto fin_tiempo_titulo;
   Texto fin_tiempo_cuerpo;
 };

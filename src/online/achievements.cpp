@@ -35,12 +35,6 @@ const data::GrupoLogros& grupo(data::GrupoLogro g) {
   return data::achievement_groups()[static_cast<std::size_t>(g)];
 }
 
-// Every tier reached, lowest first.
-void pedir_alcanzados(Game& game, data::GrupoLogro g, double valor) {
-  for (const auto& e : grupo(g).escalones)
-    if (valor >= e.umbral) hvn_social_achieve(game, e.indice);
-}
-
 void informar_grupo(Game& game, const data::GrupoLogros& gr, double valor) {
   double previo = gr.base;
   for (const auto& e : gr.escalones) {
@@ -99,6 +93,11 @@ void hvn_social_achieve(Game& game, int n) {
   l.qx_achievements_last_update = ahora;
 }
 
+void hvn_social_achieve_reached(Game& game, data::GrupoLogro g, double valor) {
+  for (const auto& e : grupo(g).escalones)
+    if (valor >= e.umbral) hvn_social_achieve(game, e.indice);
+}
+
 void hvn_social_achieve_ios(Game& game, int n, double porcentaje) {
   EstadoLogros& l = game.g.logros;
   if (game.device.os != Os::iOS || !en_rango(n, EstadoLogros::max_logros)) return;
@@ -134,13 +133,13 @@ void hvn_social_check_all_achievements(Game& game, Album& album) {
       {data::kGrupoCapacidad, static_cast<double>(g.refugio.maxMascotas)},
   };
   for (const auto& p : pasos) {
-    pedir_alcanzados(game, p.grupo, p.valor);
+    hvn_social_achieve_reached(game, p.grupo, p.valor);
     hvn_social_ios_update_achieve(game, grupo(p.grupo).grupo_ios, p.valor);
   }
-  pedir_alcanzados(game, data::kGrupoRango, rango);
-  pedir_alcanzados(game, data::kGrupoDiamantes, diamantes);
+  hvn_social_achieve_reached(game, data::kGrupoRango, rango);
+  hvn_social_achieve_reached(game, data::kGrupoDiamantes, diamantes);
   hvn_social_ios_update_achieve(game, grupo(data::kGrupoDiamantes).grupo_ios, diamantes);
-  pedir_alcanzados(game, data::kGrupoTorre, torre);
+  hvn_social_achieve_reached(game, data::kGrupoTorre, torre);
   hvn_social_ios_update_achieve(game, grupo(data::kGrupoTorre).grupo_ios, torre);
 }
 

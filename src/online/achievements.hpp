@@ -1,6 +1,7 @@
 // Achievements and leaderboards at the game service: sign-in, posts, the iOS progress reports, the check pass,
 // the one-time leaderboard catch-ups, and the rescuer rank they rest on.
 #pragma once
+#include "data/achievement_tiers.hpp"
 
 namespace qm {
 
@@ -16,6 +17,8 @@ void hvn_social_account_login(Game& game);
 void hvn_social_achieve(Game& game, int n);
 /// iOS: reports achievement n's progress; 100 marks it got.
 void hvn_social_achieve_ios(Game& game, int n, double porcentaje);
+/// Posts every achievement of the group whose threshold the value reaches, lowest first.
+void hvn_social_achieve_reached(Game& game, data::GrupoLogro grupo, double valor);
 /// iOS: reports every tier of a group (its iOS number 0, 2-8) for the counter value, then the six rank tiers.
 void hvn_social_ios_update_achieve(Game& game, int grupo, double valor);
 /// Re-derives every threshold achievement from the current figures, recounting the caller's album from its file.

@@ -14,6 +14,7 @@
 #include "save/backups.hpp"
 #include "save/gamedata_file.hpp"
 #include "save/message_store.hpp"
+#include "save/text_bounds.hpp"
 #include "shell/game.hpp"
 #include "shell/signals.hpp"
 
@@ -91,8 +92,8 @@ std::optional<FichaMascota> criatura_recibida(const nlohmann::json& r, double ah
   if (*stage < 1 || *stage >= etapas) return std::nullopt;
   m.tipo = *kind;
   m.nivel = *stage;
-  m.mas_nombre = *name;
-  m.mas_idr = *rescuer;
+  m.mas_nombre = acotar_nombre(*name);
+  m.mas_idr = acotar_nombre(*rescuer);
   m.HP = m.maxHP;
   m.hambre = 100 * (m.nivel + 1);
   m.sucio = 0;

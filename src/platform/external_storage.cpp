@@ -10,6 +10,21 @@ namespace fs = std::filesystem;
 
 namespace platform {
 
+namespace {
+void make_private_path(const fs::path& dir) {
+  std::error_code ec;
+  fs::path built;
+  for (const auto& part : dir) {
+    built /= part;
+    if (!fs::exists(built, ec)) ::mkdir(built.c_str(), 0700);
+  }
+}
+}  // namespace
+
+ExternalStorage::ExternalStorage(fs::path folder) : folder_(std::move(folder)) {
+  if (!folder_.empty()) make_private_path(fs::absolute(folder_).lexically_normal());
+}
+
 std::string ExternalStorage::GetDirectory() const {
   if (folder_.empty()) return "";
   std::string s = folder_.string();
@@ -25,11 +40,7 @@ bool ExternalStorage::exists(const std::string& path) const {
 bool ExternalStorage::copy(const std::string& from, const std::string& to) {
   std::error_code ec;
   fs::path dest(to);
-  fs::path built;
-  for (const auto& part : dest.parent_path()) {
-    built /= part;
-    if (!fs::exists(built, ec)) ::mkdir(built.c_str(), 0700);
-  }
+  make_private_path(dest.parent_path());
   fs::path tmp = dest;
   tmp += ".tmp";
   if (!fs::copy_file(from, tmp, fs::copy_options::overwrite_existing, ec)) return false;

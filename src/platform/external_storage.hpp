@@ -9,7 +9,9 @@ namespace platform {
 
 class ExternalStorage {
  public:
-  explicit ExternalStorage(std::filesystem::path folder) : folder_(std::move(folder)) {}
+  /// The storage is there, as a device's is: the folder (and the missing ones above it) is made, private to
+  /// the user, when it does not exist.
+  explicit ExternalStorage(std::filesystem::path folder);
 
   /// The folder of the external storage with a trailing "/", or "" when there is none.
   std::string GetDirectory() const;

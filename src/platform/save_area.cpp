@@ -79,7 +79,25 @@ std::optional<std::vector<Cambio>> parse_journal(std::string_view t) {
 SaveArea::SaveArea(fs::path root) : root_(fs::absolute(std::move(root)).lexically_normal()) {
   make_private_dirs(root_);
   ::chmod(root_.c_str(), 0700);
+  tidy();
   recover();
+}
+
+void SaveArea::tidy() {
+  std::error_code ec;
+  for (fs::recursive_directory_iterator it(root_, ec), end; !ec && it != end; it.increment(ec)) {
+    const fs::file_status st = it->symlink_status(ec);
+    if (ec) break;
+    if (fs::is_directory(st)) {
+      // Another program (or a copy by hand) may have opened a folder to others: the game's own are private.
+      if ((st.permissions() & (fs::perms::group_all | fs::perms::others_all)) != fs::perms::none)
+        ::chmod(it->path().c_str(), 0700);
+    } else if (fs::is_regular_file(st) && it->path().extension() == ".tmp") {
+      // The temporary file of a write that never reached its rename: the file it was for is still whole.
+      std::error_code rm;
+      fs::remove(it->path(), rm);
+    }
+  }
 }
 
 fs::path SaveArea::default_root() {

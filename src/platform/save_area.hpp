@@ -10,7 +10,8 @@ namespace platform {
 
 class SaveArea {
  public:
-  /// Uses (and makes, mode 0700) the given folder.
+  /// Uses (and makes, mode 0700) the given folder; tidies it (tidy()) and finishes an interrupted group
+  /// (recover()).
   explicit SaveArea(std::filesystem::path root);
 
   /// $XDG_DATA_HOME/quillmora, else ~/.local/share/quillmora.
@@ -57,6 +58,9 @@ class SaveArea {
 
   /// Finishes the journal of a transaction a kill interrupted. The constructor calls it.
   void recover();
+  /// Removes the temporary files of writes a kill interrupted and makes every subfolder private (0700) again.
+  /// The constructor calls it.
+  void tidy();
 
  private:
   struct Cambio {

@@ -16,8 +16,10 @@ namespace {
 
 // Takes the counts of a file as a source of numbers, one after another. The loops stop where the file ends,
 // and only what fits the grid (the kinds, and each kind's own forms) is stored.
+// `recortado` tells whether the file held kinds or forms beyond the grid.
 template <class Siguiente>
-bool leer_album(Album& al, EstadoGuardado& e, Siguiente&& siguiente, std::size_t lineas) {
+bool leer_album(Album& al, EstadoGuardado& e, Siguiente&& siguiente, std::size_t lineas, bool& recortado) {
+  recortado = false;
   std::optional<double> k = siguiente();
   if (!k) return false;
   double kinds = std::min(std::max(*k, 0.0), static_cast<double>(lineas));
@@ -29,6 +31,7 @@ bool leer_album(Album& al, EstadoGuardado& e, Siguiente&& siguiente, std::size_t
       std::optional<double> flag = siguiente();
       if (!flag) return false;
       if (g < monstruos && f < al.bd_max[g] && f < kMaxFormas) al.bd_[g][f] = *flag == 1 ? 1 : 0;
+      else recortado = true;
     }
   }
   e.totalFormas = 0;
@@ -71,8 +74,10 @@ bool cargar_bbdd_legacy(Archivos& a, Album& al) {
   if (!in) return false;
   Album copia = al;
   std::size_t lineas = in->lineas();
+  bool recortado = false;
   // The earlier release's album has no check: what it holds is taken as it is.
-  if (leer_album(copia, a.estado, [&] { return std::optional<double>(in->numero()); }, lineas)) al = copia;
+  if (leer_album(copia, a.estado, [&] { return std::optional<double>(in->numero()); }, lineas, recortado))
+    al = copia;
   return true;
 }
 
@@ -91,7 +96,11 @@ void cargar_bbdd(Archivos& a, Album& al) {
   LectorLineas in(*text);
   Album copia = al;
   std::size_t lineas = in.quedan();
-  if (leer_album(copia, e, [&] { return in.siguiente(); }, lineas) && in.comprobar(a.settings.get("salt.album"))) {
+  bool recortado = false;
+  if (leer_album(copia, e, [&] { return in.siguiente(); }, lineas, recortado) &&
+      in.comprobar(a.settings.get("salt.album"))) {
+    // Forms beyond the grid are gone with the next write: the file as it was is kept aside first.
+    if (recortado) apartar_rechazado(a.save, kAlbumFile);
     al = copia;
     return;
   }
@@ -106,7 +115,9 @@ bool comprobar_bbdd(Archivos& a, std::string_view text) {
   EstadoGuardado e;
   construir_bbdd(copia, e);
   std::size_t lineas = in.quedan();
-  return leer_album(copia, e, [&] { return in.siguiente(); }, lineas) && in.comprobar(a.settings.get("salt.album"));
+  bool recortado = false;
+  return leer_album(copia, e, [&] { return in.siguiente(); }, lineas, recortado) &&
+         in.comprobar(a.settings.get("salt.album"));
 }
 
 void guardar_bbdd(Archivos& a, const Album& al) {

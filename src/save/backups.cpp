@@ -84,18 +84,23 @@ std::optional<double> datos_copia(Game& game, const std::string& root) {
   return std::nullopt;
 }
 
+// A local file that passes its own check is never touched; one that is missing or fails takes the backup's copy
+// when that passes its check, and a failing one the backup lacks goes. Whatever is replaced is kept aside.
 void restaurar(Game& game, const std::string& root, std::string_view relative, double IDR) {
+  const auto local = game.save.read(relative);
+  if (local && comprobar(game, relative, *local, IDR)) return;
   const std::string copia = root + std::string(relative);
   if (!game.external.exists(copia)) {
-    if (game.save.exists(relative)) game.save.remove(relative);
+    if (local) {
+      apartar_rechazado(game.save, relative);
+      game.save.remove(relative);
+    }
     return;
   }
   auto text = game.external.read(copia, kMaxBytes);
   // A backup copy that fails its check restores nothing: what the device holds stays.
   if (!text || !comprobar(game, relative, *text, IDR)) return;
-  // The local game data failed its check; it is kept aside rather than lost.
-  const bool datos = relative == kDatosFile || relative == kDatosBkFile;
-  if (datos && game.save.exists(relative)) apartar_rechazado(game.save, relative);
+  if (local) apartar_rechazado(game.save, relative);
   game.save.write(relative, *text);
 }
 
@@ -173,7 +178,10 @@ void cargar_bk(Game& game) {
   }
   auto IDR = datos_copia(game, root);
   if (!IDR) return;
+  // All of it or, after a kill, none: a half restore would pass for a good local game at the next start.
+  platform::SaveArea::Transaction tx(game.save);
   for (const char* f : kArchivos) restaurar(game, root, f, *IDR);
+  tx.commit();
 }
 
 void file_bk_load(Game& game, std::string_view relative) {

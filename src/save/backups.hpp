@@ -23,9 +23,12 @@ int guardar_bk(Game& game, bool icono = true);
 /// Backs one file up: a file that passes its check is copied through a checked temporary; a file the game has
 /// deleted loses its backup copy. 1 when the backup copy is as it should be afterwards.
 int file_bk(Game& game, std::string_view relative);
-/// Restores the twelve files when no local copy of the game data passes its check and the backup's does.
+/// Restores from the backup when no local copy of the game data passes its check and the backup's does: only
+/// the files that are missing or fail their own check (bound to the backup's rescuer number), all in one group;
+/// every local file replaced or removed is kept aside (".rejected").
 void cargar_bk(Game& game);
-/// Restores one file: its backup copy when that passes its check; a file the backup lacks is deleted.
+/// Restores one file the same way: a local file that passes its check stays; else the backup's copy when that
+/// passes its check; a failing file the backup lacks is put aside.
 void file_bk_load(Game& game, std::string_view relative);
 /// Deletes one file's backup copy.
 void file_bk_del(Game& game, std::string_view relative);

@@ -11,8 +11,12 @@
 #include "save/album_file.hpp"
 #include "save/base64.hpp"
 #include "save/hashed_names.hpp"
+#include "save/incubator_file.hpp"
+#include "save/keepers_file.hpp"
 #include "save/legacy_save.hpp"
+#include "save/message_store.hpp"
 #include "save/secure_hash.hpp"
+#include "save/text_bounds.hpp"
 #include "shell/game.hpp"
 
 namespace qm {
@@ -106,6 +110,13 @@ class Lector {
   std::string txt(std::string_view k) { return qx_map_load_string(map_, code_, k); }
   double num(std::string_view prefix, double n) { return num(qx_key(prefix, n)); }
   bool hay(std::string_view k) const { return presente(map_, k); }
+  /// A count as every reader takes one; a file holding more than the record is noted.
+  CuentaLeida cuenta(std::string_view k, int max) {
+    CuentaLeida c = qx_map_load_count(map_, code_, k, max);
+    recortado = recortado || c.recortada;
+    return c;
+  }
+  bool recortado = false;
 
  private:
   const json& map_;
@@ -217,10 +228,17 @@ void escribir(Game& game, json& map) {
 
 enum class Lectura { ausente, ilegible, rechazada, aceptada };
 
+// What a read leaves beside the values: a slot repaired from the obsolete stage 0, and counts beyond the records.
+struct Notas {
+  bool reparado = false;
+  bool recortado = false;
+};
+
 // Reads a copy's text over d (a staging copy of the game) and album. The album file is rewritten only by the
 // caller, once the copy is accepted and a slot needed the stage repair. Without an album (a check of the text
-// alone) no album is read or marked.
-Lectura leer(Game& game, const std::optional<std::string>& text, DatosPartida& d, Album* album, bool& reparado) {
+// alone) no album is read or marked. Entries beyond what a record holds enter the hash and are then dropped;
+// names come back cut to what the pads write, other texts to the shared bound.
+Lectura leer(Game& game, const std::optional<std::string>& text, DatosPartida& d, Album* album, Notas& notas) {
   if (!text) return Lectura::ausente;
   auto decoded = qx_map_decode(*text);
   if (!decoded) return Lectura::ilegible;
@@ -230,12 +248,12 @@ Lectura leer(Game& game, const std::optional<std::string>& text, DatosPartida& d
   ProgresoAventura& p = d.progreso;
   std::string code;
   Lector r(map, code);
-  reparado = false;
+  notas = Notas{};
 
-  f.rescatador = r.txt("rescuer_name");
+  f.rescatador = acotar_nombre(r.txt("rescuer_name"));
   f.ultima_sesion = r.num("saving_time");
-  d.cuenta.rca_seccode = r.txt("mku_hashkey");
-  d.cuenta.rca_userid = r.txt("mku_userid");
+  d.cuenta.rca_seccode = acotar_texto(r.txt("mku_hashkey"));
+  d.cuenta.rca_userid = acotar_texto(r.txt("mku_userid"));
   d.tutorial.new_tutorial_morvel = r.hay("tutorial_step3") ? r.num("tutorial_step3") : 3;
   d.ordenes.enablingConnectionMKU = r.num("fullStart");
   p.final_mision_egg_got_ultimate = r.num("ultimate_egg_got");
@@ -249,44 +267,46 @@ Lectura leer(Game& game, const std::optional<std::string>& text, DatosPartida& d
   f.battle_run = r.num("battle_escape");
   f.totalDiamonds = r.num("total_diamonds");
 
-  // Counts are taken from the file, but never beyond what the records hold.
-  const int mascotas = acotar_cuenta(r.num("zezorav_n"), Refugio::max_slots);
-  d.refugio.mascotas = mascotas;
+  // Counts are taken from the file; what lies beyond the records is hashed, then dropped.
+  const CuentaLeida mascotas = r.cuenta("zezorav_n", Refugio::max_slots);
+  d.refugio.mascotas = mascotas.tomadas;
   Archivos a{game.save, game.settings, d.guardado};
   if (album) {
     construir_bbdd(*album, d.guardado);
     cargar_bbdd(a, *album);
   }
-  for (int n = 0; n < mascotas; ++n) {
-    FichaMascota& m = d.refugio.slot[idx(n)];
+  for (int n = 0; n < mascotas.guardadas; ++n) {
+    FichaMascota sobrante;
+    const bool cabe = n < mascotas.tomadas;
+    FichaMascota& m = cabe ? d.refugio.slot[idx(n)] : sobrante;
     int campo = 0;
     FichaMascota::visitar(m, [&](const char*, auto& v) {
       const int este = campo++;
       std::string key = qx_key(kClavesSlot[este], n);
       if constexpr (std::is_same_v<std::decay_t<decltype(v)>, std::string>) {
-        v = r.txt(key);
+        v = acotar_nombre(r.txt(key));
       } else if (este == kCampoMaxFrot) {
         v = r.hay(key) ? r.num(key) : m.frot;
       } else {
         v = r.num(key);
       }
-      if (este == kCampoTipo && m.nivel == 0) {
+      if (cabe && este == kCampoTipo && m.nivel == 0) {
         // Stage 0 is no longer used: it is the first form, at the same share of a larger capacity.
         m.nivel = 1;
         m.hambre *= 2;
         if (album) marcar_forma(*album, d.guardado, platform::to_int(m.tipo), 0);
-        reparado = true;
+        notas.reparado = true;
       }
     });
   }
 
   f.monedero = r.num("money");
   d.tema.tema = r.num("veilport_theme");
-  const int objetos = acotar_cuenta(r.num("items_n"), Mochila::max_ranuras);
-  d.mochila.n_objetos = objetos;
-  for (int i = 0; i < objetos; ++i) {
-    d.mochila.ranura[idx(i)].objeto = r.num("item_", i);
-    d.mochila.ranura[idx(i)].cobjeto = r.num("item_n", i);
+  const CuentaLeida objetos = r.cuenta("items_n", Mochila::max_ranuras);
+  d.mochila.n_objetos = objetos.tomadas;
+  for (int i = 0; i < objetos.guardadas; ++i) {
+    const double objeto = r.num("item_", i), cobjeto = r.num("item_n", i);
+    if (i < objetos.tomadas) d.mochila.ranura[idx(i)] = {objeto, cobjeto};
   }
   f.muertes = r.num("dead_zezorav");
   f.rescates = r.num("saved_zezorav");
@@ -294,18 +314,26 @@ Lectura leer(Game& game, const std::optional<std::string>& text, DatosPartida& d
   d.refugio.maxMascotas = static_cast<int>(std::clamp(std::floor(r.num("refuge_slots")), 3.0,
                                                       static_cast<double>(Refugio::max_slots)));
   f.maxVistos = r.num("zezorav_found");
-  const int kinds = acotar_cuenta(r.num("zezorav_max_n"), monstruos);
-  for (int k = 0; k < kinds; ++k) {
-    f.visto[idx(k)] = r.num("zezorav_max_", k);
-    f.maxiEvo[idx(k)] = r.num("zezorav_maxstage_", k);
+  const CuentaLeida kinds = r.cuenta("zezorav_max_n", monstruos);
+  for (int k = 0; k < kinds.guardadas; ++k) {
+    const double visto = r.num("zezorav_max_", k), maxi = r.num("zezorav_maxstage_", k);
+    if (k < kinds.tomadas) {
+      f.visto[idx(k)] = visto;
+      f.maxiEvo[idx(k)] = maxi;
+    }
   }
   p.maxRecord = r.num("floor_record");
   p.misiones_c = r.num("completed_quests");
-  // The count only says how many flags follow; the game's mission count stays as it is.
-  const int misiones = acotar_cuenta(r.num("t_quest_n"), ProgresoAventura::max_misiones);
-  for (int i = 0; i < misiones; ++i) p.segunda[idx(i)] = r.num("t_quest_", i);
-  const int legendarios = acotar_cuenta(r.num("epic_zezorav_n"), ProgresoAventura::max_legendarios);
-  for (int i = 0; i < legendarios; ++i) p.legend[idx(i)] = r.num("epic_zezorav_", i);
+  // The counts only say how many flags follow; the game's own counts stay as they are.
+  auto banderas = [&](const char* clave_n, const char* prefijo, int max, auto& destino) {
+    const CuentaLeida c = r.cuenta(clave_n, max);
+    for (int i = 0; i < c.guardadas; ++i) {
+      const double v = r.num(prefijo, i);
+      if (i < c.tomadas) destino[idx(i)] = v;
+    }
+  };
+  banderas("t_quest_n", "t_quest_", ProgresoAventura::max_misiones, p.segunda);
+  banderas("epic_zezorav_n", "epic_zezorav_", ProgresoAventura::max_legendarios, p.legend);
   d.equipo.repartir = r.num("exp_link");
   d.equipo.capa = r.num("cape");
   d.equipo.aura = r.num("aura");
@@ -323,11 +351,9 @@ Lectura leer(Game& game, const std::optional<std::string>& text, DatosPartida& d
   d.tutorial.tutorial_info = r.num("tutorial_3");
   f.IDR = r.num("IDR");
   d.mundo.semilla = r.num("seed");
-  const int glimmet = acotar_cuenta(r.num("glimmet_codes"), CodigosCanjeados::max_glimmet);
-  for (int i = 0; i < glimmet; ++i) d.codigos.glimmet_code[idx(i)] = r.num("glimmet_code_", i);
-  const int ihvn = acotar_cuenta(r.num("hvn_codes"), CodigosCanjeados::max_ihvn);
-  for (int i = 0; i < ihvn; ++i) d.codigos.ihvn_code[idx(i)] = r.num("hvn_code_", i);
-  d.cuenta.sec_code = r.txt("hvn_hash");
+  banderas("glimmet_codes", "glimmet_code_", CodigosCanjeados::max_glimmet, d.codigos.glimmet_code);
+  banderas("hvn_codes", "hvn_code_", CodigosCanjeados::max_ihvn, d.codigos.ihvn_code);
+  d.cuenta.sec_code = acotar_texto(r.txt("hvn_hash"));
   d.cuenta.id_code = r.num("hvn_usr");
   d.cuenta.account_confirmed = r.num("hvn_verif");
   f.insurances = r.num("insurance");
@@ -343,8 +369,7 @@ Lectura leer(Game& game, const std::optional<std::string>& text, DatosPartida& d
     const bool visto = zona && f.visto[idx(60 + static_cast<int>(f.qzone))] != 0;
     p.final_mision_egg_got = p.misiones_c > 10 && visto ? 1 : 0;
   }
-  const int logros = acotar_cuenta(r.num("achievements_n"), EstadoLogros::max_logros);
-  for (int i = 0; i < logros; ++i) d.logros.qx_achievements_got[idx(i)] = r.num("achievement_", i);
+  banderas("achievements_n", "achievement_", EstadoLogros::max_logros, d.logros.qx_achievements_got);
   {
     json gifts = json::object();
     if (auto t = base64_decode(r.txt("rescue_center_gifts"))) {
@@ -354,6 +379,7 @@ Lectura leer(Game& game, const std::optional<std::string>& text, DatosPartida& d
     d.regalos.gift_map = std::move(gifts);
   }
   d.control.deactivated_BK = r.num("bk_disabled");
+  notas.recortado = r.recortado;
 
   return qx_map_check(map, code, game.settings.get("salt.gamedata")) ? Lectura::aceptada : Lectura::rechazada;
 }
@@ -371,10 +397,47 @@ void aceptar(Game& game, DatosPartida&& d, Album&& staged, Album& album, bool re
 Lectura probar(Game& game, std::string_view path, Album& album) {
   DatosPartida d = tomar(game.g);
   Album staged = album;
-  bool reparado = false;
-  Lectura l = leer(game, game.save.read(path), d, &staged, reparado);
-  if (l == Lectura::aceptada) aceptar(game, std::move(d), std::move(staged), album, reparado);
+  Notas notas;
+  Lectura l = leer(game, game.save.read(path), d, &staged, notas);
+  if (l != Lectura::aceptada) return l;
+  // What the records could not hold goes with the next save: the file as it was is kept aside first.
+  if (notas.recortado) apartar_rechazado(game.save, path);
+  aceptar(game, std::move(d), std::move(staged), album, notas.reparado);
   return l;
+}
+
+// The rescuer number the first intact incubator, keepers or message file is bound to. With both game-data copies
+// damaged the player keeps it, so those files stay theirs instead of being refused and rewritten empty.
+std::optional<double> numero_de_intactos(Game& game) {
+  EstadoGuardado estado;
+  Archivos a{game.save, game.settings, estado};
+  for (const char* f : {"user/incubator", "user/incubator_bk", "user/keepers", "user/keepers_bk", kMensajesFile}) {
+    auto text = game.save.read(f);
+    auto map = text ? qx_map_decode(*text) : std::nullopt;
+    if (!map || !presente(*map, "rescuer_id")) continue;
+    std::string ignorado;
+    const double IDR = qx_map_load_real(*map, ignorado, "rescuer_id");
+    const std::string_view path = f;
+    bool intacto = false;
+    if (path.starts_with("user/incubator")) intacto = leer_huevos(a, *text, IDR).has_value();
+    else if (path.starts_with("user/keepers")) intacto = leer_crias(a, *text, IDR).has_value();
+    else {
+      BuzonMensajes b;
+      intacto = qx_messages_map_load_text(a, b, IDR, *text);
+    }
+    if (intacto) return IDR;
+  }
+  return std::nullopt;
+}
+
+// The new start takes the number of the intact files, its placeholder egg's first owner with it.
+void adoptar_numero(Globals& g, double IDR) {
+  const double sorteado = g.ficha.IDR;
+  g.ficha.IDR = IDR;
+  for (int n = 0; n < std::clamp(g.refugio.mascotas, 0, Refugio::max_slots); ++n) {
+    FichaMascota& m = g.refugio.slot[idx(n)];
+    if (m.mas_idrn == sorteado) m.mas_idrn = IDR;
+  }
 }
 
 }  // namespace
@@ -400,8 +463,8 @@ void guardar_datos(Game& game) {
 
 std::optional<double> comprobar_datos(Game& game, std::string_view text) {
   DatosPartida d = tomar(game.g);
-  bool reparado = false;
-  if (leer(game, std::string(text), d, nullptr, reparado) != Lectura::aceptada) return std::nullopt;
+  Notas notas;
+  if (leer(game, std::string(text), d, nullptr, notas) != Lectura::aceptada) return std::nullopt;
   return d.ficha.IDR;
 }
 
@@ -432,6 +495,7 @@ int cargar_datos(Game& game, Album& album, const LectorDatosLegacy& legacy) {
   // (the next save replaces them) and the refuge tells the player.
   if (principal != Lectura::ausente) apartar_rechazado(save, kDatosFile);
   if (copia != Lectura::ausente) apartar_rechazado(save, kDatosBkFile);
+  if (auto IDR = numero_de_intactos(game)) adoptar_numero(game.g, *IDR);
   game.g.control.aviso_datos_danados = 1;
   return 0;
 }

@@ -40,7 +40,8 @@ using LectorDatosLegacy = std::function<bool(Game&, std::string_view)>;
 /// that reads whole (the reader tries "savedpets", then "savedpetsbk"), written at once as the current pair,
 /// frozen when its marker says so; its files are deleted once the pair reads back. When copies exist but none
 /// of this loads, the game keeps its start values, the damaged copies are kept aside (".rejected") and the
-/// damaged-data notice is flagged. 1 when a game was loaded.
+/// damaged-data notice is flagged; the new start keeps the rescuer number of the first intact incubator, keepers
+/// or message file, so their eggs, keepers and messages are kept. 1 when a game was loaded.
 int cargar_datos(Game& game, Album& album, const LectorDatosLegacy& legacy = {});
 
 }  // namespace qm

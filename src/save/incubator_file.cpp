@@ -8,6 +8,7 @@
 #include "platform/settings.hpp"
 #include "save/hashed_names.hpp"
 #include "save/secure_hash.hpp"
+#include "save/text_bounds.hpp"
 
 namespace qm {
 
@@ -16,14 +17,13 @@ using nlohmann::json;
 namespace {
 constexpr const char* kFiles[] = {"user/incubator", "user/incubator_bk"};
 
-std::optional<Huevera> cargar_copia(Archivos& a, std::string_view path, double IDR) {
-  auto text = a.save.read(path);
-  if (!text) return std::nullopt;
-  return leer_huevos(a, *text, IDR);
-}
-}  // namespace
+struct CopiaHuevos {
+  Huevera huevera;
+  /// The file held more eggs than the incubator: the first ones were kept.
+  bool recortada = false;
+};
 
-std::optional<Huevera> leer_huevos(Archivos& a, std::string_view text, double IDR) {
+std::optional<CopiaHuevos> leer_copia(Archivos& a, std::string_view text, double IDR) {
   auto map = qx_map_decode(text);
   if (!map) return std::nullopt;
   std::string& code = a.estado.secureSaveCode;
@@ -31,10 +31,15 @@ std::optional<Huevera> leer_huevos(Archivos& a, std::string_view text, double ID
   std::string probe;
   if (!map->contains("rescuer_id") || qx_map_load_real(*map, probe, "rescuer_id") != IDR) return std::nullopt;
 
-  Huevera h;
-  h.huevera_n = acotar_cuenta(qx_map_load_real(*map, code, "eggs_n"), kMaxHuevos);
-  for (int n = 0; n < h.huevera_n; ++n) {
-    FichaHuevo& e = h.huevos[n];
+  CopiaHuevos out;
+  Huevera& h = out.huevera;
+  const CuentaLeida cuenta = qx_map_load_count(*map, code, "eggs_n", kMaxHuevos);
+  out.recortada = cuenta.recortada;
+  h.huevera_n = cuenta.tomadas;
+  for (int n = 0; n < cuenta.guardadas; ++n) {
+    // Eggs beyond the incubator's room enter the hash only.
+    FichaHuevo sobrante;
+    FichaHuevo& e = n < cuenta.tomadas ? h.huevos[static_cast<std::size_t>(n)] : sobrante;
     auto real = [&](const char* key) { return qx_map_load_real(*map, code, qx_key(key, n)); };
     e.mfelicidad = real("egg_happiness_");
     e.mhambre = real("egg_hunger_");
@@ -50,14 +55,21 @@ std::optional<Huevera> leer_huevos(Archivos& a, std::string_view text, double ID
     e.mvelocidad = real("egg_agi_");
     e.mfrot = real("egg_rubbing_");
     e.mhora_conseguido = real("egg_gottime_");
-    e.mmas_idr = qx_map_load_string(*map, code, qx_key("egg_rescuer_name_", n));
+    e.mmas_idr = acotar_nombre(qx_map_load_string(*map, code, qx_key("egg_rescuer_name_", n)));
     e.mmas_idrn = real("egg_rescuer_");
     e.maz_piso = real("egg_floor_");
     e.maz_el = lugar_huevo_codigo(real("egg_place_"));
   }
   qx_map_load_real(*map, code, "rescuer_id");
   if (!qx_map_check(*map, code, a.settings.get("salt.incubator"))) return std::nullopt;
-  return h;
+  return out;
+}
+}  // namespace
+
+std::optional<Huevera> leer_huevos(Archivos& a, std::string_view text, double IDR) {
+  auto copia = leer_copia(a, text, IDR);
+  if (!copia) return std::nullopt;
+  return std::move(copia->huevera);
 }
 
 double lugar_huevo(const std::string& maz_el) {
@@ -110,12 +122,18 @@ void guardar_huevos(Archivos& a, const Huevera& h, double IDR) {
 
 void cargar_huevos(Archivos& a, Huevera& h, double IDR) {
   for (const char* f : kFiles) {
-    if (auto loaded = cargar_copia(a, f, IDR)) {
-      h = std::move(*loaded);
-      return;
-    }
+    auto text = a.save.read(f);
+    auto copia = text ? leer_copia(a, *text, IDR) : std::nullopt;
+    if (!copia) continue;
+    // The next save writes only what the incubator holds: the file as it was is kept aside first.
+    if (copia->recortada) apartar_rechazado(a.save, f);
+    h = std::move(copia->huevera);
+    return;
   }
   h.huevera_n = 0;
+  // Refused copies are kept aside before the next save replaces them.
+  for (const char* f : kFiles)
+    if (a.save.exists(f)) apartar_rechazado(a.save, f);
 }
 
 void cargar_huevos_legacy(Archivos& a, Huevera& h) {
@@ -138,7 +156,7 @@ void cargar_huevos_legacy(Archivos& a, Huevera& h) {
     e.mvelocidad = in->numero();
     e.mfrot = in->numero();
     e.mhora_conseguido = in->numero();
-    e.mmas_idr = in->texto();
+    e.mmas_idr = acotar_texto(in->texto());
     e.mmas_idrn = in->numero();
     e.maz_piso = in->numero();
     e.maz_el = lugar_huevo_codigo(in->numero());

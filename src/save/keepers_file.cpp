@@ -11,6 +11,7 @@
 #include "save/hashed_names.hpp"
 #include "save/legacy_names.hpp"
 #include "save/secure_hash.hpp"
+#include "save/text_bounds.hpp"
 
 namespace qm {
 
@@ -22,6 +23,8 @@ constexpr const char* kFiles[] = {"user/keepers", "user/keepers_bk"};
 struct CopiaCrias {
   ListaCrias lista;
   std::vector<int> reparadas;  // kinds of keepers brought up from stage 0
+  /// The file held more keepers than the list: the first ones were kept.
+  bool recortada = false;
 };
 
 // A null album leaves the album alone (a check of the text only).
@@ -35,22 +38,27 @@ std::optional<CopiaCrias> leer_copia(Archivos& a, std::string_view text, Album* 
 
   CopiaCrias out;
   ListaCrias& l = out.lista;
-  l.crias = acotar_cuenta(qx_map_load_real(*map, code, "saved_zezorav"), kMaxCrias);
+  const CuentaLeida cuenta = qx_map_load_count(*map, code, "saved_zezorav", kMaxCrias);
+  out.recortada = cuenta.recortada;
+  l.crias = cuenta.tomadas;
   // The album reader keeps its own hash input, so this one is left alone.
   if (album) {
     construir_bbdd(*album, a.estado);
     cargar_bbdd(a, *album);
   }
-  for (int n = 0; n < l.crias; ++n) {
-    FichaCria& c = l.cria[n];
+  for (int n = 0; n < cuenta.guardadas; ++n) {
+    // Keepers beyond the list's room enter the hash only.
+    FichaCria sobrante;
+    const bool cabe = n < cuenta.tomadas;
+    FichaCria& c = cabe ? l.cria[static_cast<std::size_t>(n)] : sobrante;
     FichaCria::visitar(c, [&](const char* prefix, auto& field) {
       std::string key = qx_key(prefix, n);
       if constexpr (std::is_same_v<std::decay_t<decltype(field)>, std::string>)
-        field = qx_map_load_string(*map, code, key);
+        field = acotar_nombre(qx_map_load_string(*map, code, key));
       else
         field = qx_map_load_real(*map, code, key);
     });
-    if (c.cnivel == 0) {
+    if (cabe && c.cnivel == 0) {
       c.cnivel = 1;
       c.chambre *= 2;
       if (c.ctipo >= 0 && c.ctipo < monstruos) out.reparadas.push_back(static_cast<int>(c.ctipo));
@@ -95,6 +103,8 @@ void cargar_crias(Archivos& a, ListaCrias& l, Album& album, double IDR) {
   for (const char* f : kFiles) {
     auto copia = cargar_copia(a, f, album, IDR);
     if (!copia) continue;
+    // The next save writes only what the list holds: the file as it was is kept aside first.
+    if (copia->recortada) apartar_rechazado(a.save, f);
     l = copia->lista;
     // Only the accepted copy marks forms seen.
     for (int kind : copia->reparadas) marcar_forma(album, a.estado, kind, 0);
@@ -102,6 +112,9 @@ void cargar_crias(Archivos& a, ListaCrias& l, Album& album, double IDR) {
     return;
   }
   l.crias = 0;
+  // Refused copies are kept aside before the next boarding replaces them.
+  for (const char* f : kFiles)
+    if (a.save.exists(f)) apartar_rechazado(a.save, f);
 }
 
 void cargar_crias_legacy(Archivos& a, ListaCrias& l) {
@@ -133,7 +146,7 @@ void cargar_crias_legacy(Archivos& a, ListaCrias& l) {
     c.cfrot = in->numero();
     c.cmuerto = in->numero();
     c.chora_conseguido = in->numero();
-    c.cmas_idr = in->texto();
+    c.cmas_idr = acotar_texto(in->texto());
     c.cmas_idrn = in->numero();
     c.ctime = in->numero();
     c.cpastis = con_pastillas ? in->numero() : 0;

@@ -3,7 +3,9 @@
 
 #include <openssl/evp.h>
 
+#include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <cmath>
 
 #include "platform/save_area.hpp"
@@ -47,6 +49,18 @@ std::optional<double> qx_numero(std::string_view text) {
 int acotar_cuenta(double n, int max) {
   if (!(n > 0)) return 0;
   return n >= max ? max : static_cast<int>(std::floor(n));
+}
+
+CuentaLeida qx_map_load_count(const json& map, std::string& code, std::string_view key, int max) {
+  const double n = qx_map_load_real(map, code, key);
+  // Every entry a writer adds takes at least one key of its own; absent keys add nothing to the hash.
+  const std::size_t claves = map.is_object() ? map.size() : 0;
+  const int tope = static_cast<int>(std::min<std::size_t>(claves, static_cast<std::size_t>(INT32_MAX)));
+  CuentaLeida c;
+  c.tomadas = acotar_cuenta(n, std::max(max, 0));
+  c.guardadas = std::max(c.tomadas, acotar_cuenta(n, tope));
+  c.recortada = n > std::max(max, 0);
+  return c;
 }
 
 std::string qx_key(std::string_view prefix, double n) { return std::string(prefix) + qx_texto(n); }

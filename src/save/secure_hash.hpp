@@ -23,6 +23,17 @@ std::string qx_texto(const nlohmann::json& v);
 std::optional<double> qx_numero(std::string_view text);
 /// A count read from a file, made to fit a record of max entries (0 for anything not above 0).
 int acotar_cuenta(double n, int max);
+/// A count a map-form reader takes from its file: the first entries, up to what the record holds, are kept;
+/// entries the file holds beyond them enter the hash and are dropped (never more than the map has keys, so no
+/// count can stall a reader).
+struct CuentaLeida {
+  int guardadas = 0;
+  int tomadas = 0;
+  /// The file counts more than the record holds: the original file is kept aside.
+  bool recortada = false;
+};
+/// Reads the count under the key through the hashing read and bounds it as above, keeping at most max.
+CuentaLeida qx_map_load_count(const nlohmann::json& map, std::string& code, std::string_view key, int max);
 /// A map key followed by a slot or index number ("egg_kind_" and 3 give "egg_kind_3").
 std::string qx_key(std::string_view prefix, double n);
 

@@ -23,6 +23,7 @@
 #include "save/message_store.hpp"
 #include "save/secure_hash.hpp"
 #include "save/settings_file.hpp"
+#include "save/text_bounds.hpp"
 #include "shell/day_number.hpp"
 
 namespace qm {
@@ -245,7 +246,7 @@ void cargar_juego(Game& game, Album& album) {
     guardar = true;
   }
   if (auto in = file_open_r(game.save, kCuentaLegacy)) {
-    std::string secreto = in->texto();
+    std::string secreto = acotar_texto(in->texto());
     // Without an account number the file holds no account: it changes nothing of the game's.
     if (auto id = in->numero_opt()) {
       g.cuenta.sec_code = secreto;

@@ -34,7 +34,10 @@ std::filesystem::path choose_save_dir(const GameOptions& o) {
 
 std::filesystem::path choose_external_dir(const GameOptions& o, const std::filesystem::path& save_dir) {
   if (!o.external_dir.empty()) return o.external_dir;
-  return save_dir.parent_path() / (save_dir.filename().string() + "-external");
+  // Beside the save folder, however its name was written ("saves/" included).
+  std::filesystem::path s = std::filesystem::absolute(save_dir).lexically_normal();
+  if (!s.has_filename()) s = s.parent_path();
+  return s.parent_path() / (s.filename().string() + "-external");
 }
 
 std::string choose_assets(const GameOptions& o) {

@@ -37,7 +37,7 @@ struct GameOptions {
   bool headless = false;
   /// Empty: the default save folder.
   std::filesystem::path save_dir;
-  /// Empty: "external" beside the save folder.
+  /// Empty: "<save folder>-external" beside the save folder.
   std::filesystem::path external_dir;
   /// A fixed start time (local). Headless runs use a clock that only scripts move; windowed runs start
   /// there and run on.

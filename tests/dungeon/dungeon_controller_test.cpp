@@ -245,7 +245,9 @@ TEST_F(Dungeon, AFloorWalkedToItsStairsLeadsUpToTheNext) {
   auto* menu = t->find<qm::GoHome>();
   ASSERT_NE(menu, nullptr);
   shot("dungeon_pause");
-  t->tap(90, menu->hv + 20);
+  t->tap(168, menu->hv + 24);
+  t->advance(1);
+  t->tap(194, menu->hv - 32);
   t->advance(2);
   EXPECT_TRUE(t->engine().room_is("room0"));
   EXPECT_EQ(g().ficha.monedero, bolsa + 250);

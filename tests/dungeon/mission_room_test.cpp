@@ -2,6 +2,7 @@
 // the end of a mission.
 #include <gtest/gtest.h>
 
+#include "battle/mission_rewards.hpp"
 #include "battle/run_dialogs.hpp"
 #include "data/mission_enemy_placers.hpp"
 #include "data/mission_rooms.hpp"
@@ -81,13 +82,20 @@ TEST_F(Mission, TheMissionEndsBackInTheRefuge) {
   EXPECT_EQ(p().vista, 0);
 }
 
-TEST_F(Mission, TheMissionsEndNoticeLeadsHome) {
+TEST_F(Mission, TheMissionsEndNoticeLeadsHomeThroughItsReward) {
+  g().mision.mision_actual = 1;
+  g().mision.reco_tipo = {1, 1, 1};
+  g().mision.reco_cantidad = {10000, 10000, 10000};
   enter("Mision1", 3);
   t->engine().destroy_all<qm::Enemigo>();
   auto& fin = t->engine().create<qm::FinMision>(0, 0);
   t->advance(2);
   shot("mission_end");
   t->tap(190, fin.hv + 20);
+  t->advance(2);
+  auto* premio = t->find<qm::Recompensas>();
+  ASSERT_NE(premio, nullptr);
+  t->tap(190, premio->hv + 20);
   t->advance(4);
   EXPECT_TRUE(t->engine().room_is("room0"));
 }

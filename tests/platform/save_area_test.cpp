@@ -51,6 +51,35 @@ TEST(SaveArea, AWriteInterruptedBeforeTheRenameLeavesTheOldFile) {
   EXPECT_EQ(area.read("user/gamedata").value(), "newer");
 }
 
+TEST(SaveArea, StartUpDropsLeftoverTemporaryFilesAndTightensFolders) {
+  test::TempDir dir;
+  const auto root = dir.path() / "save";
+  {
+    platform::SaveArea area(root);
+    ASSERT_TRUE(area.write("user/gamedata", "whole"));
+    ASSERT_TRUE(area.write("album/data", "album"));
+    area.fail_next_rename();
+    EXPECT_FALSE(area.write("user/gamedata", "cut short"));
+    ASSERT_TRUE(std::filesystem::exists(root / "user/gamedata.tmp"));
+  }
+  std::ofstream(root / "album/data.tmp") << "half";
+  std::ofstream(root / ".journal.tmp") << "quillmora journal 1\n";
+  ::chmod((root / "user").c_str(), 0755);
+  ::chmod((root / "album").c_str(), 0777);
+  ::chmod(root.c_str(), 0750);
+
+  platform::SaveArea area(root);
+  for (const char* gone : {"user/gamedata.tmp", "album/data.tmp", ".journal.tmp"})
+    EXPECT_FALSE(std::filesystem::exists(root / gone)) << gone;
+  EXPECT_EQ(area.read("user/gamedata").value(), "whole");
+  EXPECT_EQ(area.read("album/data").value(), "album");
+  for (const auto& d : {root, root / "user", root / "album"}) {
+    struct stat st {};
+    ASSERT_EQ(::stat(d.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u) << d;
+  }
+}
+
 TEST(SaveAreaTransaction, WritesLandTogetherAtTheCommit) {
   test::TempDir dir;
   platform::SaveArea area(dir.path() / "save");

@@ -228,6 +228,30 @@ TEST_F(Copias, RestoreRespectsAGoodLocalGameAndTheChecks) {
   EXPECT_EQ(g().ficha.rescatador, "MIRA");
 }
 
+TEST(CopiasPorDefecto, WithDefaultSettingsTheFirstRefugeEntryBacksUp) {
+  test::TempDir dir;
+  test::Options o;
+  o.save_dir = dir.path() / "quillmora";
+  o.default_external = true;
+  auto t = test::start_game(o);
+  const fs::path externo = dir.path() / "quillmora-external";
+  ASSERT_TRUE(fs::is_directory(externo));
+  EXPECT_EQ(fs::status(externo).permissions() & fs::perms::all, fs::perms::owner_all);
+  t->enter_blank_room();
+  auto& g = t->globals();
+  g.ficha.rescatador = "MIRA";
+  g.refugio.slot[0].nivel = 1;
+  g.refugio.slot[0].mas_nombre = "ZEZO";
+  t->engine().goto_room("room0");
+  t->advance(2);
+  auto* icon = t->find<qm::ErrorGuarda>();
+  ASSERT_NE(icon, nullptr);
+  EXPECT_TRUE(icon->saved);
+  const fs::path copias = externo / "Halvorn Development" / "Quillmora";
+  for (const char* f : {qm::kDatosFile, qm::kDatosBkFile, "user/incubator", "user/incubator_bk"})
+    EXPECT_EQ(t->game().external.read((copias / f).string(), 1 << 20), t->save().read(f)) << f;
+}
+
 TEST_F(Copias, FolderWithoutFinalSlash) {
   game().external.set_folder(externo().string());
   std::string d = qm::get_bk_directory(game());

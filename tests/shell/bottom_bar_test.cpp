@@ -179,7 +179,7 @@ TEST_F(RunBar, OutsideTheDungeonTheMenuIsTheTowersAndItsOwnCloseHandsTheGateBack
   auto* menu = t->find<qm::GoHomeT>();
   ASSERT_NE(menu, nullptr);
   t->advance(1);
-  t->tap(190, menu->hv + 20);
+  t->tap(94, menu->hv - 32);
   t->advance(2);
   EXPECT_EQ(t->find<qm::GoHomeT>(), nullptr);
   EXPECT_EQ(t->globals().vista_mapa.dun_visu, 1);

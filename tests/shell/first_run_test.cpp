@@ -221,13 +221,13 @@ TEST_F(PrimeraPartida, TheTransferScreenOpensTheGateAFrameAfterItsCreation) {
 TEST(PrimeraPartidaIdioma, TheDeviceLanguageOverridesTheSettingsFile) {
   test::TempDir dir;
   {
-    auto t = test::start_game({.room = "title", .save_dir = dir.path()});
+    auto t = test::start_game({.room = "title", .save_dir = dir.path() / "save"});
     auto a = qm::archivos(t->game());
     qm::ConfigUsuario conf;
     conf.qlang = 1;
     qm::guardar_config(a, conf);
   }
-  auto t = test::start_game({.lang = "ca", .room = "PWIN", .save_dir = dir.path()});
+  auto t = test::start_game({.lang = "ca", .room = "PWIN", .save_dir = dir.path() / "save"});
   auto* c = test::hasta_eleccion(*t);
   ASSERT_NE(c, nullptr);
   EXPECT_EQ(t->globals().config.qlang, 0);

@@ -41,7 +41,7 @@ namespace {
 TEST(StartUp, TheGameReachesTheRefugeAndKeepsItsSavedGame) {
   test::TempDir dir;
   {
-    auto t = test::start_game({.room = qm::first_room(), .save_dir = dir.path()});
+    auto t = test::start_game({.room = qm::first_room(), .save_dir = dir.path() / "save"});
     test::partida_nueva(*t, "ANA");  // an empty save starts with the first run
     ASSERT_TRUE(t->engine().room_is("room0"));
     ASSERT_EQ(t->globals().refugio.mascotas, 1);
@@ -49,7 +49,7 @@ TEST(StartUp, TheGameReachesTheRefugeAndKeepsItsSavedGame) {
     t->pause();
     t->advance(1);
   }
-  auto t = test::start_game({.room = qm::first_room(), .save_dir = dir.path()});
+  auto t = test::start_game({.room = qm::first_room(), .save_dir = dir.path() / "save"});
   ASSERT_GE(test::hasta_sala(*t, "room0", 400), 0);
   EXPECT_EQ(t->globals().ficha.rescatador, "ANA");
   EXPECT_EQ(t->globals().refugio.slot[0].frot, 17);

@@ -90,14 +90,14 @@ TEST(Splash, UncoversTheLogoAndCoversItAgain) {
 TEST(Splash, ReadsTheSettingsEarlyButTheDeviceChoosesTheLanguage) {
   test::TempDir dir;
   {
-    auto t = test::start_game({.room = "title", .save_dir = dir.path()});
+    auto t = test::start_game({.room = "title", .save_dir = dir.path() / "save"});
     auto a = qm::archivos(t->game());
     qm::ConfigUsuario c;
     c.musica = 0;
     c.qlang = 1;
     qm::guardar_config(a, c);
   }
-  auto t = test::start_game({.lang = "es", .room = "PWIN", .save_dir = dir.path()});
+  auto t = test::start_game({.lang = "es", .room = "PWIN", .save_dir = dir.path() / "save"});
   t->advance(2);
   ASSERT_TRUE(t->engine().room_is("VIRNAKLO"));
   EXPECT_EQ(t->globals().config.musica, 0);
@@ -222,7 +222,7 @@ class Congelada : public ::testing::Test {
   /// A named, frozen game saved three days before the start.
   std::unique_ptr<test::TestGame> arrancar(platform::Os os = platform::Os::Android) {
     {
-      auto t = test::start_game({.clock = "2024-03-02 12:00", .room = "title", .save_dir = dir.path()});
+      auto t = test::start_game({.clock = "2024-03-02 12:00", .room = "title", .save_dir = dir.path() / "save"});
       qm::Album album;
       qm::cargar_juego(t->game(), album);
       auto& g = t->globals();
@@ -239,7 +239,7 @@ class Congelada : public ::testing::Test {
       qm::guardar_datos(t->game());
       antes = m;
     }
-    auto t = test::start_game({.clock = "2024-03-05 12:00", .os = os, .room = "PWIN", .save_dir = dir.path()});
+    auto t = test::start_game({.clock = "2024-03-05 12:00", .os = os, .room = "PWIN", .save_dir = dir.path() / "save"});
     EXPECT_GE(test::hasta_sala(*t, "room1", 400), 0);
     t->advance(1);
     return t;
@@ -289,7 +289,7 @@ TEST_F(Congelada, ExitEndsTheGameAndIosHasNoExit) {
 TEST(Nombrado, ANamedPlayerGoesStraightToTheRefugeAndKeepsTheSettings) {
   test::TempDir dir;
   {
-    auto t = test::start_game({.room = "title", .save_dir = dir.path()});
+    auto t = test::start_game({.room = "title", .save_dir = dir.path() / "save"});
     qm::Album album;
     qm::cargar_juego(t->game(), album);
     t->globals().ficha.rescatador = "ANA";
@@ -298,7 +298,7 @@ TEST(Nombrado, ANamedPlayerGoesStraightToTheRefugeAndKeepsTheSettings) {
     auto a = qm::archivos(t->game());
     qm::guardar_config(a, t->globals().config);
   }
-  auto t = test::start_game({.lang = "es", .room = "PWIN", .save_dir = dir.path()});
+  auto t = test::start_game({.lang = "es", .room = "PWIN", .save_dir = dir.path() / "save"});
   t->game().external.set_permitted(false);
   ASSERT_GE(test::hasta_sala(*t, "CONFIGR", 400), 0);
   t->advance(1);

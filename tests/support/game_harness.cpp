@@ -26,11 +26,17 @@ TestGame::TestGame(const Options& o) {
     save_dir_ = temp_->path() / "save";
   } else {
     save_dir_ = o.save_dir;
+    // The external folder goes beside the save folder: beside a TempDir it would be shared by every test.
+    std::error_code ec;
+    if (!o.default_external &&
+        std::filesystem::equivalent(std::filesystem::absolute(save_dir_).parent_path(),
+                                    std::filesystem::temp_directory_path(), ec))
+      throw std::runtime_error("a test's save folder must lie inside its TempDir (dir.path() / \"save\")");
   }
   qm::GameOptions go;
   go.headless = true;
   go.save_dir = save_dir_;
-  go.external_dir = save_dir_.parent_path() / "external";
+  if (!o.default_external) go.external_dir = save_dir_.parent_path() / "external";
   go.clock = platform::Clock::parse(o.clock);
   if (!go.clock) throw std::runtime_error("bad test clock " + o.clock);
   go.seed = o.seed;

@@ -17,8 +17,11 @@ struct Options {
   /// Empty: the quiet title room, where nothing runs; qm::first_room() for the start-up chain.
   std::string room;
   bool network = true;
-  /// Empty: a fresh temporary folder, removed with the game.
+  /// Empty: a fresh temporary folder, removed with the game. A folder of the test's own should lie inside a
+  /// TempDir (dir.path() / "save"): the external folder is made beside it.
   std::filesystem::path save_dir;
+  /// True: the game's own external folder, as with no --external-dir; else "external" beside the save folder.
+  bool default_external = false;
   std::string salts_file;
   /// Empty: the game's own assets folder.
   std::string assets_dir;
