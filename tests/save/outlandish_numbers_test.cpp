@@ -62,7 +62,7 @@ class OutlandishNumbers : public ::testing::TestWithParam<Caso> {
 
   /// A refuge with creatures and an egg, eggs in the incubator and young with the keepers, saved by the game.
   void guardar_partida() {
-    auto t = test::start_game({.room = qm::first_room(), .save_dir = dir.path()});
+    auto t = test::start_game({.room = qm::first_room(), .save_dir = dir.path() / "save"});
     test::partida_nueva(*t, "ANA");
     ASSERT_TRUE(t->engine().room_is("room0"));
     auto& g = t->globals();
@@ -98,7 +98,7 @@ class OutlandishNumbers : public ::testing::TestWithParam<Caso> {
 
   /// The game data (both copies), the incubator and the keepers rewritten with the case's value.
   void rellenar_archivos() {
-    auto t = test::start_game({.save_dir = dir.path()});
+    auto t = test::start_game({.save_dir = dir.path() / "save"});
     qm::Game& game = t->game();
     auto& save = t->save();
     const json v = GetParam().valor;
@@ -124,7 +124,7 @@ class OutlandishNumbers : public ::testing::TestWithParam<Caso> {
 TEST_P(OutlandishNumbers, EveryScreenOpensOnThem) {
   guardar_partida();
   rellenar_archivos();
-  auto t = test::start_game({.room = qm::first_room(), .save_dir = dir.path()});
+  auto t = test::start_game({.room = qm::first_room(), .save_dir = dir.path() / "save"});
   // Whatever the start-up shows on the way (notices, the freeze screen), it is drawn and passed.
   for (int n = 0; n < 20 && !t->engine().room_is("room0"); ++n) {
     test::hasta_sala(*t, "room0", 100);
