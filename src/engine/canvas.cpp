@@ -24,7 +24,9 @@ FontFace face(Font f) {
   switch (f) {
     case Font::font1: return {"DejaVuSans.ttf", 11};
     case Font::font2: return {"DejaVuSans-Bold.ttf", 14};
-    case Font::small: return {"DejaVuSans.ttf", 8};
+    // Fine print as tall as body text (8 view pixels to the top of a capital, 12 in the default window), so it
+    // stays readable once the view is scaled; it differs from the body font only in name.
+    case Font::small: return {"DejaVuSans.ttf", 11};
     case Font::clock: return {"DejaVuSansMono-Bold.ttf", 12};
   }
   return {"DejaVuSans.ttf", 11};

@@ -582,18 +582,19 @@ void MKU_Form::on_draw_screen(engine::Canvas& c) {
         texto(c, 36, top + 62, t.terminos, kTexto, a, engine::HAlign::Left, 216);
         break;
       case kRegistro:
+        // Each hint stands under its field, where it has the field's whole width.
         texto(c, 40, top + 46, t.id, kTexto, a);
-        texto(c, 248, top + 49, t.pista_id, MKU_Field::kGris, a, engine::HAlign::Right, -1, engine::Font::small);
+        texto(c, 248, top + 93, t.pista_id, MKU_Field::kGris, a, engine::HAlign::Right, -1, engine::Font::small);
         texto(c, 40, top + 106, t.correo, kTexto, a);
         texto(c, 40, top + 166, t.clave, kTexto, a);
-        texto(c, 248, top + 169, t.pista_clave, MKU_Field::kGris, a, engine::HAlign::Right, -1, engine::Font::small);
+        texto(c, 248, top + 213, t.pista_clave, MKU_Field::kGris, a, engine::HAlign::Right, -1, engine::Font::small);
         break;
       case kErrorRegistro:
         texto(c, 36, top + 60, error, kTexto, a, engine::HAlign::Left, 216);
         break;
       case kNombre:
         texto(c, 40, top + 46, t.nombre_visible, kTexto, a);
-        texto(c, 248, top + 49, t.pista_nombre, MKU_Field::kGris, a, engine::HAlign::Right, -1, engine::Font::small);
+        texto(c, 248, top + 213, t.pista_nombre, MKU_Field::kGris, a, engine::HAlign::Right, -1, engine::Font::small);
         texto(c, 36, top + 72, t.nombre_texto, kTexto, a, engine::HAlign::Left, 216);
         break;
       default:

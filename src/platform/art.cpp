@@ -40,18 +40,42 @@ void art_origin(const std::string& name, int width, int height, int& xorigin, in
     yorigin = height / 2;
   } else if (name == "food") {
     xorigin = width / 2;
+  } else if (name == "anuncio_strip") {
+    yorigin = height;
   }
 }
 
-Image draw_procedural(const std::string& name, const std::vector<int>& kind_elements,
-                      const std::vector<int>& enemy_elements) {
+namespace {
+
+// The drawing of a name; `letter_tile` tells whether it is only the tile with the name's first letter.
+Image draw_with_report(const std::string& name, const std::vector<int>& kind_elements,
+                       const std::vector<int>& enemy_elements, bool& letter_tile) {
   using namespace art_detail;
+  letter_tile = false;
   if (auto img = draw_creature(name, kind_elements)) return std::move(*img);
   if (auto img = draw_battle(name, enemy_elements)) return std::move(*img);
-  if (auto img = draw_ui(name)) return std::move(*img);
+  if (auto img = draw_ui(name)) {
+    letter_tile = starts_with(name, "icon_") && !icon_has_symbol(std::string_view(name).substr(5));
+    return std::move(*img);
+  }
   if (auto img = draw_item(name)) return std::move(*img);
   if (auto img = draw_scene(name)) return std::move(*img);
+  letter_tile = true;
   return draw_generic(name, 32, 32, starts_with(name, "creature_") || starts_with(name, "enemy_"));
+}
+
+}  // namespace
+
+Image draw_procedural(const std::string& name, const std::vector<int>& kind_elements,
+                      const std::vector<int>& enemy_elements) {
+  bool letter_tile = false;
+  return draw_with_report(name, kind_elements, enemy_elements, letter_tile);
+}
+
+bool has_drawing(const std::string& name) {
+  bool letter_tile = false;
+  draw_with_report(name, {}, {}, letter_tile);
+  return !letter_tile;
 }
 
 Art::Art(std::string assets_dir) : assets_dir_(std::move(assets_dir)) {}
@@ -116,8 +140,20 @@ const Image& Art::image(const std::string& name) {
   Entry e;
   e.image = std::make_unique<Image>();
   e.from_file = load_file(name, *e.image);
-  if (!e.from_file) *e.image = draw_procedural(name, kind_elements_, enemy_elements_);
+  if (!e.from_file) *e.image = draw_with_report(name, kind_elements_, enemy_elements_, e.letter_tile);
   return *cache_.emplace(name, std::move(e)).first->second.image;
+}
+
+bool Art::is_letter_tile(const std::string& name) {
+  image(name);
+  return cache_.find(name)->second.letter_tile;
+}
+
+std::vector<std::string> Art::letter_tiles() const {
+  std::vector<std::string> out;
+  for (const auto& [name, e] : cache_)
+    if (e.letter_tile) out.push_back(name);
+  return out;
 }
 
 void Art::set_kind_elements(std::vector<int> elements) {

@@ -22,6 +22,7 @@
 //   enemy_<kind>        an enemy kind's own monster, 0-84
 //   enemy_egg           the decoy egg the six decoy kinds share
 //   enemy_dragon        the dragon the nine dragon kinds share
+//   enemy_unknown       the grey shadow shown for a kind outside the table
 //   battle_fx_<e>_<s>   a strike of element e (0-8) in size s (0 small, 1 medium, 2 large): 72×72, 8 frames of
 //                       a burst that grows and fades; origin at 36,48, so it stands a little above its point
 //   battle_bar          200×14  the timing bar (its track starts 3 px in); battle_bar_segment 3×8 one unit of
@@ -50,8 +51,12 @@
 //   icon_<word>       32×32   a rounded tile in a colour of the word with a symbol for common words (heart,
 //                             star, coin, egg, hungry, sick, tired, mail, gift, lock, check, cross, clock,
 //                             help, info, plus, minus, trophy, music, sound, shield, key, book, sword, home,
-//                             bag, shop, user, globe, gear, level, compass, map and their synonyms), else the
+//                             bag, shop, user, globe, gear, level, compass, map and their synonyms; the zone
+//                             emblems meadow, peak, forest; the answers chocolate, cream; dragon, the medals
+//                             gold and silver, and mission_1 to mission_10, the ten missions' places), else the
 //                             word's first letter; "very_<word>" adds a warning badge, "egg_care" shows an egg
+//   backup_saved, backup_failed  24×24  the backup's result: a save disk with a tick or a cross
+//   anuncio_strip     288×21  the bottom strip, origin at its bottom-left corner 0,21
 //   item_<id>         32×32   the item pictures, ids 0-96; items that show the same thing share a picture
 //
 // Backgrounds (288×640, drawn for the tallest view; origin at the centre 144,320, so a view centred on it
@@ -68,7 +73,7 @@
 //
 // Files: assets/<name>.png, or assets/<name>_strip<N>.png for N frames side by side. Origins follow the
 // rules above (the centre for creature_, enemy_, bg_ and bgs_ names; 36,48 for battle_fx_; the top centre for
-// food; else the top-left).
+// food; the bottom-left for anuncio_strip; else the top-left).
 #pragma once
 #include <cstdint>
 #include <map>
@@ -102,11 +107,16 @@ class Art {
   void set_kind_elements(std::vector<int> elements);
   /// Each enemy kind's element 0-8, by kind number, for the "enemy_<kind>" monsters (same caveat).
   void set_enemy_elements(std::vector<int> elements);
+  /// Whether a name gets only the tile with its first letter: no file and no drawing of its own.
+  bool is_letter_tile(const std::string& name);
+  /// The names asked for so far that got only that tile, in name order.
+  std::vector<std::string> letter_tiles() const;
 
  private:
   struct Entry {
     std::unique_ptr<Image> image;
     bool from_file = false;
+    bool letter_tile = false;
   };
   struct File {
     std::string path;
@@ -126,6 +136,9 @@ class Art {
 /// The procedural drawing alone (no file lookup, no cache); `kind_elements` as in set_kind_elements.
 Image draw_procedural(const std::string& name, const std::vector<int>& kind_elements = {},
                       const std::vector<int>& enemy_elements = {});
+/// Whether the procedural artist has a drawing of this name's own, rather than the tile with its first letter
+/// (an "icon_<word>" without a symbol for its word counts as such a tile).
+bool has_drawing(const std::string& name);
 
 /// Where a picture of this name and frame size has its origin (files and drawings alike).
 void art_origin(const std::string& name, int width, int height, int& xorigin, int& yorigin);

@@ -260,6 +260,19 @@ Image monstruo_image(int kind, int element) {
   return to_image({pintar_monstruo(m, 0), pintar_monstruo(m, 1)}, kSize / 2, kSize / 2);
 }
 
+// A kind outside the table: the grey shadow of a ghostly monster, so a bad number still shows a fitting foe.
+Image sombra() {
+  Monstruo m = monstruo_de(0, 5);
+  m.c = colores(8, 0);
+  m.c.glow = rgb(236, 236, 250);
+  m.body = 1;
+  m.eyes = 0;
+  m.mouth = 1;
+  m.extra = 0;
+  m.face_y = m.yt + m.bh * 0.36;
+  return to_image({pintar_monstruo(m, 0), pintar_monstruo(m, 1)}, kSize / 2, kSize / 2);
+}
+
 // The decoy egg: a cracked egg with eyes glaring through the crack.
 Image huevo_senuelo() {
   std::vector<Painter> frames;
@@ -398,6 +411,7 @@ std::optional<Image> draw_battle(std::string_view name, const std::vector<int>& 
   constexpr std::string_view enemy = "enemy_", fx = "battle_fx_";
   if (name == "enemy_egg") return huevo_senuelo();
   if (name == "enemy_dragon") return dragon();
+  if (name == "enemy_unknown") return sombra();
   if (name.substr(0, enemy.size()) == enemy) {
     const int kind = parse_number(name.substr(enemy.size()));
     if (kind < 0) return std::nullopt;

@@ -20,6 +20,8 @@ void element_symbol(paint::Painter& p, int element, double cx, double cy, double
 std::optional<Image> draw_creature(std::string_view name, const std::vector<int>& kind_elements);
 /// Buttons, arrows, dots, cursor, bar and header pieces, gauges, hearts, food, "icon_<word>", "element".
 std::optional<Image> draw_ui(std::string_view name);
+/// Whether "icon_<word>" shows a symbol of its own for the word (else its first letter).
+bool icon_has_symbol(std::string_view word);
 /// "item_<id>".
 std::optional<Image> draw_item(std::string_view name);
 /// Theme layers and run backgrounds: "bg_...", "bgs_...", "bgc_...".

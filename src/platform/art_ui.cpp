@@ -358,6 +358,233 @@ void sym_map(Painter& p, double cx, double cy, double r, Col c) {
   uncut(p);
 }
 
+// ---- The first run's zone emblems and answer pictures ----
+
+void sym_meadow(Painter& p, double cx, double cy, double r, Col c) {
+  // Two rolling hills, a flower on the nearer one and a note in the air: the meadow that sings.
+  p.fill([&](double x, double y) {
+    double hills = std::min(sd_ellipse(x, y, cx - r * 0.45, cy + r * 0.95, r * 0.75, r * 0.5),
+                            sd_ellipse(x, y, cx + r * 0.45, cy + r * 1.0, r * 0.8, r * 0.62));
+    return std::max(hills, y - (cy + r * 0.9));
+  }, cx - r, cy, cx + r, cy + r, c);
+  const double fx = cx + r * 0.35, fy = cy - r * 0.2;
+  p.capsule(fx, fy, fx, cy + r * 0.45, r * 0.07, c);
+  for (int i = 0; i < 5; ++i) {
+    double a = i * 2 * kPi / 5 - kPi / 2;
+    p.circle(fx + std::cos(a) * r * 0.24, fy + std::sin(a) * r * 0.24, r * 0.17, c);
+  }
+  cut(p);
+  p.circle(fx, fy, r * 0.09, c);
+  uncut(p);
+  p.ellipse(cx - r * 0.62, cy - r * 0.02, r * 0.17, r * 0.13, c);
+  p.capsule(cx - r * 0.48, cy - r * 0.05, cx - r * 0.48, cy - r * 0.72, r * 0.06, c);
+  p.capsule(cx - r * 0.48, cy - r * 0.72, cx - r * 0.22, cy - r * 0.55, r * 0.07, c);
+}
+void sym_peak(Painter& p, double cx, double cy, double r, Col c) {
+  // A summit under a star, its snow line cut out.
+  p.triangle({cx - r * 0.95, cy + r * 0.8}, {cx + r * 0.7, cy + r * 0.8}, {cx - r * 0.15, cy - r * 0.45}, c);
+  p.triangle({cx + r * 0.05, cy + r * 0.8}, {cx + r * 0.95, cy + r * 0.8}, {cx + r * 0.5, cy + r * 0.1}, c);
+  cut(p);
+  p.capsule(cx - r * 0.55, cy + r * 0.16, cx - r * 0.32, cy + r * 0.02, r * 0.06, c);
+  p.capsule(cx - r * 0.32, cy + r * 0.02, cx - r * 0.15, cy + r * 0.16, r * 0.06, c);
+  p.capsule(cx - r * 0.15, cy + r * 0.16, cx + r * 0.02, cy + r * 0.02, r * 0.06, c);
+  p.capsule(cx + r * 0.02, cy + r * 0.02, cx + r * 0.22, cy + r * 0.14, r * 0.06, c);
+  uncut(p);
+  p.fill([&](double x, double y) { return sd_star(x, y, cx + r * 0.55, cy - r * 0.58, r * 0.34, 0.42); },
+         cx + r * 0.1, cy - r, cx + r, cy - r * 0.15, c);
+}
+void sym_forest(Painter& p, double cx, double cy, double r, Col c) {
+  // Three firs and the tiny bodies drifting between them.
+  auto tree = [&](double tx, double top, double w) {
+    const double h = cy + r * 0.62 - top;
+    p.triangle({tx - w, top + h * 0.55}, {tx + w, top + h * 0.55}, {tx, top}, c);
+    p.triangle({tx - w * 1.2, top + h}, {tx + w * 1.2, top + h}, {tx, top + h * 0.25}, c);
+    p.rrect(tx - w * 0.22, top + h - 1, tx + w * 0.22, cy + r * 0.9, 0.5, c);
+  };
+  tree(cx - r * 0.55, cy - r * 0.2, r * 0.3);
+  tree(cx + r * 0.55, cy - r * 0.2, r * 0.3);
+  tree(cx, cy - r * 0.85, r * 0.38);
+  p.circle(cx - r * 0.78, cy - r * 0.62, r * 0.1, c);
+  p.circle(cx + r * 0.72, cy - r * 0.75, r * 0.12, c);
+  p.circle(cx + r * 0.35, cy - r * 0.45, r * 0.07, c);
+}
+void sym_chocolate(Painter& p, double cx, double cy, double r, Col c) {
+  // A bar of squares with one corner bitten off.
+  p.set_xf(Xf::rotate_about(cx, cy, -0.35));
+  p.fill([&](double x, double y) {
+    double bar = sd_rrect(x, y, cx - r * 0.55, cy - r * 0.85, cx + r * 0.55, cy + r * 0.85, r * 0.12);
+    double bite = sd_circle(x, y, cx + r * 0.55, cy - r * 0.85, r * 0.32);
+    return std::max(bar, -bite);
+  }, cx - r * 1.2, cy - r * 1.2, cx + r * 1.2, cy + r * 1.2, c);
+  cut(p);
+  p.capsule(cx, cy - r * 0.72, cx, cy + r * 0.72, r * 0.05, c);
+  for (int i = -1; i <= 1; i += 2) p.capsule(cx - r * 0.45, cy + i * r * 0.3, cx + r * 0.45, cy + i * r * 0.3, r * 0.05, c);
+  uncut(p);
+  p.reset_xf();
+}
+void sym_cream(Painter& p, double cx, double cy, double r, Col c) {
+  // A swirl of whipped cream in a cup.
+  p.polygon({{cx - r * 0.75, cy + r * 0.15}, {cx + r * 0.75, cy + r * 0.15}, {cx + r * 0.5, cy + r * 0.9},
+             {cx - r * 0.5, cy + r * 0.9}},
+            c);
+  p.ellipse(cx, cy - r * 0.02, r * 0.72, r * 0.26, c);
+  p.ellipse(cx, cy - r * 0.34, r * 0.52, r * 0.22, c);
+  p.ellipse(cx, cy - r * 0.6, r * 0.32, r * 0.18, c);
+  p.triangle({cx - r * 0.16, cy - r * 0.66}, {cx + r * 0.16, cy - r * 0.66}, {cx + r * 0.08, cy - r * 0.95}, c);
+  cut(p);
+  p.capsule(cx - r * 0.7, cy + r * 0.16, cx + r * 0.7, cy + r * 0.16, r * 0.06, c);
+  p.capsule(cx - r * 0.46, cy - r * 0.17, cx + r * 0.46, cy - r * 0.17, r * 0.045, c);
+  p.capsule(cx - r * 0.28, cy - r * 0.46, cx + r * 0.28, cy - r * 0.46, r * 0.04, c);
+  uncut(p);
+}
+
+// ---- The adventure and mission pages ----
+
+void sym_dragon(Painter& p, double cx, double cy, double r, Col c) {
+  // A dragon's head from the front: long horns, finned cheeks, slanted eyes and nostrils cut out.
+  p.polygon({{cx - r * 0.5, cy - r * 0.4}, {cx + r * 0.5, cy - r * 0.4}, {cx + r * 0.45, cy + r * 0.3},
+             {cx + r * 0.22, cy + r * 0.9}, {cx - r * 0.22, cy + r * 0.9}, {cx - r * 0.45, cy + r * 0.3}},
+            c);
+  for (int side = -1; side <= 1; side += 2) {
+    p.triangle({cx + side * r * 0.48, cy - r * 0.3}, {cx + side * r * 0.18, cy - r * 0.42},
+               {cx + side * r * 0.8, cy - r * 1.0}, c);
+    p.triangle({cx + side * r * 0.44, cy - r * 0.15}, {cx + side * r * 0.4, cy + r * 0.3},
+               {cx + side * r * 0.98, cy + r * 0.02}, c);
+  }
+  cut(p);
+  for (int side = -1; side <= 1; side += 2) {
+    p.capsule(cx + side * r * 0.34, cy - r * 0.14, cx + side * r * 0.12, cy + r * 0.02, r * 0.075, c);
+    p.circle(cx + side * r * 0.1, cy + r * 0.64, r * 0.055, c);
+  }
+  uncut(p);
+}
+void sym_medal(Painter& p, double cx, double cy, double r, Col c) {
+  // A medal on its ribbon, a star struck in it.
+  p.polygon({{cx - r * 0.6, cy - r * 0.95}, {cx - r * 0.25, cy - r * 0.95}, {cx + r * 0.05, cy - r * 0.2},
+             {cx - r * 0.3, cy - r * 0.2}},
+            c);
+  p.polygon({{cx + r * 0.6, cy - r * 0.95}, {cx + r * 0.25, cy - r * 0.95}, {cx - r * 0.05, cy - r * 0.2},
+             {cx + r * 0.3, cy - r * 0.2}},
+            c);
+  p.fill([&](double x, double y) {
+    return std::max(sd_circle(x, y, cx, cy + r * 0.3, r * 0.6),
+                    -sd_star(x, y, cx, cy + r * 0.32, r * 0.38, 0.42));
+  }, cx - r, cy - r * 0.4, cx + r, cy + r, c);
+}
+
+// The ten missions' places, in the order of the list: the valley farm, the shadow cave, the lake, the windmill,
+// the temple of light, the great tree, the harbour, the mines, the cliff's whirlwind and the volcano.
+void sym_barn(Painter& p, double cx, double cy, double r, Col c) {
+  p.polygon({{cx - r * 0.8, cy - r * 0.15}, {cx, cy - r * 0.85}, {cx + r * 0.8, cy - r * 0.15},
+             {cx + r * 0.8, cy + r * 0.8}, {cx - r * 0.8, cy + r * 0.8}},
+            c);
+  cut(p);
+  p.rrect(cx - r * 0.32, cy + r * 0.1, cx + r * 0.32, cy + r * 0.8, 0.5, c);
+  p.circle(cx, cy - r * 0.32, r * 0.13, c);
+  uncut(p);
+  p.capsule(cx - r * 0.3, cy + r * 0.12, cx + r * 0.3, cy + r * 0.78, r * 0.06, c);
+  p.capsule(cx + r * 0.3, cy + r * 0.12, cx - r * 0.3, cy + r * 0.78, r * 0.06, c);
+}
+void sym_cave(Painter& p, double cx, double cy, double r, Col c) {
+  p.fill([&](double x, double y) {
+    double rock = std::max(sd_ellipse(x, y, cx, cy + r * 0.8, r * 0.95, r * 1.45), y - (cy + r * 0.8));
+    double mouth = std::max(sd_ellipse(x, y, cx, cy + r * 0.8, r * 0.45, r * 0.85), y - (cy + r * 0.8));
+    return std::max(rock, -mouth);
+  }, cx - r, cy - r, cx + r, cy + r, c);
+  p.ellipse(cx - r * 0.15, cy + r * 0.35, r * 0.07, r * 0.1, c);
+  p.ellipse(cx + r * 0.15, cy + r * 0.35, r * 0.07, r * 0.1, c);
+}
+void sym_lake(Painter& p, double cx, double cy, double r, Col c) {
+  for (int i = 0; i < 3; ++i) {
+    double y = cy - r * 0.5 + i * r * 0.5;
+    for (int k = 0; k < 3; ++k) {
+      double x = cx - r * 0.6 + k * r * 0.6;
+      p.fill([&](double px, double py) { return sd_arc(px, py, x, y + r * 0.2, r * 0.3, 1.2, r * 0.08, false); },
+             x - r * 0.4, y - r * 0.25, x + r * 0.4, y + r * 0.3, c);
+    }
+  }
+}
+void sym_windmill(Painter& p, double cx, double cy, double r, Col c) {
+  p.polygon({{cx - r * 0.22, cy - r * 0.1}, {cx + r * 0.22, cy - r * 0.1}, {cx + r * 0.38, cy + r * 0.9},
+             {cx - r * 0.38, cy + r * 0.9}},
+            c);
+  for (int i = 0; i < 4; ++i) {
+    double a = kPi / 4 + i * kPi / 2;
+    double ex = cx + std::cos(a) * r * 0.85, ey = cy - r * 0.25 + std::sin(a) * r * 0.85;
+    p.capsule(cx, cy - r * 0.25, ex, ey, r * 0.08, c);
+    double nx = -std::sin(a) * r * 0.16, ny = std::cos(a) * r * 0.16;
+    p.polygon({{cx + std::cos(a) * r * 0.3, cy - r * 0.25 + std::sin(a) * r * 0.3},
+               {ex, ey},
+               {ex + nx, ey + ny},
+               {cx + std::cos(a) * r * 0.3 + nx, cy - r * 0.25 + std::sin(a) * r * 0.3 + ny}},
+              c);
+  }
+  cut(p);
+  p.rrect(cx - r * 0.1, cy + r * 0.55, cx + r * 0.1, cy + r * 0.9, 0.5, c);
+  uncut(p);
+}
+void sym_temple(Painter& p, double cx, double cy, double r, Col c) {
+  p.triangle({cx - r * 0.9, cy - r * 0.3}, {cx + r * 0.9, cy - r * 0.3}, {cx, cy - r * 0.85}, c);
+  p.rrect(cx - r * 0.85, cy - r * 0.3, cx + r * 0.85, cy - r * 0.15, 0.3, c);
+  for (int i = 0; i < 4; ++i) {
+    double x = cx - r * 0.6 + i * r * 0.4;
+    p.rrect(x - r * 0.09, cy - r * 0.1, x + r * 0.09, cy + r * 0.65, 0.3, c);
+  }
+  p.rrect(cx - r * 0.95, cy + r * 0.7, cx + r * 0.95, cy + r * 0.88, 0.3, c);
+  cut(p);
+  p.circle(cx, cy - r * 0.5, r * 0.1, c);
+  uncut(p);
+}
+void sym_tree(Painter& p, double cx, double cy, double r, Col c) {
+  p.circle(cx, cy - r * 0.35, r * 0.5, c);
+  p.circle(cx - r * 0.45, cy - r * 0.05, r * 0.35, c);
+  p.circle(cx + r * 0.45, cy - r * 0.05, r * 0.35, c);
+  p.polygon({{cx - r * 0.16, cy}, {cx + r * 0.16, cy}, {cx + r * 0.22, cy + r * 0.7}, {cx - r * 0.22, cy + r * 0.7}}, c);
+  // The roots spread under the ground.
+  p.capsule(cx - r * 0.2, cy + r * 0.65, cx - r * 0.75, cy + r * 0.9, r * 0.08, c);
+  p.capsule(cx + r * 0.2, cy + r * 0.65, cx + r * 0.75, cy + r * 0.9, r * 0.08, c);
+  p.capsule(cx, cy + r * 0.65, cx, cy + r * 0.95, r * 0.08, c);
+}
+void sym_anchor(Painter& p, double cx, double cy, double r, Col c) {
+  p.fill([&](double x, double y) { return std::fabs(sd_circle(x, y, cx, cy - r * 0.7, r * 0.17)) - r * 0.06; },
+         cx - r * 0.3, cy - r, cx + r * 0.3, cy - r * 0.4, c);
+  p.capsule(cx, cy - r * 0.5, cx, cy + r * 0.8, r * 0.09, c);
+  p.capsule(cx - r * 0.4, cy - r * 0.3, cx + r * 0.4, cy - r * 0.3, r * 0.08, c);
+  p.fill([&](double x, double y) { return sd_arc(x, y, cx, cy + r * 0.1, r * 0.68, 1.1, r * 0.09, true); },
+         cx - r, cy - r * 0.2, cx + r, cy + r, c);
+  p.triangle({cx - r * 0.78, cy + r * 0.2}, {cx - r * 0.45, cy + r * 0.3}, {cx - r * 0.7, cy - r * 0.05}, c);
+  p.triangle({cx + r * 0.78, cy + r * 0.2}, {cx + r * 0.45, cy + r * 0.3}, {cx + r * 0.7, cy - r * 0.05}, c);
+}
+void sym_pick(Painter& p, double cx, double cy, double r, Col c) {
+  p.capsule(cx - r * 0.65, cy + r * 0.8, cx + r * 0.35, cy - r * 0.3, r * 0.1, c);
+  p.fill([&](double x, double y) { return sd_arc(x, y, cx + r * 0.45, cy + r * 0.2, r * 0.85, 0.75, r * 0.11, false); },
+         cx - r, cy - r, cx + r, cy + r * 0.2, c);
+  p.fill([&](double x, double y) { return sd_star(x, y, cx + r * 0.55, cy + r * 0.55, r * 0.3, 0.45, 4); },
+         cx + r * 0.2, cy + r * 0.2, cx + r * 0.9, cy + r * 0.9, c);
+}
+void sym_whirl(Painter& p, double cx, double cy, double r, Col c) {
+  // A funnel of wind narrowing down to its tail.
+  const double widths[4] = {0.85, 0.62, 0.42, 0.25};
+  for (int i = 0; i < 4; ++i) {
+    double y = cy - r * 0.7 + i * r * 0.4;
+    double x = cx + (i % 2 ? r * 0.1 : -r * 0.05);
+    p.capsule(x - r * widths[i], y, x + r * widths[i], y, r * 0.1, c);
+  }
+  p.capsule(cx + r * 0.05, cy + r * 0.55, cx - r * 0.1, cy + r * 0.9, r * 0.09, c);
+}
+void sym_volcano(Painter& p, double cx, double cy, double r, Col c) {
+  p.polygon({{cx - r * 0.95, cy + r * 0.85}, {cx - r * 0.25, cy - r * 0.2}, {cx + r * 0.25, cy - r * 0.2},
+             {cx + r * 0.95, cy + r * 0.85}},
+            c);
+  for (int i = -1; i <= 1; ++i)
+    p.capsule(cx + i * r * 0.15, cy - r * 0.35, cx + i * r * 0.45, cy - r * 0.85, r * 0.08, c);
+  cut(p);
+  p.polygon({{cx - r * 0.22, cy - r * 0.2}, {cx + r * 0.22, cy - r * 0.2}, {cx + r * 0.05, cy + r * 0.35},
+             {cx - r * 0.1, cy + r * 0.05}},
+            c);
+  uncut(p);
+}
+
 struct SymbolEntry {
   std::string_view word;
   SymbolFn fn;
@@ -464,6 +691,24 @@ const SymbolEntry kSymbols[] = {
     {"adventure", sym_compass, rgb(90, 160, 150)},
     {"map", sym_map, rgb(150, 170, 90)},
     {"dungeon", sym_map, rgb(150, 170, 90)},
+    {"meadow", sym_meadow, rgb(112, 184, 96)},
+    {"peak", sym_peak, rgb(96, 108, 196)},
+    {"forest", sym_forest, rgb(56, 136, 104)},
+    {"chocolate", sym_chocolate, rgb(128, 78, 52)},
+    {"cream", sym_cream, rgb(228, 150, 170)},
+    {"dragon", sym_dragon, rgb(176, 64, 86)},
+    {"gold", sym_medal, rgb(222, 170, 40)},
+    {"silver", sym_medal, rgb(150, 160, 178)},
+    {"mission_1", sym_barn, rgb(196, 100, 76)},
+    {"mission_2", sym_cave, rgb(96, 84, 132)},
+    {"mission_3", sym_lake, rgb(72, 148, 210)},
+    {"mission_4", sym_windmill, rgb(170, 140, 92)},
+    {"mission_5", sym_temple, rgb(214, 168, 60)},
+    {"mission_6", sym_tree, rgb(84, 150, 84)},
+    {"mission_7", sym_anchor, rgb(60, 110, 170)},
+    {"mission_8", sym_pick, rgb(120, 112, 124)},
+    {"mission_9", sym_whirl, rgb(110, 186, 190)},
+    {"mission_10", sym_volcano, rgb(206, 84, 56)},
 };
 
 const SymbolEntry* find_symbol(std::string_view word) {
@@ -716,7 +961,42 @@ Image info_panel() {
   return to_image({p}, 0, 0);
 }
 
+// The backup's result over the profile button: a save disk with a green tick, or with a red cross when the copy
+// failed.
+Image backup_icon(bool saved) {
+  constexpr int s = 24;
+  Painter p(s, s);
+  const Col disk = rgb(92, 124, 184);
+  p.outlined([&](double x, double y) {
+    return std::max(sd_rrect(x, y, 1.5, 1.5, 19.5, 20.5, 2.5), (x - y) - 14.5);
+  }, 0, 0, 21, 22, disk, kLine, 1.2);
+  p.rrect(5, 2.5, 14, 8.5, 1, rgb(240, 244, 252));
+  p.rrect(6, 13, 15, 20, 1, shade(disk, -0.45));
+  const Col badge = saved ? rgb(84, 176, 96) : rgb(214, 76, 76);
+  p.outlined([&](double x, double y) { return sd_circle(x, y, 17.5, 17.5, 5.6); }, 11, 11, 24, 24, badge, kWhite,
+             1.3);
+  if (saved) {
+    p.capsule(15, 17.6, 16.9, 19.6, 0.9, kWhite);
+    p.capsule(16.9, 19.6, 20.2, 15.6, 0.9, kWhite);
+  } else {
+    p.capsule(15.3, 15.3, 19.7, 19.7, 0.9, kWhite);
+    p.capsule(19.7, 15.3, 15.3, 19.7, 0.9, kWhite);
+  }
+  return to_image({p}, 0, 0);
+}
+
+// The strip along the bottom of the rooms that place it: a quiet band, its origin at its bottom-left corner.
+Image bottom_strip() {
+  constexpr int w = 288, h = 21;
+  Painter p(w, h);
+  p.vgradient(rgb(40, 46, 64, 200), rgb(24, 28, 40, 230));
+  p.rrect(0, 0, w, 1, 0, alpha(kWhite, 70));
+  return to_image({p}, 0, h);
+}
+
 }  // namespace
+
+bool icon_has_symbol(std::string_view word) { return symbol_for(word) != nullptr; }
 
 std::optional<Image> draw_ui(std::string_view name) {
   if (name == "button") return button_frame();
@@ -739,6 +1019,9 @@ std::optional<Image> draw_ui(std::string_view name) {
   if (name == "bar_shop") return bar_button(sym_shop);
   if (name == "bar_profile") return bar_button(sym_user);
   if (name == "bar_home") return bar_button(sym_home);
+  if (name == "backup_saved") return backup_icon(true);
+  if (name == "backup_failed") return backup_icon(false);
+  if (name == "anuncio_strip") return bottom_strip();
   constexpr std::string_view icon = "icon_";
   if (name.substr(0, icon.size()) == icon && name.size() > icon.size()) return icon_tile(name.substr(icon.size()));
   return std::nullopt;

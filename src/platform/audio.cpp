@@ -149,17 +149,53 @@ std::vector<std::uint8_t> wav_image(const std::vector<std::int16_t>& pcm) {
   return b;
 }
 
+// The drivers to try, in SDL's order, when the user chose none. ALSA, and sndio that falls back on it, only
+// where ALSA has a device or a configuration: without one they print a page of errors before they fail.
+// Never the file and null drivers.
+std::vector<std::string> audio_drivers() {
+  if (const char* chosen = SDL_getenv("SDL_AUDIODRIVER"); chosen && *chosen) return {chosen};
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  bool alsa = fs::exists("/etc/asound.conf", ec);
+  if (const char* home = SDL_getenv("HOME")) alsa = alsa || fs::exists(fs::path(home) / ".asoundrc", ec);
+  for (fs::directory_iterator it("/dev/snd", ec), end; !alsa && !ec && it != end; it.increment(ec))
+    alsa = it->path().filename().string().rfind("pcm", 0) == 0;
+  const bool sndio = alsa || SDL_getenv("AUDIODEVICE");
+  std::vector<std::string> out;
+  for (int i = 0; i < SDL_GetNumAudioDrivers(); ++i) {
+    std::string d = SDL_GetAudioDriver(i);
+    if (d == "disk" || d == "dummy" || (d == "alsa" && !alsa) || (d == "sndio" && !sndio)) continue;
+    out.push_back(d);
+  }
+  return out;
+}
+
+// Opens the first driver that gives a device; false (and nothing left open) when none does.
+bool open_device() {
+  for (const auto& d : audio_drivers()) {
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, d.c_str());
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) continue;
+    Mix_Init(MIX_INIT_OGG);
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0) return true;
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+  return false;
+}
+
+// The SDL2_mixer back end. The device opens on the second frame (or the first sound), so the window shows its
+// first frame at once; the sounds are made one a frame after that, and a sound played before its turn is made
+// on the spot. Without a device it keeps the silent back end's state.
 class MixerAudio final : public LoggedAudio {
  public:
   static constexpr int kChannels = 16;
 
-  explicit MixerAudio(const std::string& assets_dir) : channels_(kChannels) {
-    Mix_AllocateChannels(kChannels);
-    for (int s : sound_numbers())
-      if (Mix_Chunk* c = load(assets_dir, s)) chunks_[s] = c;
+  explicit MixerAudio(std::string assets_dir) : assets_dir_(std::move(assets_dir)), channels_(kChannels) {
+    to_make_ = sound_numbers();
   }
 
   ~MixerAudio() override {
+    if (state_ != State::Open) return;
     Mix_HaltChannel(-1);
     for (auto& [s, c] : chunks_) Mix_FreeChunk(c);
     Mix_CloseAudio();
@@ -172,18 +208,22 @@ class MixerAudio final : public LoggedAudio {
 
   void play(int s, bool loop, int priority) override {
     log_.push_back(play_entry(s, loop));
-    auto it = chunks_.find(s);
-    if (it == chunks_.end()) return;
+    open();
+    if (state_ == State::Off) return silent_.play(s, loop, priority);
+    Mix_Chunk* chunk = this->chunk(s);
+    if (!chunk) return;
     int ch = free_channel();
     if (ch < 0) ch = channel_to_take(priority);
     if (ch < 0) return;
     Mix_HaltChannel(ch);
     Mix_Volume(ch, volume(gains_.of(s)));
-    if (Mix_PlayChannel(ch, it->second, loop ? -1 : 0) < 0) return;
+    if (Mix_PlayChannel(ch, chunk, loop ? -1 : 0) < 0) return;
     channels_[ch] = {s, priority, ++started_};
   }
 
   bool is_playing(int s) const override {
+    if (state_ == State::Off) return silent_.is_playing(s);
+    if (state_ != State::Open) return false;
     for (int ch = 0; ch < kChannels; ++ch)
       if (channels_[ch].sound == s && Mix_Playing(ch)) return true;
     return false;
@@ -191,14 +231,17 @@ class MixerAudio final : public LoggedAudio {
 
   void pause(int s) override {
     log_.push_back("pause " + std::to_string(s));
+    if (state_ == State::Off) silent_.pause(s);
     for_channels(s, [](int ch) { Mix_Pause(ch); });
   }
   void resume(int s) override {
     log_.push_back("resume " + std::to_string(s));
+    if (state_ == State::Off) silent_.resume(s);
     for_channels(s, [](int ch) { Mix_Resume(ch); });
   }
   void stop(int s) override {
     log_.push_back("stop " + std::to_string(s));
+    if (state_ == State::Off) silent_.stop(s);
     for_channels(s, [this](int ch) {
       Mix_HaltChannel(ch);
       channels_[ch] = {};
@@ -206,11 +249,14 @@ class MixerAudio final : public LoggedAudio {
   }
   void stop_all() override {
     log_.push_back("stop all");
+    if (state_ == State::Off) silent_.stop_all();
+    if (state_ != State::Open) return;
     Mix_HaltChannel(-1);
     std::fill(channels_.begin(), channels_.end(), Channel{});
   }
 
  private:
+  enum class State { Waiting, Open, Off };
   struct Channel {
     int sound = -1;
     int priority = 0;
@@ -219,10 +265,31 @@ class MixerAudio final : public LoggedAudio {
 
   static int volume(double gain) { return static_cast<int>(std::lround(gain * MIX_MAX_VOLUME)); }
 
-  static Mix_Chunk* load(const std::string& assets_dir, int s) {
-    if (!assets_dir.empty()) {
+  void open() {
+    if (state_ != State::Waiting) return;
+    if (open_device()) {
+      state_ = State::Open;
+      Mix_AllocateChannels(kChannels);
+      return;
+    }
+    state_ = State::Off;
+    std::fprintf(stderr, "audio: no sound device, the sound is off\n");
+  }
+
+  // The sound's chunk, made now when its turn has not come yet; null when it cannot be made.
+  Mix_Chunk* chunk(int s) {
+    auto it = chunks_.find(s);
+    if (it != chunks_.end()) return it->second;
+    std::erase(to_make_, s);
+    Mix_Chunk* c = load(s);
+    chunks_[s] = c;
+    return c;
+  }
+
+  Mix_Chunk* load(int s) const {
+    if (!assets_dir_.empty()) {
       for (const char* ext : {".wav", ".ogg"}) {
-        auto path = std::filesystem::path(assets_dir) / "sounds" / (std::to_string(s) + ext);
+        auto path = std::filesystem::path(assets_dir_) / "sounds" / (std::to_string(s) + ext);
         std::error_code ec;
         if (!std::filesystem::is_regular_file(path, ec)) continue;
         // The file is closed here: the mixer leaves it open (and its handle allocated) when it cannot read it.
@@ -234,12 +301,14 @@ class MixerAudio final : public LoggedAudio {
                      Mix_GetError());
       }
     }
+    if (!is_known_sound(s)) return nullptr;
     auto image = wav_image(synthesise(s));
     return Mix_LoadWAV_RW(SDL_RWFromConstMem(image.data(), static_cast<int>(image.size())), 1);
   }
 
   template <class F>
   void for_channels(int s, F f) {
+    if (state_ != State::Open) return;
     for (int ch = 0; ch < kChannels; ++ch)
       if (channels_[ch].sound == s) f(ch);
   }
@@ -268,11 +337,21 @@ class MixerAudio final : public LoggedAudio {
     for_channels(s, [v](int ch) { Mix_Volume(ch, v); });
   }
 
-  void advance(double) override {
+  void advance(double seconds) override {
+    // The first frame goes out before anything of the sound is done.
+    if (++updates_ < 2) return;
+    open();
+    if (state_ == State::Off) return silent_.update(seconds);
     for (int ch = 0; ch < kChannels; ++ch)
       if (channels_[ch].sound >= 0 && !Mix_Playing(ch)) channels_[ch] = {};
+    if (!to_make_.empty()) chunk(to_make_.front());
   }
 
+  std::string assets_dir_;
+  State state_ = State::Waiting;
+  long updates_ = 0;
+  SilentAudio silent_;
+  std::vector<int> to_make_;
   std::map<int, Mix_Chunk*> chunks_;
   std::vector<Channel> channels_;
   long started_ = 0;
@@ -283,14 +362,6 @@ class MixerAudio final : public LoggedAudio {
 std::unique_ptr<Audio> make_silent_audio() { return std::make_unique<SilentAudio>(); }
 
 std::unique_ptr<Audio> make_mixer_audio(const std::string& assets_dir) {
-  // Without a device the game plays on in silence.
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return make_silent_audio();
-  Mix_Init(MIX_INIT_OGG);
-  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-    Mix_Quit();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return make_silent_audio();
-  }
   return std::make_unique<MixerAudio>(assets_dir);
 }
 

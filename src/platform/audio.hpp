@@ -1,4 +1,4 @@
-// Sound effects and music tracks by number. No sound files ship: missing ones are synthesised at start-up.
+// Sound effects and music tracks by number. No sound files ship: missing ones are synthesised.
 #pragma once
 #include <map>
 #include <memory>
@@ -34,7 +34,8 @@ class Audio {
 
 /// Silent back end that keeps the same state (what plays, paused, gain) for headless runs.
 std::unique_ptr<Audio> make_silent_audio();
-/// SDL2_mixer back end; falls back to silent when no audio device opens. `assets` holds optional sounds/.
+/// SDL2_mixer back end; plays silent (saying so once) when no audio device opens. `assets` holds optional
+/// sounds/. The device opens at the second update or the first play, and the sounds are made one an update.
 std::unique_ptr<Audio> make_mixer_audio(const std::string& assets_dir);
 
 }  // namespace platform

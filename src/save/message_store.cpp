@@ -2,13 +2,19 @@
 #include "save/message_store.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <deque>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "platform/clock.hpp"
 #include "platform/save_area.hpp"
 #include "platform/settings.hpp"
+#include "save/base64.hpp"
 #include "save/hashed_names.hpp"
 #include "save/secure_hash.hpp"
+#include "save/text_bounds.hpp"
 
 namespace qm {
 
@@ -18,17 +24,70 @@ namespace {
 constexpr double kMaxId = 9007199254740992.0;  // 2^53: beyond it id + 1 is id again
 constexpr int kAvisos = 21;                     // rows of the rescue-centre notice table
 
-// The fields of a gift or a text between its type and its read flag, in file order.
-constexpr const char* kCamposMensaje[] = {"message_es_",     "message_en_",      "message_attached_",
-                                          "message_got_",    "message_sender_",  "message_body_es_",
-                                          "message_body_en_"};
-bool es_numero(std::string_view prefix) { return prefix == "message_got_"; }
+// The fields of a message in file order. A gift or a text holds the seven from its titles to its English body;
+// a local notice holds its notice number instead.
+enum Campo { kTipo, kEs, kEn, kAdjunto, kCogido, kRemitente, kCuerpoEs, kCuerpoEn, kAviso, kLeido, kCaduca, kFecha,
+             kCampos };
+constexpr const char* kPrefijo[kCampos] = {
+    "message_type_",   "message_es_",      "message_en_",      "message_attached_", "message_got_",
+    "message_sender_", "message_body_es_", "message_body_en_", "message_localid_",  "message_read_",
+    "message_expires_", "message_date_"};
+
+bool numerico(int c) { return c == kTipo || c == kCogido || c == kAviso || c == kLeido || c == kCaduca || c == kFecha; }
+
+// Whether a message of the type (above 0, or not) holds the field.
+bool tiene(int c, bool servidor) {
+  if (c == kAviso) return !servidor;
+  if (c >= kEs && c <= kCuerpoEn) return servidor;
+  return true;
+}
+
+// The fields in the byte order of their prefixes, the order the file's JSON text holds them in.
+const std::array<int, kCampos>& campos_en_orden() {
+  static const std::array<int, kCampos> orden = [] {
+    std::array<int, kCampos> o{};
+    for (int i = 0; i < kCampos; ++i) o[static_cast<std::size_t>(i)] = i;
+    std::sort(o.begin(), o.end(), [](int x, int y) { return std::string_view(kPrefijo[x]) < kPrefijo[y]; });
+    return o;
+  }();
+  return orden;
+}
+
+// The field a key names, with the id's text after the prefix; -1 for a key of no message field.
+int campo_de(std::string_view key, std::string_view& sufijo) {
+  constexpr std::string_view kRaiz = "message_";
+  if (key.size() <= kRaiz.size() || key.substr(0, kRaiz.size()) != kRaiz) return -1;
+  for (int c = 0; c < kCampos; ++c) {
+    const std::string_view p = kPrefijo[c];
+    if (p[kRaiz.size()] == key[kRaiz.size()] && key.substr(0, p.size()) == p) {
+      sufijo = key.substr(p.size());
+      return c;
+    }
+  }
+  return -1;
+}
+
+// The position a key "message_" + n names (n as the file writes it); -1 for any other key.
+long long posicion_de(std::string_view key) {
+  constexpr std::string_view kRaiz = "message_";
+  if (key.size() <= kRaiz.size() || key.size() > kRaiz.size() + 15 || key.substr(0, kRaiz.size()) != kRaiz) return -1;
+  const std::string_view d = key.substr(kRaiz.size());
+  if (d.size() > 1 && d[0] == '0') return -1;
+  long long n = 0;
+  for (char ch : d) {
+    if (ch < '0' || ch > '9') return -1;
+    n = n * 10 + (ch - '0');
+  }
+  return n;
+}
 
 double numero_de(const json& v) {
   if (v.is_number()) return v.get<double>();
   if (v.is_string()) return qx_numero(v.get_ref<const std::string&>()).value_or(0);
   return 0;
 }
+
+bool escalar(const json& v) { return v.is_number() || v.is_string(); }
 
 bool id_valido(double id) { return id >= 0 && id < kMaxId && id == std::floor(id); }
 
@@ -41,9 +100,76 @@ void sanear_siguiente(BuzonMensajes& b) {
   b.vpt_lastID = next;
 }
 
+// 0 to n - 1 in the byte order of their decimal texts: 0, 1, 10, 100, ..., 11, ..., 2, ...
+template <class F>
+void en_orden_de_texto(std::size_t n, F&& f) {
+  if (n == 0) return;
+  f(std::size_t{0});
+  std::size_t cur = 1;
+  for (std::size_t i = 1; i < n; ++i) {
+    f(cur);
+    if (cur * 10 < n) {
+      cur *= 10;
+    } else {
+      while (cur % 10 == 9 || cur + 1 >= n) cur /= 10;
+      cur += 1;
+    }
+  }
+}
+
+// The listed ids by the text their keys end in. Whole ids of a plausible size are found by their number, the
+// rest (a tampered file's) by their text.
+class IndiceIds {
+ public:
+  explicit IndiceIds(std::size_t listados) : limite_(4 * listados + 1024) {}
+
+  std::size_t anadir(double id) {
+    if (id >= 0 && id < static_cast<double>(limite_) && id == std::floor(id)) {
+      const auto k = static_cast<std::size_t>(id);
+      if (k >= por_numero_.size()) por_numero_.resize(std::max(k + 1, por_numero_.size() * 2), -1);
+      if (por_numero_[k] < 0) por_numero_[k] = static_cast<long long>(total_++);
+      return static_cast<std::size_t>(por_numero_[k]);
+    }
+    textos_.push_back(qx_texto(id));
+    const auto [it, nuevo] = por_texto_.emplace(textos_.back(), total_);
+    if (nuevo) ++total_;
+    else textos_.pop_back();
+    return it->second;
+  }
+
+  /// The entry whose text a key ends in, or -1.
+  long long buscar(std::string_view sufijo) const {
+    const long long k = entero(sufijo);
+    if (k >= 0 && static_cast<std::size_t>(k) < limite_)
+      return static_cast<std::size_t>(k) < por_numero_.size() ? por_numero_[static_cast<std::size_t>(k)] : -1;
+    if (por_texto_.empty()) return -1;
+    const auto it = por_texto_.find(sufijo);
+    return it == por_texto_.end() ? -1 : static_cast<long long>(it->second);
+  }
+
+  std::size_t size() const { return total_; }
+
+  /// A whole number written as the text form writes it (no sign, no leading zero), or -1.
+  static long long entero(std::string_view s) {
+    if (s.empty() || s.size() > 15 || (s.size() > 1 && s[0] == '0')) return -1;
+    long long n = 0;
+    for (char ch : s) {
+      if (ch < '0' || ch > '9') return -1;
+      n = n * 10 + (ch - '0');
+    }
+    return n;
+  }
+
+ private:
+  std::size_t limite_;
+  std::size_t total_ = 0;
+  std::vector<long long> por_numero_;
+  std::deque<std::string> textos_;
+  std::unordered_map<std::string_view, std::size_t> por_texto_;
+};
+
 void escribir(ContextoBuzon& c) {
-  json map = qx_messages_map_create(c.archivos, c.buzon, c.IDR);
-  qx_save(c.archivos.save, kMensajesFile, qx_map_encode(map));
+  qx_save(c.archivos.save, kMensajesFile, qx_messages_map_create(c.archivos, c.buzon, c.IDR));
 }
 
 // The older notice list: a count, then a notice number and a read flag per notice.
@@ -58,6 +184,107 @@ void leer_lista_avisos(LectorBase64& in, Tareas& t) {
     if (numero >= 0 && numero < kAvisos && numero == std::floor(numero)) t.anadir(numero, leido);
   }
 }
+
+// What one pass over the file's members gathers for the load.
+struct Leido {
+  struct Valor {
+    ValorMapa v;
+    bool presente = false;
+  };
+  explicit Leido(std::size_t bytes) : limite(bytes / 8 + 16) {}
+  Valor rescuer_id, last_id, messages_n, secure_hash;
+  std::vector<std::pair<long long, ValorMapa>> posiciones;
+  // The fields of every id text the file names: whole ids of a size the file can hold by their number, the
+  // rest by their text.
+  std::size_t limite;
+  std::vector<long long> por_numero;
+  std::unordered_map<std::string_view, std::size_t> por_texto;
+  std::vector<std::array<Valor, kCampos>> campos;
+  std::unordered_set<std::string_view> otras;
+  std::size_t claves = 0;  // distinct keys
+
+  std::size_t entrada(std::string_view sufijo) {
+    const long long k = IndiceIds::entero(sufijo);
+    if (k >= 0 && static_cast<std::size_t>(k) < limite) {
+      const auto i = static_cast<std::size_t>(k);
+      if (i >= por_numero.size()) por_numero.resize(std::min(limite, std::max(i + 1, por_numero.size() * 2)), -1);
+      if (por_numero[i] < 0) {
+        por_numero[i] = static_cast<long long>(campos.size());
+        campos.emplace_back();
+      }
+      return static_cast<std::size_t>(por_numero[i]);
+    }
+    const auto [it, nuevo] = por_texto.emplace(sufijo, campos.size());
+    if (nuevo) campos.emplace_back();
+    return it->second;
+  }
+  /// The entry of an id, or -1 when the file names no field of it.
+  long long buscar(double id) const {
+    if (id >= 0 && id < static_cast<double>(limite) && id == std::floor(id)) {
+      const auto i = static_cast<std::size_t>(id);
+      return i < por_numero.size() ? por_numero[i] : -1;
+    }
+    if (por_texto.empty()) return -1;
+    const auto it = por_texto.find(qx_texto(id));
+    return it == por_texto.end() ? -1 : static_cast<long long>(it->second);
+  }
+};
+
+// The texts gathered are views into the reader's input and store: the reader outlives them.
+bool leer_miembros(LectorMapa& r, Leido& l) {
+  std::string_view key;
+  ValorMapa v;
+  std::size_t repetidas = 0;
+  auto poner = [&](Leido::Valor& slot) {
+    if (slot.presente) ++repetidas;
+    slot = {v, true};
+  };
+  while (r.siguiente(key, v)) {
+    ++l.claves;
+    std::string_view sufijo;
+    if (key == "rescuer_id") poner(l.rescuer_id);
+    else if (key == "last_id") poner(l.last_id);
+    else if (key == "messages_n") poner(l.messages_n);
+    else if (key == "secure_hash") poner(l.secure_hash);
+    else if (const long long n = posicion_de(key); n >= 0) l.posiciones.emplace_back(n, v);
+    else if (const int c = campo_de(key, sufijo); c >= 0) poner(l.campos[l.entrada(sufijo)][static_cast<std::size_t>(c)]);
+    else if (!l.otras.insert(key).second) ++repetidas;
+  }
+  if (!r.fin()) return false;
+  // Positions named twice: counted once (the later one wins where they are placed).
+  std::stable_sort(l.posiciones.begin(), l.posiciones.end(),
+                   [](const auto& x, const auto& y) { return x.first < y.first; });
+  for (std::size_t i = 1; i < l.posiciones.size(); ++i)
+    if (l.posiciones[i].first == l.posiciones[i - 1].first) ++repetidas;
+  l.claves -= repetidas;
+  return true;
+}
+
+// The hashed reads: a value's text form enters the hash; an absent value gives 0 or "".
+double leer_real(HashSeguro& h, const ValorMapa* v) {
+  if (!v || !v->escalar()) return 0;
+  if (v->tipo == ValorMapa::Tipo::texto) {
+    h.texto(v->texto);
+    return qx_numero(v->texto).value_or(0);
+  }
+  h.numero(v->numero);
+  return v->numero;
+}
+
+std::string_view leer_texto(HashSeguro& h, const ValorMapa* v, std::deque<std::string>& propios) {
+  if (!v || !v->escalar()) return {};
+  const std::string_view t = v->tipo == ValorMapa::Tipo::texto ? v->texto : propios.emplace_back(qx_texto(v->numero));
+  h.texto(t);
+  return t;
+}
+
+// One id text the list names, with what the load keeps of it.
+struct Listado {
+  std::string sufijo;
+  bool servidor = false;
+  std::array<double, kCampos> numeros{};
+  std::array<std::string_view, kCampos> textos{};
+};
 }  // namespace
 
 void Tareas::anadir(double numero, double leido_flag) {
@@ -69,40 +296,68 @@ void Tareas::anadir(double numero, double leido_flag) {
   tareas = static_cast<int>(tarea.size());
 }
 
-json qx_messages_map_create(Archivos& a, const BuzonMensajes& b, double IDR) {
-  std::string& code = a.estado.secureSaveCode;
-  code.clear();
-  json map = json::object();
-  const json& m = b.messages_map;
-  auto valor = [&](const std::string& key) -> const json* {
-    if (!m.is_object()) return nullptr;
-    auto it = m.find(key);
-    return it == m.end() ? nullptr : &*it;
-  };
-  auto campo = [&](std::string_view prefix, double id) {
-    std::string key = qx_key(prefix, id);
-    if (const json* v = valor(key)) qx_map_add_value(map, code, key, *v);
-  };
-  qx_map_add(map, code, "rescuer_id", IDR);
-  qx_map_add(map, code, "last_id", b.vpt_lastID);
-  qx_map_add(map, code, "messages_n", static_cast<double>(b.vpt_messages.size()));
-  for (std::size_t n = 0; n < b.vpt_messages.size(); ++n) {
-    double id = b.vpt_messages[n];
-    qx_map_add(map, code, qx_key("message_", static_cast<double>(n)), id);
-    const json* t = valor(qx_key("message_type_", id));
-    double type = t ? numero_de(*t) : 0;
-    campo("message_type_", id);
-    if (type > 0) {
-      for (const char* p : kCamposMensaje) campo(p, id);
-    } else {
-      campo("message_localid_", id);
-    }
-    campo("message_read_", id);
-    campo("message_expires_", id);
-    campo("message_date_", id);
+std::string qx_messages_map_create(Archivos& a, const BuzonMensajes& b, double IDR) {
+  const json::object_t vacio;
+  const json::object_t& m = b.messages_map.is_object() ? b.messages_map.get_ref<const json::object_t&>() : vacio;
+  const std::vector<double>& ids = b.vpt_messages;
+  const std::size_t n = ids.size();
+
+  // Every listed id by the text its keys end in; ids that print alike share their keys.
+  IndiceIds indice(n);
+  std::vector<std::size_t> de_posicion(n);
+  for (std::size_t p = 0; p < n; ++p) de_posicion[p] = indice.anadir(ids[p]);
+  const std::size_t u_total = indice.size();
+
+  // The types first (their keys sort last), so one walk of the store in key order writes every field.
+  std::vector<char> servidor(u_total, 0);
+  constexpr std::string_view kTipoClave = "message_type_";
+  for (auto it = m.lower_bound(kTipoClave); it != m.end() && it->first.starts_with(kTipoClave); ++it) {
+    const long long u = indice.buscar(std::string_view(it->first).substr(kTipoClave.size()));
+    if (u >= 0) servidor[static_cast<std::size_t>(u)] = numero_de(it->second) > 0;
   }
-  qx_map_seal(map, code, a.settings.get("salt.messages"));
-  return map;
+
+  EscritorMapa w(m.size() * 64);
+  w.numero("last_id", b.vpt_lastID);
+  en_orden_de_texto(n, [&](std::size_t p) { w.numero(qx_key("message_", static_cast<double>(p)), ids[p]); });
+  std::vector<ValorMapa> valores(u_total * kCampos);
+  std::deque<std::string> limpios;  // texts mended to well-formed UTF-8, as they are stored
+  for (const auto& [key, valor] : m) {
+    std::string_view sufijo;
+    const int c = campo_de(key, sufijo);
+    if (c < 0 || !escalar(valor)) continue;
+    const long long u = indice.buscar(sufijo);
+    if (u < 0 || !tiene(c, servidor[static_cast<std::size_t>(u)])) continue;
+    ValorMapa& v = valores[static_cast<std::size_t>(u) * kCampos + static_cast<std::size_t>(c)];
+    if (valor.is_number()) {
+      v.tipo = ValorMapa::Tipo::numero;
+      v.numero = valor.get<double>();
+      w.numero(key, v.numero);
+    } else {
+      v.tipo = ValorMapa::Tipo::texto;
+      v.texto = valor.get_ref<const std::string&>();
+      if (!es_utf8(v.texto)) v.texto = limpios.emplace_back(texto_utf8(v.texto));
+      w.texto(key, v.texto);
+    }
+  }
+
+  // The hash input, in the file's own order.
+  HashSeguro h;
+  h.numero(IDR);
+  h.numero(b.vpt_lastID);
+  h.numero(static_cast<double>(n));
+  for (std::size_t p = 0; p < n; ++p) {
+    h.numero(ids[p]);
+    const std::size_t u = de_posicion[p];
+    for (std::size_t c = 0; c < kCampos; ++c) {
+      const ValorMapa& v = valores[u * kCampos + c];
+      if (v.tipo == ValorMapa::Tipo::numero) h.numero(v.numero);
+      else if (v.tipo == ValorMapa::Tipo::texto) h.texto(v.texto);
+    }
+  }
+  w.numero("messages_n", static_cast<double>(n));
+  w.numero("rescuer_id", IDR);
+  w.texto("secure_hash", h.cerrar(a.settings.get("salt.messages")));
+  return w.cerrar();
 }
 
 bool qx_messages_map_load(Archivos& a, BuzonMensajes& b, double IDR, std::string_view path) {
@@ -112,50 +367,89 @@ bool qx_messages_map_load(Archivos& a, BuzonMensajes& b, double IDR, std::string
 }
 
 bool qx_messages_map_load_text(Archivos& a, BuzonMensajes& b, double IDR, std::string_view text) {
-  auto map = qx_map_decode(text);
-  if (!map) return false;
-  std::string& code = a.estado.secureSaveCode;
-  code.clear();
+  auto bytes = base64_decode(primera_linea(text));
+  if (!bytes) return false;
+  LectorMapa r(*bytes);
+  Leido l(bytes->size());
+  if (!leer_miembros(r, l)) return false;
+
   b.vpt_messages.clear();
   b.messages_map = json::object();
   auto rechazar = [&] {
     b.vpt_messages.clear();
-    b.messages_map = json::object();
     sanear_siguiente(b);
     return false;
   };
-  if (qx_map_load_real(*map, code, "rescuer_id") != IDR) return rechazar();
-  b.vpt_lastID = qx_map_load_real(*map, code, "last_id");
-  double n = qx_map_load_real(*map, code, "messages_n");
-  // Every listed message has a key of its own, so the map's size bounds the count.
-  int count = n > 0 ? static_cast<int>(std::min(std::floor(n), static_cast<double>(map->size()))) : 0;
-  json& m = b.messages_map;
-  for (int i = 0; i < count; ++i) {
-    double id = qx_map_load_real(*map, code, qx_key("message_", i));
+  auto de = [](const Leido::Valor& v) { return v.presente ? &v.v : nullptr; };
+  HashSeguro h;
+  if (leer_real(h, de(l.rescuer_id)) != IDR) return rechazar();
+  b.vpt_lastID = leer_real(h, de(l.last_id));
+  const double n = leer_real(h, de(l.messages_n));
+  // Every listed message has a key of its own, so the count of keys bounds the count.
+  const std::size_t count =
+      n > 0 ? static_cast<std::size_t>(std::min(std::floor(n), static_cast<double>(l.claves))) : 0;
+  std::vector<const ValorMapa*> posicion(count, nullptr);
+  for (const auto& [p, v] : l.posiciones)
+    if (p < static_cast<long long>(count)) posicion[static_cast<std::size_t>(p)] = &v;
+
+  // Each id text once: ids listed twice, or printing alike, read (and hash) the same fields again.
+  std::vector<Listado> lista;
+  lista.reserve(std::min(count, l.campos.size() + 16));
+  std::vector<long long> listado_de(l.campos.size(), -1);
+  std::unordered_map<std::string, std::size_t> sin_campos;
+  std::deque<std::string> propios;
+  Listado repetido;
+  b.vpt_messages.reserve(count);
+  for (std::size_t p = 0; p < count; ++p) {
+    const double id = leer_real(h, posicion[p]);
     b.vpt_messages.push_back(id);
-    auto real = [&](std::string_view prefix) {
-      std::string key = qx_key(prefix, id);
-      double v = qx_map_load_real(*map, code, key);
-      m[key] = v;
-      return v;
-    };
-    auto texto = [&](std::string_view prefix) {
-      std::string key = qx_key(prefix, id);
-      m[key] = qx_map_load_string(*map, code, key);
-    };
-    if (real("message_type_") > 0) {
-      for (const char* p : kCamposMensaje) {
-        if (es_numero(p)) real(p);
-        else texto(p);
+    const long long e = l.buscar(id);
+    Listado* x = &repetido;
+    if (e >= 0 && listado_de[static_cast<std::size_t>(e)] < 0) {
+      listado_de[static_cast<std::size_t>(e)] = static_cast<long long>(lista.size());
+      x = &lista.emplace_back();
+      x->sufijo = qx_texto(id);
+    } else if (e < 0) {
+      std::string sufijo = qx_texto(id);
+      if (sin_campos.emplace(sufijo, lista.size()).second) {
+        x = &lista.emplace_back();
+        x->sufijo = std::move(sufijo);
       }
-    } else {
-      real("message_localid_");
     }
-    real("message_read_");
-    real("message_expires_");
-    real("message_date_");
+    const std::array<Leido::Valor, kCampos>* campos = e >= 0 ? &l.campos[static_cast<std::size_t>(e)] : nullptr;
+    auto campo = [&](int c) { return campos ? de((*campos)[static_cast<std::size_t>(c)]) : nullptr; };
+    x->numeros[kTipo] = leer_real(h, campo(kTipo));
+    x->servidor = x->numeros[kTipo] > 0;
+    for (int c = kTipo + 1; c < kCampos; ++c) {
+      if (!tiene(c, x->servidor)) continue;
+      const auto i = static_cast<std::size_t>(c);
+      if (numerico(c)) x->numeros[i] = leer_real(h, campo(c));
+      else x->textos[i] = leer_texto(h, campo(c), propios);
+    }
   }
-  if (!qx_map_check(*map, code, a.settings.get("salt.messages"))) return rechazar();
+  const Leido::Valor& sello = l.secure_hash;
+  const std::string esperado = h.cerrar(a.settings.get("salt.messages"));
+  if (!sello.presente || !sello.v.escalar() ||
+      (sello.v.tipo == ValorMapa::Tipo::texto ? std::string(sello.v.texto) : qx_texto(sello.v.numero)) != esperado)
+    return rechazar();
+
+  // The store's map, built in key order so every key goes in at the end; outside texts keep their bound.
+  std::vector<const Listado*> orden;
+  orden.reserve(lista.size());
+  for (const Listado& x : lista) orden.push_back(&x);
+  std::sort(orden.begin(), orden.end(), [](const Listado* x, const Listado* y) { return x->sufijo < y->sufijo; });
+  auto& mapa = b.messages_map.get_ref<json::object_t&>();
+  std::string key;
+  for (int c : campos_en_orden()) {
+    const auto i = static_cast<std::size_t>(c);
+    const std::string_view prefijo = kPrefijo[c];
+    for (const Listado* x : orden) {
+      if (!tiene(c, x->servidor)) continue;
+      key.assign(prefijo).append(x->sufijo);
+      if (numerico(c)) mapa.emplace_hint(mapa.end(), key, x->numeros[i]);
+      else mapa.emplace_hint(mapa.end(), key, acotar_texto(x->textos[i]));
+    }
+  }
   sanear_siguiente(b);
   return true;
 }

@@ -72,9 +72,10 @@ inline constexpr const char* kTareasLegacy = "savedtaks";
 void qx_message_add(ContextoBuzon& c, const FichaMensaje& m);
 /// Writes the file from the store and refreshes the clock.
 void qx_messages_sync(ContextoBuzon& c);
-/// The file's map built from the store, with its hash.
-nlohmann::json qx_messages_map_create(Archivos& a, const BuzonMensajes& b, double IDR);
+/// The file's one line built from the store, with its hash, written straight in the file's order.
+std::string qx_messages_map_create(Archivos& a, const BuzonMensajes& b, double IDR);
 /// Loads the file into the store; true only when it is accepted (on refusal nothing of it stays in the store).
+/// Texts are kept to their bound.
 bool qx_messages_map_load(Archivos& a, BuzonMensajes& b, double IDR, std::string_view path);
 /// The same from a file's text.
 bool qx_messages_map_load_text(Archivos& a, BuzonMensajes& b, double IDR, std::string_view text);

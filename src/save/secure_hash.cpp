@@ -7,6 +7,8 @@
 #include <charconv>
 #include <cstdint>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 
 #include "platform/save_area.hpp"
 #include "save/base64.hpp"
@@ -86,32 +88,40 @@ std::string qx_hash(std::string_view input, std::string_view salt) {
   return sha1_hex(all);
 }
 
+namespace {
+// The length of the well-formed UTF-8 sequence at text[i], or 0 when none starts there.
+std::size_t secuencia_utf8(std::string_view s, std::size_t i) {
+  auto b = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
+  const unsigned char c = b(i);
+  std::size_t n = 0;
+  unsigned lo = 0x80, hi = 0xBF;  // the allowed range of the second byte
+  if (c < 0x80) return 1;
+  if (c >= 0xC2 && c <= 0xDF) n = 2;
+  else if (c >= 0xE0 && c <= 0xEF) {
+    n = 3;
+    if (c == 0xE0) lo = 0xA0;
+    if (c == 0xED) hi = 0x9F;
+  } else if (c >= 0xF0 && c <= 0xF4) {
+    n = 4;
+    if (c == 0xF0) lo = 0x90;
+    if (c == 0xF4) hi = 0x8F;
+  }
+  if (n == 0 || i + n > s.size()) return 0;
+  for (std::size_t k = 1; k < n; ++k) {
+    const unsigned char d = b(i + k);
+    if (k == 1 ? (d < lo || d > hi) : (d < 0x80 || d > 0xBF)) return 0;
+  }
+  return n;
+}
+}  // namespace
+
 std::string texto_utf8(std::string_view s) {
   std::string out;
   out.reserve(s.size());
   std::size_t i = 0;
   while (i < s.size()) {
-    auto b = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
-    unsigned char c = b(i);
-    std::size_t n = 0;
-    unsigned lo = 0x80, hi = 0xBF;  // the allowed range of the second byte
-    if (c < 0x80) n = 1;
-    else if (c >= 0xC2 && c <= 0xDF) n = 2;
-    else if (c >= 0xE0 && c <= 0xEF) {
-      n = 3;
-      if (c == 0xE0) lo = 0xA0;
-      if (c == 0xED) hi = 0x9F;
-    } else if (c >= 0xF0 && c <= 0xF4) {
-      n = 4;
-      if (c == 0xF0) lo = 0x90;
-      if (c == 0xF4) hi = 0x8F;
-    }
-    bool ok = n > 0 && i + n <= s.size();
-    for (std::size_t k = 1; ok && k < n; ++k) {
-      unsigned char d = b(i + k);
-      if (k == 1 ? (d < lo || d > hi) : (d < 0x80 || d > 0xBF)) ok = false;
-    }
-    if (ok) {
+    const std::size_t n = secuencia_utf8(s, i);
+    if (n > 0) {
       out.append(s.substr(i, n));
       i += n;
     } else {
@@ -120,6 +130,19 @@ std::string texto_utf8(std::string_view s) {
     }
   }
   return out;
+}
+
+bool es_utf8(std::string_view s) {
+  for (std::size_t i = 0; i < s.size();) {
+    if (static_cast<unsigned char>(s[i]) < 0x80) {
+      ++i;
+      continue;
+    }
+    const std::size_t n = secuencia_utf8(s, i);
+    if (n == 0) return false;
+    i += n;
+  }
+  return true;
 }
 
 void qx_map_add(json& map, std::string& code, std::string_view key, double value) {
@@ -242,6 +265,451 @@ std::optional<double> LectorLineas::siguiente() {
 bool LectorLineas::comprobar(std::string_view salt) {
   if (pos_ >= lineas_.size()) return false;
   return lineas_[pos_++] == qx_hash(code_, salt);
+}
+
+// ---- The hash in pieces
+
+struct HashSeguro::Contexto {
+  EVP_MD_CTX* md = nullptr;
+};
+
+HashSeguro::HashSeguro() : ctx_(new Contexto{EVP_MD_CTX_new()}) { EVP_DigestInit_ex(ctx_->md, EVP_sha1(), nullptr); }
+
+HashSeguro::~HashSeguro() {
+  EVP_MD_CTX_free(ctx_->md);
+  delete ctx_;
+}
+
+void HashSeguro::vaciar() {
+  if (n_ > 0) EVP_DigestUpdate(ctx_->md, buf_.data(), n_);
+  n_ = 0;
+}
+
+void HashSeguro::texto(std::string_view s) {
+  if (s.size() > buf_.size() - n_) {
+    vaciar();
+    if (s.size() >= buf_.size()) {
+      EVP_DigestUpdate(ctx_->md, s.data(), s.size());
+      return;
+    }
+  }
+  std::memcpy(buf_.data() + n_, s.data(), s.size());
+  n_ += s.size();
+}
+
+std::string HashSeguro::cerrar(std::string_view salt) {
+  texto(salt);
+  vaciar();
+  unsigned char md[EVP_MAX_MD_SIZE];
+  unsigned int len = 0;
+  EVP_DigestFinal_ex(ctx_->md, md, &len);
+  static const char* hex = "0123456789abcdef";
+  std::string out;
+  out.reserve(len * 2);
+  for (unsigned int i = 0; i < len; ++i) {
+    out += hex[md[i] >> 4];
+    out += hex[md[i] & 15];
+  }
+  return out;
+}
+
+// ---- Writing a map-form line straight from its pairs
+
+EscritorMapa::EscritorMapa(std::size_t previsto) {
+  out_.reserve(previsto / 3 * 4 + 8);
+  json('{');
+}
+
+// Encodes the whole 3-byte groups gathered; the 0 to 2 bytes left wait for the next.
+void EscritorMapa::volcar() {
+  const std::size_t n = n_ / 3 * 3;
+  base64_encode_into(out_, std::string_view(buf_.data(), n));
+  std::memmove(buf_.data(), buf_.data() + n, n_ - n);
+  n_ -= n;
+}
+
+void EscritorMapa::json(std::string_view s) {
+  while (!s.empty()) {
+    const std::size_t cabe = std::min(s.size(), buf_.size() - n_);
+    std::memcpy(buf_.data() + n_, s.data(), cabe);
+    n_ += cabe;
+    s.remove_prefix(cabe);
+    if (n_ >= kBloque) volcar();
+  }
+}
+
+namespace {
+// A text as the JSON writer escapes it: quote, backslash and control characters, the others as they are.
+template <class Out>
+void escapar(Out&& out, std::string_view s) {
+  static const char* hex = "0123456789abcdef";
+  std::size_t desde = 0;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    const auto c = static_cast<unsigned char>(s[i]);
+    if (c >= 0x20 && c != '"' && c != '\\') continue;
+    out(s.substr(desde, i - desde));
+    desde = i + 1;
+    switch (c) {
+      case '"': out("\\\""); break;
+      case '\\': out("\\\\"); break;
+      case '\b': out("\\b"); break;
+      case '\t': out("\\t"); break;
+      case '\n': out("\\n"); break;
+      case '\f': out("\\f"); break;
+      case '\r': out("\\r"); break;
+      default: {
+        const char u[6] = {'\\', 'u', '0', '0', hex[c >> 4], hex[c & 15]};
+        out(std::string_view(u, 6));
+      }
+    }
+  }
+  out(s.substr(desde));
+}
+}  // namespace
+
+void EscritorMapa::clave(std::string_view key) {
+  if (!primero_) json(',');
+  primero_ = false;
+  json('"');
+  escapar([this](std::string_view p) { json(p); }, key);
+  json("\":");
+}
+
+void EscritorMapa::numero(std::string_view key, double v) {
+  clave(key);
+  if (!std::isfinite(v)) {
+    json("null");
+    return;
+  }
+  std::array<char, 64> buf{};
+  char* end = nlohmann::detail::to_chars(buf.data(), buf.data() + buf.size(), v);
+  json(std::string_view(buf.data(), static_cast<std::size_t>(end - buf.data())));
+}
+
+void EscritorMapa::texto(std::string_view key, std::string_view v) {
+  clave(key);
+  json('"');
+  escapar([this](std::string_view p) { json(p); }, v);
+  json('"');
+}
+
+std::string EscritorMapa::cerrar() {
+  json('}');
+  base64_encode_into(out_, std::string_view(buf_.data(), n_));
+  n_ = 0;
+  return std::move(out_);
+}
+
+// ---- Reading a map-form object member by member
+
+LectorMapa::LectorMapa(std::string_view json_text) : t_(json_text) {}
+
+bool LectorMapa::fallo() {
+  error_ = true;
+  return false;
+}
+
+void LectorMapa::blancos() {
+  while (pos_ < t_.size()) {
+    const char c = t_[pos_];
+    if (c != ' ' && c != '\t' && c != '\n' && c != '\r') return;
+    ++pos_;
+  }
+}
+
+bool LectorMapa::literal(std::string_view palabra) {
+  if (t_.substr(pos_, palabra.size()) != palabra) return false;
+  pos_ += palabra.size();
+  return true;
+}
+
+namespace {
+int hex_de(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+void poner_utf8(std::string& out, std::uint32_t cp) {
+  if (cp < 0x80) {
+    out += static_cast<char>(cp);
+  } else if (cp < 0x800) {
+    out += static_cast<char>(0xC0 | (cp >> 6));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else if (cp < 0x10000) {
+    out += static_cast<char>(0xE0 | (cp >> 12));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (cp >> 18));
+    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  }
+}
+}  // namespace
+
+// At the opening quote. A text without escapes is a view into the input.
+bool LectorMapa::cadena(std::string_view& out) {
+  const std::size_t inicio = ++pos_;
+  while (pos_ < t_.size()) {
+    const auto c = static_cast<unsigned char>(t_[pos_]);
+    if (c == '"') {
+      out = t_.substr(inicio, pos_ - inicio);
+      ++pos_;
+      return true;
+    }
+    if (c == '\\') return cadena_escapada(inicio, out);
+    if (c < 0x20) return false;
+    if (c < 0x80) {
+      ++pos_;
+      continue;
+    }
+    const std::size_t n = secuencia_utf8(t_, pos_);
+    if (n == 0) return false;
+    pos_ += n;
+  }
+  return false;
+}
+
+bool LectorMapa::cadena_escapada(std::size_t inicio, std::string_view& out) {
+  // Decoded texts are never longer than their escaped form, so the store never moves once reserved.
+  if (propio_.capacity() < t_.size()) propio_.reserve(t_.size());
+  const std::size_t desde = propio_.size();
+  propio_.append(t_.substr(inicio, pos_ - inicio));
+  auto cuatro = [&]() -> int {
+    if (pos_ + 4 > t_.size()) return -1;
+    int v = 0;
+    for (int k = 0; k < 4; ++k) {
+      const int h = hex_de(t_[pos_ + static_cast<std::size_t>(k)]);
+      if (h < 0) return -1;
+      v = v * 16 + h;
+    }
+    pos_ += 4;
+    return v;
+  };
+  while (pos_ < t_.size()) {
+    const auto c = static_cast<unsigned char>(t_[pos_]);
+    if (c == '"') {
+      out = std::string_view(propio_).substr(desde);
+      ++pos_;
+      return true;
+    }
+    if (c < 0x20) return false;
+    if (c == '\\') {
+      if (++pos_ >= t_.size()) return false;
+      const char e = t_[pos_++];
+      switch (e) {
+        case '"': propio_ += '"'; break;
+        case '\\': propio_ += '\\'; break;
+        case '/': propio_ += '/'; break;
+        case 'b': propio_ += '\b'; break;
+        case 'f': propio_ += '\f'; break;
+        case 'n': propio_ += '\n'; break;
+        case 'r': propio_ += '\r'; break;
+        case 't': propio_ += '\t'; break;
+        case 'u': {
+          const int a = cuatro();
+          if (a < 0) return false;
+          std::uint32_t cp = static_cast<std::uint32_t>(a);
+          if (a >= 0xD800 && a <= 0xDBFF) {
+            if (!literal("\\u")) return false;
+            const int b = cuatro();
+            if (b < 0xDC00 || b > 0xDFFF) return false;
+            cp = 0x10000 + ((static_cast<std::uint32_t>(a) - 0xD800) << 10) + (static_cast<std::uint32_t>(b) - 0xDC00);
+          } else if (a >= 0xDC00 && a <= 0xDFFF) {
+            return false;
+          }
+          poner_utf8(propio_, cp);
+          break;
+        }
+        default:
+          return false;
+      }
+      continue;
+    }
+    const std::size_t n = c < 0x80 ? 1 : secuencia_utf8(t_, pos_);
+    if (n == 0) return false;
+    propio_.append(t_.substr(pos_, n));
+    pos_ += n;
+  }
+  return false;
+}
+
+// A JSON number, converted as the JSON parser converts it: whole numbers through 64-bit integers, the others
+// (and whole numbers beyond them) as the nearest double; one beyond the double's range is refused.
+bool LectorMapa::numero(double& out) {
+  const std::size_t inicio = pos_;
+  auto digito = [&] { return pos_ < t_.size() && t_[pos_] >= '0' && t_[pos_] <= '9'; };
+  const bool negativo = pos_ < t_.size() && t_[pos_] == '-';
+  if (negativo) ++pos_;
+  if (!digito()) return false;
+  if (t_[pos_] == '0') {
+    ++pos_;
+  } else {
+    while (digito()) ++pos_;
+  }
+  bool entero = true;
+  if (pos_ < t_.size() && t_[pos_] == '.') {
+    ++pos_;
+    if (!digito()) return false;
+    while (digito()) ++pos_;
+    entero = false;
+  }
+  if (pos_ < t_.size() && (t_[pos_] == 'e' || t_[pos_] == 'E')) {
+    ++pos_;
+    if (pos_ < t_.size() && (t_[pos_] == '+' || t_[pos_] == '-')) ++pos_;
+    if (!digito()) return false;
+    while (digito()) ++pos_;
+    entero = false;
+  }
+  const std::string_view token = t_.substr(inicio, pos_ - inicio);
+  if (entero) {
+    const std::string_view cifras = negativo ? token.substr(1) : token;
+    std::uint64_t v = 0;
+    bool cabe = true;
+    for (char d : cifras) {
+      const auto x = static_cast<std::uint64_t>(d - '0');
+      if (v > (UINT64_MAX - x) / 10) {
+        cabe = false;
+        break;
+      }
+      v = v * 10 + x;
+    }
+    if (cabe && !negativo) {
+      out = static_cast<double>(v);
+      return true;
+    }
+    if (cabe && v <= (std::uint64_t{1} << 63)) {
+      out = v == 0 ? 0.0 : -static_cast<double>(v);  // "-0" is the whole number 0
+      return true;
+    }
+  }
+  auto r = std::from_chars(token.data(), token.data() + token.size(), out, std::chars_format::general);
+  if (r.ec == std::errc::result_out_of_range) {
+    const std::string copia(token);
+    out = std::strtod(copia.c_str(), nullptr);
+  } else if (r.ec != std::errc() || r.ptr != token.data() + token.size()) {
+    return false;
+  }
+  return std::isfinite(out);
+}
+
+// An object or array as a value: checked whole, kept only as present.
+bool LectorMapa::saltar_compuesto() {
+  std::vector<char> pila;
+  enum class Espera { valor_o_cierre, valor, coma_o_cierre, clave_o_cierre, clave } espera = Espera::valor;
+  std::string_view basura;
+  double numero_basura = 0;
+  while (true) {
+    blancos();
+    if (pos_ >= t_.size()) return false;
+    const char c = t_[pos_];
+    const bool objeto = !pila.empty() && pila.back() == '{';
+    if (espera == Espera::coma_o_cierre) {
+      if (c == ',') {
+        ++pos_;
+        espera = objeto ? Espera::clave : Espera::valor;
+        continue;
+      }
+      if (c != (objeto ? '}' : ']')) return false;
+      ++pos_;
+      pila.pop_back();
+      if (pila.empty()) return true;
+      espera = Espera::coma_o_cierre;
+      continue;
+    }
+    if (espera == Espera::clave_o_cierre || espera == Espera::clave) {
+      if (c == '}' && espera == Espera::clave_o_cierre) {
+        ++pos_;
+        pila.pop_back();
+        if (pila.empty()) return true;
+        espera = Espera::coma_o_cierre;
+        continue;
+      }
+      if (c != '"' || !cadena(basura)) return false;
+      blancos();
+      if (pos_ >= t_.size() || t_[pos_] != ':') return false;
+      ++pos_;
+      espera = Espera::valor;
+      continue;
+    }
+    // A value, or (just after an opening bracket) the array's close.
+    if (c == ']' && espera == Espera::valor_o_cierre) {
+      ++pos_;
+      pila.pop_back();
+      if (pila.empty()) return true;
+      espera = Espera::coma_o_cierre;
+      continue;
+    }
+    if (c == '{' || c == '[') {
+      pila.push_back(c);
+      ++pos_;
+      espera = c == '{' ? Espera::clave_o_cierre : Espera::valor_o_cierre;
+      continue;
+    }
+    bool ok = false;
+    if (c == '"') ok = cadena(basura);
+    else if (c == '-' || (c >= '0' && c <= '9')) ok = numero(numero_basura);
+    else ok = literal("true") || literal("false") || literal("null");
+    if (!ok) return false;
+    espera = Espera::coma_o_cierre;
+  }
+}
+
+bool LectorMapa::valor(ValorMapa& out) {
+  out = ValorMapa{};
+  if (pos_ >= t_.size()) return false;
+  const char c = t_[pos_];
+  if (c == '"') {
+    out.tipo = ValorMapa::Tipo::texto;
+    return cadena(out.texto);
+  }
+  if (c == '-' || (c >= '0' && c <= '9')) {
+    out.tipo = ValorMapa::Tipo::numero;
+    return numero(out.numero);
+  }
+  if (c == '{' || c == '[') return saltar_compuesto();
+  return literal("true") || literal("false") || literal("null");
+}
+
+bool LectorMapa::siguiente(std::string_view& key, ValorMapa& value) {
+  if (fin_ || error_) return false;
+  bool miembro = false;
+  if (!empezado_) {
+    empezado_ = true;
+    // A byte-order mark may open the text.
+    if (!t_.empty() && static_cast<unsigned char>(t_[0]) == 0xEF) {
+      if (t_.substr(0, 3) != "\xEF\xBB\xBF") return fallo();
+      pos_ = 3;
+    }
+    blancos();
+    if (pos_ >= t_.size() || t_[pos_] != '{') return fallo();
+    ++pos_;
+    blancos();
+    miembro = pos_ >= t_.size() || t_[pos_] != '}';
+    if (!miembro) ++pos_;
+  } else {
+    blancos();
+    if (pos_ >= t_.size() || (t_[pos_] != ',' && t_[pos_] != '}')) return fallo();
+    miembro = t_[pos_++] == ',';
+    blancos();
+  }
+  if (!miembro) {
+    // The object closed: only blanks may follow (the parser also takes a NUL as the input's end).
+    blancos();
+    if (pos_ < t_.size() && t_[pos_] != '\0') return fallo();
+    fin_ = true;
+    return false;
+  }
+  if (pos_ >= t_.size() || t_[pos_] != '"' || !cadena(key)) return fallo();
+  blancos();
+  if (pos_ >= t_.size() || t_[pos_] != ':') return fallo();
+  ++pos_;
+  blancos();
+  if (!valor(value)) return fallo();
+  return true;
 }
 
 }  // namespace qm

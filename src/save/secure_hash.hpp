@@ -3,6 +3,7 @@
 #pragma once
 #include <nlohmann/json.hpp>
 
+#include <array>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -43,6 +44,95 @@ std::string sha1_hex(std::string_view bytes);
 std::string qx_hash(std::string_view input, std::string_view salt);
 /// The text with every ill-formed UTF-8 sequence replaced by U+FFFD, so it hashes as it is stored.
 std::string texto_utf8(std::string_view text);
+/// Whether the text is well-formed UTF-8 (texto_utf8 leaves it as it is).
+bool es_utf8(std::string_view text);
+
+/// The hash of a file fed in pieces as they come: the same as qx_hash of the whole input and the salt, with no
+/// copy of the input kept.
+class HashSeguro {
+ public:
+  HashSeguro();
+  ~HashSeguro();
+  HashSeguro(const HashSeguro&) = delete;
+  HashSeguro& operator=(const HashSeguro&) = delete;
+  void texto(std::string_view s);
+  void numero(double v) { texto(qx_texto(v)); }
+  /// The hash of everything fed, then the salt; the hash is then spent.
+  std::string cerrar(std::string_view salt);
+
+ private:
+  void vaciar();
+  struct Contexto;
+  Contexto* ctx_;
+  std::array<char, 16384> buf_;
+  std::size_t n_ = 0;
+};
+
+/// The one line of a map-form file written straight from its pairs, with no map built: the same text as
+/// qx_map_encode of a map holding the same pairs. The pairs must come in the order the JSON text holds them,
+/// the byte order of their keys, each key once.
+class EscritorMapa {
+ public:
+  explicit EscritorMapa(std::size_t previsto = 0);
+  void numero(std::string_view key, double v);
+  /// A text that is well-formed UTF-8 (es_utf8).
+  void texto(std::string_view key, std::string_view v);
+  /// The base64 line.
+  std::string cerrar();
+
+ private:
+  void clave(std::string_view key);
+  void json(std::string_view s);
+  void json(char c) {
+    buf_[n_++] = c;
+    if (n_ >= kBloque) volcar();
+  }
+  void volcar();
+  /// The JSON text goes to base64 in blocks of whole 3-byte groups.
+  static constexpr std::size_t kBloque = 3 * 4096;
+  std::string out_;
+  std::array<char, kBloque + 64> buf_;
+  std::size_t n_ = 0;
+  bool primero_ = true;
+};
+
+/// One value of a map-form file's JSON object as LectorMapa meets it.
+struct ValorMapa {
+  /// `otro` is a null, a true or false, an object or an array: present, but neither a number nor a text.
+  enum class Tipo { otro, numero, texto } tipo = Tipo::otro;
+  double numero = 0;
+  std::string_view texto;
+  bool escalar() const { return tipo != Tipo::otro; }
+};
+
+/// Reads the JSON text of a map-form file member by member, in file order, with no map built. It accepts what
+/// the JSON parser accepts and gives the values it would give; where a key comes twice the parser keeps the
+/// later value, so a caller lets the later member win. Texts are views into the input or into the reader's own
+/// store, valid while both live.
+class LectorMapa {
+ public:
+  explicit LectorMapa(std::string_view json_text);
+  /// The next member; false at the object's end (fin()) or at the first fault (error()).
+  bool siguiente(std::string_view& key, ValorMapa& value);
+  bool fin() const { return fin_; }
+  bool error() const { return error_; }
+  /// How far into the text the reader is.
+  std::size_t posicion() const { return pos_; }
+
+ private:
+  bool cadena(std::string_view& out);
+  bool cadena_escapada(std::size_t inicio, std::string_view& out);
+  bool numero(double& out);
+  bool valor(ValorMapa& out);
+  bool saltar_compuesto();
+  bool literal(std::string_view palabra);
+  void blancos();
+  bool fallo();
+  std::string_view t_;
+  std::size_t pos_ = 0;
+  bool empezado_ = false, fin_ = false, error_ = false;
+  std::string propio_;
+};
 
 /// Appends the value's text form to the hash input and stores it; a key already present keeps its first value.
 void qx_map_add(nlohmann::json& map, std::string& code, std::string_view key, double value);

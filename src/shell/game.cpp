@@ -5,6 +5,7 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <chrono>
 #include <stdexcept>
 #include <thread>
@@ -91,6 +92,10 @@ Game::Game(GameOptions options)
     canvas_ = std::make_unique<engine::Canvas>(art, engine::kViewWidth,
                                                engine::view_height_for(device.display_w, device.display_h));
   } else {
+    // The software renderer starts at once and draws the small view quickly; a GL driver takes a tenth of a
+    // second or more to start, all of it before the first frame. SDL_RENDER_DRIVER still chooses another.
+    SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_DEFAULT);
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
       throw std::runtime_error(std::string("cannot start the display: ") + SDL_GetError());
     int ww = options_.display_w > 0 ? options_.display_w : 432;
@@ -163,10 +168,34 @@ bool window_to_view(SDL_Renderer* r, const engine::Canvas& c, int wx, int wy, do
 }
 }  // namespace
 
+void Game::set_window_icon() {
+  if (!window_) return;
+  // The egg every rescue starts from, cut to its drawn part and centred on a square.
+  const platform::Image& egg = art.image("creature_egg");
+  int x0 = egg.width, y0 = egg.height, x1 = -1, y1 = -1;
+  for (int y = 0; y < egg.height; ++y)
+    for (int x = 0; x < egg.width; ++x)
+      if (egg.rgba[(static_cast<std::size_t>(y) * egg.width + x) * 4 + 3] > 0) {
+        x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+      }
+  if (x1 < x0) return;
+  const int side = std::max(x1 - x0, y1 - y0) + 3;
+  SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!icon) return;
+  SDL_memset(icon->pixels, 0, static_cast<std::size_t>(icon->pitch) * side);
+  const int ox = (side - (x1 - x0 + 1)) / 2, oy = (side - (y1 - y0 + 1)) / 2;
+  for (int y = y0; y <= y1; ++y)
+    SDL_memcpy(static_cast<std::uint8_t*>(icon->pixels) + static_cast<std::size_t>(oy + y - y0) * icon->pitch + (ox * 4),
+               &egg.rgba[(static_cast<std::size_t>(y) * egg.width + x0) * 4], static_cast<std::size_t>(x1 - x0 + 1) * 4);
+  SDL_SetWindowIcon(window_, icon);
+  SDL_FreeSurface(icon);
+}
+
 int Game::run_window() {
   SDL_StartTextInput();
   auto next = std::chrono::steady_clock::now();
   bool quitting = false;
+  bool shown = false;
   while (!engine_->ended()) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
@@ -237,6 +266,11 @@ int Game::run_window() {
     }
     frame();
     canvas_->present(window_);
+    // The icon is drawn once the first frame is out.
+    if (!shown) {
+      shown = true;
+      set_window_icon();
+    }
     next += std::chrono::microseconds(1000000 / std::max(1, engine_->room_speed()));
     auto now = std::chrono::steady_clock::now();
     if (next > now) std::this_thread::sleep_until(next);

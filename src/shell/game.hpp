@@ -70,6 +70,8 @@ class Game {
   bool frame();
   /// The windowed loop until the game ends; returns the exit code.
   int run_window();
+  /// The window (null headless), for measuring it.
+  SDL_Window* window() const { return window_; }
 
   /// The engine date value "now" and friends go through the clock.
   platform::ManualClock* manual_clock() { return manual_clock_; }
@@ -96,6 +98,7 @@ class Game {
 
  private:
   void pump_replies();
+  void set_window_icon();
 
   GameOptions options_;
   std::unique_ptr<platform::Clock> clock_;

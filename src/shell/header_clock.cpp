@@ -33,7 +33,7 @@ constexpr double kCentro = 226;          // the clock's middle beside the inbox 
 constexpr double kCentroSolo = 242;      // the clock's middle with no inbox button
 constexpr double kAltoReloj = 14;        // the clock's top at its normal height
 constexpr double kSubido = 7;            // how far the clock moves up to make room below it
-constexpr double kBajoReloj = 26;        // the line beneath the clock
+constexpr double kBajoReloj = 21;        // the line beneath the clock
 constexpr double kXBuzon = 253, kYBuzon = 10;
 constexpr double kXSeguro = 272, kYSeguro = 0;
 

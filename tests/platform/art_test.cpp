@@ -195,6 +195,20 @@ TEST(Art, UnknownNamesStillGetAPicture) {
   EXPECT_EQ(art.image("zzz").xorigin, 0);
 }
 
+TEST(Art, ALetterTileIsReportedAndADrawingIsNot) {
+  Art art("");
+  for (const std::string n : {"zzz", "icon_zzz", "icon_very_zzz", "enemy_", "creature_abc"}) {
+    EXPECT_TRUE(art.is_letter_tile(n)) << n;
+    EXPECT_FALSE(platform::has_drawing(n)) << n;
+  }
+  for (const std::string n : {"button", "icon_heart", "icon_very_hungry", "icon_egg_care", "item_3", "bg_4",
+                              "creature_5_1", "enemy_12", "battle_fx_2_1"}) {
+    EXPECT_FALSE(art.is_letter_tile(n)) << n;
+    EXPECT_TRUE(platform::has_drawing(n)) << n;
+  }
+  EXPECT_EQ(art.letter_tiles(), (std::vector<std::string>{"creature_abc", "enemy_", "icon_very_zzz", "icon_zzz", "zzz"}));
+}
+
 // ---- Files in the assets folder ----
 
 class ArtFiles : public ::testing::Test {

@@ -132,6 +132,7 @@ TEST_F(MixerAudio, PlaysAndStopsOnTheDummyDriverOrFallsBack) {
 
 TEST_F(MixerAudio, EffectsTakeAChannelFromMusicNeverTheOtherWay) {
   auto a = platform::make_mixer_audio("");
+  a->play(1, true, 1);
   if (!device_open()) GTEST_SKIP() << "no audio device, not even the dummy one";
   for (int i = 0; i < 64; ++i) a->play(i % 2 ? 2 : 1, true, 1);
   a->play(5, false, 2);
@@ -142,6 +143,45 @@ TEST_F(MixerAudio, EffectsTakeAChannelFromMusicNeverTheOtherWay) {
   a->play(3, true, 1);
   EXPECT_TRUE(a->is_playing(3));
   EXPECT_TRUE(a->is_playing(2));
+}
+
+TEST_F(MixerAudio, TheDeviceWaitsForTheFirstFrameThenTheSoundsAreMadeOneAFrame) {
+  auto a = platform::make_mixer_audio("");
+  a->update(kFrame);
+  EXPECT_FALSE(device_open()) << "the first frame goes out before the sound starts";
+  a->update(kFrame);
+  if (!device_open()) GTEST_SKIP() << "no audio device, not even the dummy one";
+  // Every sound is ready after as many frames as there are sounds, and one played earlier is made on the spot.
+  a->play(18, true, 1);
+  EXPECT_TRUE(a->is_playing(18));
+  for (std::size_t i = 0; i < platform::sound_numbers().size(); ++i) a->update(kFrame);
+  for (int s : platform::sound_numbers()) {
+    a->play(s, false, 2);
+    EXPECT_TRUE(a->is_playing(s)) << "sound " << s;
+    a->stop(s);
+  }
+}
+
+TEST_F(MixerAudio, WithoutADeviceOneLineSaysSoAndTheGamePlaysOnInSilence) {
+  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  auto a = platform::make_mixer_audio("");
+  testing::internal::CaptureStderr();
+  a->update(kFrame);
+  a->update(kFrame);
+  a->play(5, false, 2);
+  a->play(2, true, 1);
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(said, "audio: no sound device, the sound is off\n");
+  // The state keeps following the calls, as the silent back end's does.
+  EXPECT_TRUE(a->is_playing(5));
+  run(*a, platform::synth_seconds(5) + kFrame);
+  EXPECT_FALSE(a->is_playing(5));
+  EXPECT_TRUE(a->is_playing(2));
+  a->pause(2);
+  a->stop(2);
+  EXPECT_FALSE(a->is_playing(2));
+  a->gain(2, 0.5, 0);
+  EXPECT_DOUBLE_EQ(a->current_gain(2), 0.5);
 }
 
 TEST_F(MixerAudio, AnUnreadableSoundFileFallsBackToTheBuiltInSound) {

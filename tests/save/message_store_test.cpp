@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
 #include "platform/clock.hpp"
 #include "platform/save_area.hpp"
 #include "save/base64.hpp"
@@ -224,6 +227,94 @@ TEST_F(MessageStore, ATamperedNextIdRestartsAfterTheListedIds) {
   b.vpt_lastID = 1e300;  // id + 1 would be id again
   qx_message_add(c, regalo("Dos"));
   EXPECT_EQ(b.vpt_messages, (std::vector<double>{1, 0}));
+}
+
+// A store of every shape the file meets: gifts, texts and notices; ids out of order, repeated, negative and
+// fractional; numbers kept as text and texts kept as numbers; texts that need escaping; fields of another type
+// and keys of no listed message (never written); more than ten positions, so "message_10" sorts before
+// "message_2".
+BuzonMensajes tienda_mixta() {
+  BuzonMensajes b;
+  b.vpt_lastID = 14;
+  b.vpt_messages = {13, 12, 11, 10, 9, 8, 7, 7, 6, -1, 2.5, 1e17, 0};
+  json& m = b.messages_map;
+  auto regalo = [&](const std::string& id, const std::string& es, const std::string& body) {
+    m["message_type_" + id] = 1.0;
+    m["message_es_" + id] = es;
+    m["message_en_" + id] = "Gift " + id;
+    m["message_attached_" + id] = "eyJ0eXBlIjowLCJlbGVtZW50IjozLCJsZXZlbCI6MSwic3RhZ2UiOjB9";
+    m["message_got_" + id] = 0.0;
+    m["message_sender_" + id] = "";
+    m["message_body_es_" + id] = body;
+    m["message_body_en_" + id] = "Body " + id;
+    m["message_read_" + id] = 0.0;
+    m["message_expires_" + id] = 0.0;
+    m["message_date_" + id] = 45356.53125;
+  };
+  auto aviso = [&](const std::string& id, double n) {
+    m["message_type_" + id] = -1.0;
+    m["message_localid_" + id] = n;
+    m["message_read_" + id] = 1.0;
+    m["message_expires_" + id] = -1.0;
+    m["message_date_" + id] = 45356.123456789012;
+  };
+  regalo("13", "Comillas \" y barra \\ y / y ñ€😀", "Línea\nTab\tCR\r\x01\x1f\x7f fin");
+  regalo("12", "Mal \xff\xfe UTF-8", std::string(300, 'z'));
+  aviso("11", 19);
+  regalo("10", "Texto", "Cuerpo");
+  m["message_type_10"] = 2.0;  // a text from the rescue centre
+  m["message_attached_10"] = "";
+  regalo("9", "Tipo como texto", "b");
+  m["message_type_9"] = "1";
+  m["message_read_9"] = "007";  // a number kept as text keeps its text
+  m["message_es_9"] = 5.0;      // a title kept as a number
+  m["message_got_9"] = 1;       // a whole number of the JSON's own integer kind
+  aviso("8", 4);
+  m["message_date_8"] = -0.0;
+  m["message_es_8"] = "a field of another type";
+  regalo("7", "Repetido", "dos veces en la lista");
+  m.erase("message_sender_7");  // a field the file lacks
+  m["message_date_7"] = 1e300;
+  aviso("6", 0);
+  m.erase("message_type_6");  // no type: read as a notice
+  m["message_type_-1"] = true;  // a type of no kind the file holds
+  m["message_localid_-1"] = 2.0;
+  m["message_read_-1"] = 0.0;
+  aviso("2.50", 3);
+  aviso("100000000000000000", 5);
+  aviso("0", 20);
+  m["message_type_99"] = 1.0;  // of no listed message
+  m["message_foo_3"] = "x";
+  m["zzz"] = "x";
+  return b;
+}
+
+std::string leer_fixture(const std::string& name) {
+  std::ifstream in(test::fixture("save/" + name), std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+json volcado(const BuzonMensajes& b) {
+  return {{"ids", b.vpt_messages}, {"last_id", b.vpt_lastID}, {"map", b.messages_map}};
+}
+
+TEST_F(MessageStore, TheFileOfEveryShapeIsWrittenAsItAlwaysWasAndLoadsBackTheSame) {
+  BuzonMensajes b = tienda_mixta();
+  auto c = ctx(b);
+  qx_messages_sync(c);
+  const std::string escrito = file(kMensajesFile);
+  EXPECT_EQ(escrito, leer_fixture("messages_mixed")) << "the file's bytes changed";
+
+  BuzonMensajes back;
+  ASSERT_TRUE(qx_messages_map_load_text(a, back, kIDR, leer_fixture("messages_mixed")));
+  EXPECT_EQ(volcado(back), json::parse(leer_fixture("messages_mixed_loaded.json")));
+  // What was loaded writes the same text again, so a load and a save change nothing.
+  BuzonMensajes again = back;
+  auto c2 = ctx(again);
+  qx_messages_sync(c2);
+  EXPECT_EQ(file(kMensajesFile), leer_fixture("messages_mixed_reloaded"));
 }
 
 }  // namespace

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <map>
+
 #include "platform/save_area.hpp"
 #include "save/base64.hpp"
 #include "save/hashed_names.hpp"
@@ -189,6 +192,75 @@ TEST_F(MapFormFixtures, TextNumbersAndNearlyWholeNumbersVerify) {
   cargar_huevos(a, again, 123456);
   ASSERT_EQ(again.huevera_n, 1);
   EXPECT_EQ(again.huevos[0].mhambre, 14.000000000000002);
+}
+
+}  // namespace
+
+namespace {
+
+using nlohmann::json;
+
+TEST(MapForm, TheDirectWriterWritesWhatTheMapWrites) {
+  const json map = {{"a", "quote \" backslash \\ slash / tab \t newline \n cr \r \x01 \x1f \x7f"},
+                    {"b", "ñ € 😀"},
+                    {"c", -0.0},
+                    {"d", 1e300},
+                    {"e", 0.1},
+                    {"f", 45356.123456789012},
+                    {"g", 1e17},
+                    {"h", 520.0},
+                    {"i", std::string(20000, 'x')},
+                    {"j", ""}};
+  qm::EscritorMapa w;
+  for (const auto& [k, v] : map.items()) {
+    if (v.is_number()) w.numero(k, v.get<double>());
+    else w.texto(k, v.get<std::string>());
+  }
+  EXPECT_EQ(w.cerrar(), qm::qx_map_encode(map));
+}
+
+TEST(MapForm, TheMemberReaderAcceptsAndReadsWhatTheParserDoes) {
+  const std::string docs[] = {
+      "{}", " {\"a\":1} ", "\xEF\xBB\xBF{\"a\":1}", std::string("{\"a\":1}\0tail", 12), "{\"a\":-0,\"b\":-0.0,\"c\":1e-400}",
+      "{\"a\":18446744073709551616,\"b\":-9223372036854775809,\"c\":9007199254740993}",
+      "{\"a\":\"\\u00e9\\uD83D\\uDE00\\n\\\"\",\"a\":\"later wins\"}", "{\"a\":[1,{\"b\":[]}],\"c\":null,\"d\":true}",
+      // refused
+      "", "[]", "{\"a\":1,}", "{\"a\":01}", "{\"a\":1.}", "{\"a\":1e400}", "{\"a\":\"\\uD83D\"}", "{\"a\":\"\x01\"}",
+      "{\"a\":\"\xff\"}", "{\"a\":tru}", "{\"a\":1} x", "\xEF\xBB{}", "{\"a\":[1,]}", "{\"a\" 1}", "{'a':1}"};
+  for (const std::string& d : docs) {
+    json parsed = json::parse(d, nullptr, false);
+    const bool accepted = !parsed.is_discarded() && parsed.is_object();
+    qm::LectorMapa r(d);
+    std::map<std::string, json> read;
+    std::string_view k;
+    qm::ValorMapa v;
+    while (r.siguiente(k, v)) {
+      json value = v.tipo == qm::ValorMapa::Tipo::numero  ? json(v.numero)
+                   : v.tipo == qm::ValorMapa::Tipo::texto ? json(std::string(v.texto))
+                                                          : json("(other)");
+      read[std::string(k)] = value;
+    }
+    ASSERT_EQ(r.fin() && !r.error(), accepted) << d;
+    if (!accepted) continue;
+    ASSERT_EQ(read.size(), parsed.size()) << d;
+    for (const auto& [key, value] : parsed.items()) {
+      const json want = value.is_number() ? json(value.get<double>()) : value.is_string() ? value : json("(other)");
+      EXPECT_EQ(read[key], want) << d << " " << key;
+      if (value.is_number()) EXPECT_EQ(std::signbit(read[key].get<double>()), std::signbit(value.get<double>())) << d;
+    }
+  }
+}
+
+TEST(MapForm, TheHashInPiecesIsTheHashOfTheWhole) {
+  qm::HashSeguro h;
+  std::string all;
+  for (const std::string& piece : {std::string("520"), std::string(40000, 'x'), std::string("ñ"), std::string()}) {
+    h.texto(piece);
+    all += piece;
+  }
+  h.numero(20.5);
+  all += "20.50";
+  EXPECT_EQ(h.cerrar("salt"), qm::qx_hash(all, "salt"));
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 
+#include "items/themes.hpp"
+
 namespace {
 
 using RefugeScreen = test::RefugeTest;
@@ -32,6 +34,51 @@ TEST_F(RefugeScreen, ThreeCreaturesShowTheMiddleOneWithDotsAndGauge) {
   EXPECT_TRUE(drawn(237 - 16 + 6, static_cast<int>(hv) + 6));  // slot 1's dot (of 5, the last at 237 is slot 2)
   EXPECT_TRUE(drawn(234, mid - 100 + 62 + 40));                 // the HP gauge
   if (const char* out = std::getenv("QM_REFUGE_SHOT")) t->screenshot(out);
+}
+
+// The heights of the text lines inside a box of the last frame: runs of rows holding an inked (dark) pixel.
+std::vector<int> ink_lines(engine::Canvas& c, int x0, int x1, int y0, int y1) {
+  std::vector<int> lines;
+  int run = 0;
+  for (int y = y0; y <= y1 + 1; ++y) {
+    bool ink = false;
+    for (int x = x0; x <= x1 && y <= y1 && !ink; ++x) {
+      const std::uint32_t p = c.pixel(x, y);
+      const int r = (p >> 16) & 0xff, g = (p >> 8) & 0xff, b = p & 0xff;
+      ink = r + g + b < 3 * 90;
+    }
+    if (ink) {
+      ++run;
+    } else if (run > 0) {
+      lines.push_back(run);
+      run = 0;
+    }
+  }
+  return lines;
+}
+
+TEST_F(RefugeScreen, TheCreaturesNameAndFiguresStandTwelvePixelsHighInTheDefaultWindow) {
+  opts.display_w = 432;
+  opts.display_h = 768;
+  start();
+  qm::ob_fondo_burbujas(g().capas);
+  put(0, test::criatura(3, 1, "BRUNO"));
+  slot(0).nv = 48;
+  slot(0).HP = 86;
+  enter(3);
+  auto& c = t->engine().canvas();
+  ASSERT_EQ(c.width(), 288);
+  if (const char* out = std::getenv("QM_REFUGE_SHOT")) t->screenshot(out);
+  const double to_window = 432.0 / c.width();
+  const int top = t->engine().view_h() / 2 - 100;
+  // The level and HP column: its two labels and two numbers.
+  const auto column = ink_lines(c, 214, 248, top - 12, top + 56);
+  ASSERT_EQ(column.size(), 4u) << "LV, its number, HP, its number";
+  for (int h : column) EXPECT_GE(h * to_window, 12) << "a line of the column is " << h << " view pixels high";
+  // The name above the creature.
+  const auto name = ink_lines(c, 100, 188, top - 14, top + 4);
+  ASSERT_EQ(name.size(), 1u);
+  EXPECT_GE(name[0] * to_window, 12) << "the name is " << name[0] << " view pixels high";
 }
 
 }  // namespace
