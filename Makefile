@@ -2,9 +2,11 @@
 BUILD ?= build
 RELEASE ?= build-release
 SANITIZE ?= build-sanitize
+FUZZ ?= build-fuzz
+FUZZ_SECONDS ?= 20
 JOBS ?= $(shell nproc)
 
-.PHONY: setup build-release play test test-sanitize bench clean
+.PHONY: setup build-release play test test-sanitize fuzz bench clean
 
 setup:
 	@scripts/setup
@@ -28,10 +30,17 @@ test-sanitize: setup
 	@cmake --build $(SANITIZE) -j $(JOBS)
 	cd $(SANITIZE) && ctest --output-on-failure -j $(JOBS) --timeout 600
 
+# Every fuzz target built with clang, then each run FUZZ_SECONDS on its seeds (all at once); any fault fails.
+fuzz: setup
+	@cmake -S . -B $(FUZZ) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DQM_FUZZ=ON \
+	  -DQM_BUILD_TESTS=OFF -DQM_BUILD_BENCH=OFF >/dev/null
+	@cmake --build $(FUZZ) -j $(JOBS)
+	scripts/fuzz-smoke $(FUZZ) $(FUZZ_SECONDS)
+
 bench: setup
 	@cmake -S . -B $(RELEASE)-bench -DCMAKE_BUILD_TYPE=Release -DQM_BUILD_TESTS=OFF >/dev/null
 	@cmake --build $(RELEASE)-bench -j $(JOBS) --target quillmora_bench
 	$(RELEASE)-bench/quillmora_bench
 
 clean:
-	rm -rf $(BUILD) $(RELEASE) $(RELEASE)-bench $(SANITIZE)
+	rm -rf $(BUILD) $(RELEASE) $(RELEASE)-bench $(SANITIZE) $(FUZZ)
