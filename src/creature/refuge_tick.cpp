@@ -31,6 +31,8 @@ void registrar_forma(Game& game, CamposTick& c, int kind, int form) {
   Globals& g = game.g;
   if (!marcar_forma(c.album, g.guardado, kind, form)) return;
   hvn_social_post_score(game, 9, g.guardado.totalFormas);
+  // The album, the notice and the game data with the new form land together.
+  platform::SaveArea::Transaction tx(game.save);
   Archivos a{game.save, game.settings, g.guardado};
   guardar_bbdd(a, c.album);
   if (g.guardado.totalFormas == g.guardado.maxFormasE) {

@@ -2,35 +2,28 @@
 // dialog, checked at once, then its reward or the refusal. GlimmetCode serves the sibling game's table (the hub
 // opens it); Gifts, the same screen for the maker's table, is opened by no control.
 #pragma once
-#include <array>
 #include <cstdint>
 #include <string>
 
 #include "hub/gift_codes.hpp"
 #include "save/album_file.hpp"
 #include "save/keepers_file.hpp"
+#include "shell/letter_pad.hpp"
 #include "shell/templates.hpp"
 
 namespace qm {
 
 class Game;
 
-class EntradaCodigo : public PlantillaPanel {
+/// The code typed on the letter pad (its eight positions, the page and the highlighted letter).
+class EntradaCodigo : public PlantillaPanel, public Teclado {
  public:
   /// paso: the pages.
   static constexpr int kEntrada = 31, kComprobando = 32, kResultado = 35, kError = 200;
-  static constexpr int mlen = 8;
-  static constexpr int kLetras = 26;
-  static constexpr int maxP = 7;
   /// Frames between the acceptance and its outcome.
   static constexpr int kEspera = 40;
 
-  /// The entry slots, "_" while empty, and the letters entered.
-  std::array<std::string, mlen> c;
-  int len = 0;
-  /// The pad page 0-6 and the highlighted letter 0-25.
-  int pagina = 0;
-  int sel = 0;
+  EntradaCodigo() : Teclado(Teclado::alfabeto()) {}
   /// The request id of the last paste dialog, -1 none.
   std::int64_t stpl = -1;
   /// The screen's copy of its table's flags, and the last check's outcome.
@@ -41,8 +34,8 @@ class EntradaCodigo : public PlantillaPanel {
   Album album;
   engine::InstanceId retrato = engine::noone;
 
-  /// The letters entered, joined.
-  std::string codigo() const;
+  /// The positions joined, "_" for the empty ones.
+  std::string codigo() const { return fila(); }
 
   /// Timers: 0 closes, 1 opens the gate, 5 shows the outcome.
   void on_timer(int n) override;

@@ -16,6 +16,7 @@
 #include "items/refuge_links.hpp"
 #include "online/achievements.hpp"
 #include "platform/checked_number.hpp"
+#include "platform/save_area.hpp"
 #include "save/album_file.hpp"
 #include "save/gamedata_file.hpp"
 #include "save/message_store.hpp"
@@ -122,6 +123,9 @@ ResultadoCodigo comprobar(Game& game, PantallaCodigos& pantalla, std::string_vie
   const auto& t = data::gift_code_texts();
   const int ql = platform::to_int(g.config.qlang);
   ResultadoCodigo r;
+  // The reward and the code's flag land together (with the album and notices a creature brings): a kill
+  // between them would leave a reward whose code can be redeemed again.
+  platform::SaveArea::Transaction tx(game.save);
 
   const auto it = std::find_if(tabla.filas.begin(), tabla.filas.end(),
                                [&](const data::PremioCodigo& f) { return codigo == f.codigo; });

@@ -9,6 +9,7 @@
 #include "hub/hub_panel.hpp"
 #include "hub/incubator_move.hpp"
 #include "items/refuge_links.hpp"
+#include "platform/save_area.hpp"
 #include "save/gamedata_file.hpp"
 #include "save/incubator_file.hpp"
 #include "shell/panel_frame.hpp"
@@ -60,9 +61,13 @@ void Game::pulsar_incubadora() {
     }
     maxP4 = (quedan - 1) / 4 + 1;
     play_FX(game(), sfx::kOpen);
-    Archivos a = archivos(game());
-    guardar_huevos(a, g.huevera, g.ficha.IDR);
-    guardar_datos(game());
+    {
+      // The egg leaves the incubator's file and joins the game data's: both land, or neither.
+      platform::SaveArea::Transaction tx(game().save);
+      Archivos a = archivos(game());
+      guardar_huevos(a, g.huevera, g.ficha.IDR);
+      guardar_datos(game());
+    }
     pedir_carrusel(game());
     return;
   }

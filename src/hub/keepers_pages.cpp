@@ -13,6 +13,7 @@
 #include "hub/keepers.hpp"
 #include "items/refuge_links.hpp"
 #include "platform/checked_number.hpp"
+#include "platform/save_area.hpp"
 #include "save/gamedata_file.hpp"
 #include "save/secure_hash.hpp"
 #include "shell/panel_frame.hpp"
@@ -188,12 +189,16 @@ void Game::custodiar_activa() {
   const int n = crias(lista);
   lista.cria[static_cast<std::size_t>(n)] = custodiar(m, ahora_minutos(game().clock()));
   lista.crias = n + 1;
-  Archivos a = archivos(game());
-  guardar_crias(a, lista, g.ficha.IDR);
   recalcular_crias();
   eliminar_mascota(g);
   actualizar(game(), 0);
-  guardar_datos(game());
+  {
+    // The creature joins the keepers' file and leaves the game data's: both land, or neither.
+    platform::SaveArea::Transaction tx(game().save);
+    Archivos a = archivos(game());
+    guardar_crias(a, lista, g.ficha.IDR);
+    guardar_datos(game());
+  }
   pedir_carrusel(game());
   set_timer(1, 1);
 }
@@ -210,10 +215,14 @@ void Game::recoger_cria(int k) {
   quitar_cria(lista, k);
   paso = kRecogido;
   recalcular_crias();
-  Archivos a = archivos(game());
-  guardar_crias(a, lista, g.ficha.IDR);
   actualizar(game(), 0);
-  guardar_datos(game());
+  {
+    // The creature leaves the keepers' file and joins the game data's: both land, or neither.
+    platform::SaveArea::Transaction tx(game().save);
+    Archivos a = archivos(game());
+    guardar_crias(a, lista, g.ficha.IDR);
+    guardar_datos(game());
+  }
   pantalla().avista = r.mascotas - 1;
   poner_retrato();
   pantalla().importante = 1;

@@ -10,6 +10,7 @@
 #include "online/achievements.hpp"
 #include "online/rescue_center_notices.hpp"
 #include "online/service_protocol.hpp"
+#include "platform/save_area.hpp"
 #include "save/album_file.hpp"
 #include "save/backups.hpp"
 #include "save/gamedata_file.hpp"
@@ -129,6 +130,8 @@ void anadir_recibida(Game& game, Album& album, const FichaMascota& nueva) {
   g.pantalla.avista = r.mascotas;
   r.mascotas += 1;
 
+  // The album, the notices and the game data that holds the creature land together.
+  platform::SaveArea::Transaction tx(game.save);
   Archivos a = archivos(game);
   EstadoGuardado& e = g.guardado;
   construir_bbdd(album, e);
@@ -156,6 +159,7 @@ void anadir_recibida(Game& game, Album& album, const FichaMascota& nueva) {
 
   actualizar(game, 0);
   guardar_datos(game);
+  tx.commit();
   guardar_bk(game, false);
 
   hvn_social_ios_update_achieve(game, kGrupoEspecies, album.totalVistas);

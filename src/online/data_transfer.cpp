@@ -69,8 +69,7 @@ void DataTransferCTRL::on_global_press() {
 void DataTransferCTRL::pulsar_pad() {
   const Controles kk = k();
   if (kk.panel_left_button().hit(*this)) {
-    if (pad.borrar()) play_FX(game(), sfx::kClose);
-    else cancelar();
+    if (!pad.borrar(*this)) cancelar();
     return;
   }
   if (pad.lleno() && kk.panel_right_button().hit(*this)) {
@@ -78,7 +77,7 @@ void DataTransferCTRL::pulsar_pad() {
     play_FX(game(), sfx::kOpen);
     if (paso == kId) {
       G().online.transfer_id = qx_numero(pad.texto()).value_or(0);
-      pad = TecladoCodigo::letras();
+      pad = Teclado::alfabeto();
       paso = kClave;
       set_timer(1, 2);
     } else {
@@ -87,16 +86,7 @@ void DataTransferCTRL::pulsar_pad() {
     }
     return;
   }
-  switch (pad.pulsar(*this, kk)) {
-    case TecladoCodigo::Toque::Tecla:
-      play_FX(game(), sfx::kSelect);
-      break;
-    case TecladoCodigo::Toque::Pagina:
-      play_FX(game(), sfx::kPage);
-      break;
-    case TecladoCodigo::Toque::Nada:
-      break;
-  }
+  pad.pulsar(*this, kk);
 }
 
 void DataTransferCTRL::on_key(const engine::KeyEvent& key) {
@@ -177,7 +167,7 @@ void DataTransferCTRL::on_draw_screen(engine::Canvas& c) {
     case kId:
     case kClave:
       draw_title_body(c, hv, tr(paso == kId ? t.introduce_id : t.introduce_clave), "");
-      pad.dibujar(c, *this, kk, hv - 110);
+      pad.dibujar(c, *this, kk, Teclado::x_centrada(), hv - 110);
       draw_button(c, *this, 48, hv - 48, tr(pad.len > 0 ? t.borrar : t.cancelar));
       if (pad.lleno()) draw_button(c, *this, 150, hv - 48, tr(t.aceptar));
       break;

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "online/code_pad.hpp"
+#include "shell/letter_pad.hpp"
 #include "save/album_file.hpp"
 #include "shell/templates.hpp"
 
@@ -21,7 +21,7 @@ class DataTransferCTRL final : public Plantilla {
   static constexpr int kError = 10;
 
   /// The pad of the page shown: digits for the id, letters for the key.
-  TecladoCodigo pad = TecladoCodigo::numeros();
+  Teclado pad = Teclado::numeros();
   std::int64_t hp_importgame = -1;
   /// 0 while the order waits; a reply or the time-out settles it.
   int final = 1;

@@ -53,11 +53,6 @@ std::optional<std::string> texto_album(const std::string& decodificado) {
   return out + *codigo + "\n";
 }
 
-void escribir_o_quitar(platform::SaveArea& save, const char* path, const std::optional<std::string>& t) {
-  if (t) qx_save(save, path, *t);
-  else save.remove(path);
-}
-
 }  // namespace
 
 std::optional<PartidaImportada> leer_importacion(Game& game, const nlohmann::json& r) {
@@ -77,19 +72,16 @@ std::optional<PartidaImportada> leer_importacion(Game& game, const nlohmann::jso
   auto IDR = comprobar_datos(game, *game_data);
   if (!IDR) return std::nullopt;
   p.gamedata = *game_data;
-  if (!incubator->empty()) {
-    if (!leer_huevos(a, *incubator, *IDR)) return std::nullopt;
-    p.incubator = *incubator;
-  }
-  if (!keepers->empty()) {
-    if (!leer_crias(a, *keepers, *IDR)) return std::nullopt;
-    p.keepers = *keepers;
-  }
+  // An empty text is a file the exporting device did not have: it is written empty, and reads as empty.
+  if (!incubator->empty() && !leer_huevos(a, *incubator, *IDR)) return std::nullopt;
+  if (!keepers->empty() && !leer_crias(a, *keepers, *IDR)) return std::nullopt;
   if (!messages->empty()) {
     BuzonMensajes b;
     if (!qx_messages_map_load_text(a, b, *IDR, *messages)) return std::nullopt;
-    p.messages = *messages;
   }
+  p.incubator = *incubator;
+  p.keepers = *keepers;
+  p.messages = *messages;
   auto digitos = base64_decode(*config);
   if (!digitos || !solo_digitos(*digitos)) return std::nullopt;
   if (!digitos->empty()) {
@@ -108,13 +100,17 @@ std::optional<PartidaImportada> leer_importacion(Game& game, const nlohmann::jso
 void escribir_importacion(Game& game, Album& album, const PartidaImportada& p) {
   Globals& g = game.g;
   platform::SaveArea& save = game.save;
-  qx_save(save, kDatosFile, p.gamedata);
-  qx_save(save, kDatosBkFile, p.gamedata);
-  for (const char* f : kIncubadora) escribir_o_quitar(save, f, p.incubator);
-  for (const char* f : kCuidadores) escribir_o_quitar(save, f, p.keepers);
-  escribir_o_quitar(save, kMensajesFile, p.messages);
-  if (p.config) qx_save(save, kConfig, *p.config);
-  qx_save(save, kAlbumFile, p.album);
+  {
+    // The whole imported game, or after a kill none of it: never its game data beside this device's eggs.
+    platform::SaveArea::Transaction tx(save);
+    qx_save(save, kDatosFile, p.gamedata);
+    qx_save(save, kDatosBkFile, p.gamedata);
+    for (const char* f : kIncubadora) qx_save(save, f, p.incubator);
+    for (const char* f : kCuidadores) qx_save(save, f, p.keepers);
+    qx_save(save, kMensajesFile, p.messages);
+    if (p.config) qx_save(save, kConfig, *p.config);
+    qx_save(save, kAlbumFile, p.album);
+  }
 
   cargar_datos(game, album);
   // The time between the export and the import is not lived by the creatures.

@@ -11,10 +11,10 @@ namespace qm {
 class Game;
 struct Album;
 
-/// The texts to write; an empty optional file is one the exporting device did not have.
+/// The texts to write, each as the export sent it (an empty text for a file the exporting device lacked).
 struct PartidaImportada {
   std::string gamedata;
-  std::optional<std::string> incubator, keepers, messages;
+  std::string incubator, keepers, messages;
   /// config/userconfig, or nothing when the reply held no settings (the file then stays as it is).
   std::optional<std::string> config;
   std::string album;
@@ -25,8 +25,8 @@ struct PartidaImportada {
 /// settings digits). Nothing when a field is missing, not a text, or fails: then no file may be written.
 std::optional<PartidaImportada> leer_importacion(Game& game, const nlohmann::json& respuesta);
 
-/// Writes the files whole (each file and its second copy; an absent file removed), then loads the game without
-/// ageing its creatures, saves it, and loads the settings and the incubator.
+/// Writes the files whole (each file and its second copy), all in one group, then loads the game without ageing
+/// its creatures, saves it, and loads the settings and the incubator.
 void escribir_importacion(Game& game, Album& album, const PartidaImportada& p);
 
 }  // namespace qm

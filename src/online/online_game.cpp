@@ -41,13 +41,7 @@ constexpr const char* kRutaTerminos = "/tos";
 constexpr const char* kIconosPrincipal[] = {"icon_gift", "icon_mail", "icon_unknown", "icon_transfer"};
 constexpr const char* kIconosTerminos[] = {"icon_book", "icon_check"};
 
-std::string ascii_mayusculas(std::string s) {
-  for (char& ch : s)
-    if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
-  return s;
-}
-
-std::size_t caracteres(const std::string& s) {
+std::size_t cuenta_caracteres(const std::string& s) {
   std::size_t n = 0;
   for (unsigned char ch : s)
     if ((ch & 0xC0) != 0x80) ++n;
@@ -55,7 +49,7 @@ std::size_t caracteres(const std::string& s) {
 }
 
 bool ocho_letras(const std::string& s) {
-  if (s.size() != TecladoCodigo::mlen) return false;
+  if (s.size() != Teclado::mlen) return false;
   return std::all_of(s.begin(), s.end(), [](char ch) { return ch >= 'A' && ch <= 'Z'; });
 }
 
@@ -305,9 +299,7 @@ void OnlineGame::pulsar_principal() {
 void OnlineGame::pulsar_pad() {
   const Controles kk = k();
   if (kk.panel_left_button().hit(*this)) {
-    if (pad.borrar()) {
-      play_FX(game(), sfx::kClose);
-    } else {
+    if (!pad.borrar(*this)) {
       game().audio().play(sfx::kClose, false, kPrioridadEfecto);
       cambiar_pagina(kPrincipal);
     }
@@ -322,16 +314,7 @@ void OnlineGame::pulsar_pad() {
     }
     return;
   }
-  switch (pad.pulsar(*this, kk)) {
-    case TecladoCodigo::Toque::Tecla:
-      play_FX(game(), sfx::kSelect);
-      break;
-    case TecladoCodigo::Toque::Pagina:
-      play_FX(game(), sfx::kPage);
-      break;
-    case TecladoCodigo::Toque::Nada:
-      break;
-  }
+  pad.pulsar(*this, kk);
 }
 
 void OnlineGame::pulsar_confirmacion() {
@@ -359,8 +342,8 @@ void OnlineGame::on_dialog(const platform::DialogEvent& e) {
   if (e.id != stpl || stpl < 0) return;
   stpl = -1;
   if (!e.ok || e.text.empty() || paso != kCodigo || !gate_open()) return;
-  const std::string t = ascii_mayusculas(e.text);
-  if (caracteres(t) != TecladoCodigo::mlen) return;
+  const std::string t = mayusculas(e.text);
+  if (cuenta_caracteres(t) != Teclado::mlen) return;
   if (ocho_letras(t)) pad.poner(t);
   else pad.vaciar();
 }
@@ -674,7 +657,7 @@ void OnlineGame::on_draw(engine::Canvas& c) {
     case kCodigo:
     case kClave: {
       dibujar_marco_panel(c, *this, paso == kCodigo ? tr(t.codigo) : tr(t.crea_clave), "");
-      pad.dibujar(c, *this, kk, hv - 110);
+      pad.dibujar(c, *this, kk, Teclado::x_centrada(), hv - 110);
       draw_button(c, *this, 48, hv - 48, pad.len > 0 ? tr(t.borrar) : tr(t.atras));
       if (paso == kCodigo) draw_button(c, *this, 150, hv - 48, pad.lleno() ? tr(t.aceptar) : tr(t.pegar));
       else if (pad.lleno()) draw_button(c, *this, 150, hv - 48, tr(t.aceptar));

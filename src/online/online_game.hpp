@@ -7,7 +7,7 @@
 
 #include "creature/creature_record.hpp"
 #include "data/service_orders.hpp"
-#include "online/code_pad.hpp"
+#include "shell/letter_pad.hpp"
 #include "online/online_handoff.hpp"
 #include "save/album_file.hpp"
 #include "shell/templates.hpp"
@@ -48,7 +48,7 @@ class OnlineGame final : public PlantillaPanel {
   int restart_morvel_wait = 0;
   FichaMascota copia;
   /// The letter pad of the code and key pages.
-  TecladoCodigo pad = TecladoCodigo::letras();
+  Teclado pad = Teclado::alfabeto();
   /// The open paste dialog, -1 none.
   std::int64_t stpl = -1;
   /// The album a received creature and the export rebuild.

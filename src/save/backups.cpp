@@ -106,8 +106,10 @@ void restaurar(Game& game, const std::string& root, std::string_view relative, d
 
 int copiar(Game& game, const std::string& dir, const std::string& root, std::string_view relative, double IDR) {
   const std::string copia = root + std::string(relative);
-  if (game.save.exists(relative)) {
-    auto text = game.save.read(relative);
+  auto text = game.save.exists(relative) ? game.save.read(relative) : std::nullopt;
+  // An empty file holds nothing (an imported game without keepers, say): it is backed up as no file.
+  const bool vacio = text && text->empty();
+  if (game.save.exists(relative) && !vacio) {
     // A local file that fails its check would spoil a good backup: the backup keeps what it has.
     if (!text || !comprobar(game, relative, *text, IDR)) return 0;
     game.external.make_private(dir, carpeta_de(relative));

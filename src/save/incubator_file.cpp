@@ -133,7 +133,7 @@ void cargar_huevos(Archivos& a, Huevera& h, double IDR) {
   h.huevera_n = 0;
   // Refused copies are kept aside before the next save replaces them.
   for (const char* f : kFiles)
-    if (a.save.exists(f)) apartar_rechazado(a.save, f);
+    if (auto t = a.save.read(f); t && !t->empty()) apartar_rechazado(a.save, f);
 }
 
 void cargar_huevos_legacy(Archivos& a, Huevera& h) {

@@ -114,7 +114,7 @@ void cargar_crias(Archivos& a, ListaCrias& l, Album& album, double IDR) {
   l.crias = 0;
   // Refused copies are kept aside before the next boarding replaces them.
   for (const char* f : kFiles)
-    if (a.save.exists(f)) apartar_rechazado(a.save, f);
+    if (auto t = a.save.read(f); t && !t->empty()) apartar_rechazado(a.save, f);
 }
 
 void cargar_crias_legacy(Archivos& a, ListaCrias& l) {

@@ -2,7 +2,6 @@
 #include "shell/naming_pads.hpp"
 
 #include <algorithm>
-#include <cctype>
 
 #include "creature/care.hpp"
 #include "creature/species.hpp"
@@ -23,7 +22,6 @@ namespace qm {
 
 namespace {
 
-constexpr double kSeparacion = 16;
 // The notice "All kinds!" of the rescue-centre table.
 constexpr double kAvisoEspeciesCompletas = 19;
 constexpr int kTableroEspecies = 8;
@@ -31,23 +29,6 @@ constexpr int kGrupoIosEspecies = 2;
 constexpr int kGrupoIosFormas = 4;
 
 const data::TextosPad& textos() { return data::naming_pad_texts(); }
-
-// One character of a name: an ASCII letter, or a whole multi-byte sequence of an older name.
-std::vector<std::string> caracteres(const std::string& s) {
-  std::vector<std::string> out;
-  for (std::size_t i = 0; i < s.size();) {
-    const auto b = static_cast<unsigned char>(s[i]);
-    const std::size_t n = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
-    out.push_back(s.substr(i, n));
-    i += n;
-  }
-  return out;
-}
-
-std::string mayusculas(std::string s) {
-  for (char& ch : s) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-  return s;
-}
 
 FichaMascota* acting(Globals& g) {
   const int s = g.pantalla.avista;
@@ -67,15 +48,7 @@ void guardar(Game& game) {
 
 }  // namespace
 
-// ---- The shared pad
-
-std::string PadLetras::nombre() const {
-  std::string s;
-  for (const auto& l : letras) s += l;
-  return s;
-}
-
-void PadLetras::set_nombre(const std::string& n) { letras = caracteres(n); }
+// ---- The shared dialog
 
 void PadLetras::on_create() {
   PlantillaAviso::on_create();
@@ -83,96 +56,46 @@ void PadLetras::on_create() {
   depth = -40;
 }
 
-double PadLetras::x_fila() const { return 144 - (kMaxLetras - 1) * kSeparacion / 2; }
-
-bool PadLetras::pasar_pagina(int d) {
-  const int nueva = pagina + d;
-  if (nueva < 0 || nueva >= kPaginas) return false;
-  pagina = nueva;
-  tecla = d > 0 ? pagina * kPorPagina : std::min(kLetras - 1, pagina * kPorPagina + kPorPagina - 1);
-  return true;
-}
+double PadLetras::x_fila() const { return x_centrada(); }
 
 void PadLetras::handle_press() {
-  const Controles c = k();
-  const int n = static_cast<int>(letras.size());
-  if (c.panel_left_button().hit(*this)) {
-    if (n > 0) {
-      letras.pop_back();
-      play_FX(game(), sfx::kClose);
-    }
-  } else if (n >= 2 && c.panel_right_button().hit(*this)) {
+  const Controles kk = k();
+  if (kk.panel_left_button().hit(*this)) {
+    borrar(*this);
+  } else if (len >= 2 && kk.panel_right_button().hit(*this)) {
     close_gate();
     play_FX(game(), sfx::kOpen);
     confirmar(mayusculas(nombre()));
     set_timer(0, 2);
-  } else if (pagina < kPaginas - 1 && c.next_arrow().hit(*this)) {
-    pasar_pagina(1);
-    play_FX(game(), sfx::kPage);
-  } else if (pagina > 0 && c.previous_arrow().hit(*this)) {
-    pasar_pagina(-1);
-    play_FX(game(), sfx::kPage);
   } else {
-    for (int col = 0; col < kPorPagina; ++col) {
-      const int t = pagina * kPorPagina + col;
-      if (t >= kLetras || !c.cell(col).hit(*this)) continue;
-      tecla = t;
-      if (n < kMaxLetras) letras.push_back(std::string(1, static_cast<char>('A' + t)));
-      play_FX(game(), sfx::kSelect);
-      break;
-    }
+    pulsar(*this, kk);
   }
 }
 
 void PadLetras::on_key(const engine::KeyEvent& key) {
   if (!gate_open()) return;
-  if (key.key == engine::Key::Right) pasar_pagina(1);
-  else if (key.key == engine::Key::Left) pasar_pagina(-1);
+  if (key.key == engine::Key::Right) siguiente();
+  else if (key.key == engine::Key::Left) anterior();
 }
 
-void PadLetras::on_draw(engine::Canvas& c) {
+void PadLetras::on_draw(engine::Canvas& cv) {
   const auto& t = textos();
   const int ql = qlang();
-  const auto keep = c.halign();
-  draw_card(c, 2, hv - 184, 286, hv2 + 22);
-  draw_title_body(c, hv, titulo(), "");
-  dibujar_extras(c);
-
-  // The name row: each letter or "_".
-  c.set_font(engine::Font::font2);
-  c.set_halign(engine::HAlign::Center);
-  for (int i = 0; i < kMaxLetras; ++i) {
-    const auto si = static_cast<std::size_t>(i);
-    drawText(c, x_fila() + i * kSeparacion, y_fila(), si < letras.size() ? letras[si] : "_", -1);
-  }
-
-  // The keys of the page and the selection frame.
-  for (int col = 0; col < kPorPagina; ++col) {
-    const int k = pagina * kPorPagina + col;
-    if (k >= kLetras) break;
-    const double x = 48 + 48.0 * col;
-    draw_card(c, x + 3, hv + 3, x + 45, hv + 46);
-    c.set_font(engine::Font::font2);
-    c.set_halign(engine::HAlign::Center);
-    drawText(c, x + 24, hv + 15, std::string(1, static_cast<char>('A' + k)), -1);
-    if (k == tecla) draw(c, *this, engine::sprite("cursor"), -1, x, hv);
-  }
-  PagedList pages;
-  pages.count = kLetras;
-  pages.pagina = pagina;
-  draw_pages(c, *this, pages, k());
-
-  const std::size_t n = letras.size();
-  if (n > 0) draw_button(c, *this, 48, hv - 48, t.borrar.in(ql));
-  if (n >= 2) draw_button(c, *this, 150, hv - 48, t.aceptar.in(ql));
-  if (n == 0) {
+  const auto keep = cv.halign();
+  draw_card(cv, 2, hv - 184, 286, hv2 + 22);
+  draw_title_body(cv, hv, titulo(), "");
+  dibujar_extras(cv);
+  dibujar(cv, *this, k(), x_fila(), y_fila());
+  if (len > 0) draw_button(cv, *this, 48, hv - 48, t.borrar.in(ql));
+  if (len >= 2) draw_button(cv, *this, 150, hv - 48, t.aceptar.in(ql));
+  if (len == 0) {
     if (const char* s = sin_nombre()) {
-      c.set_font(engine::Font::font1);
-      c.set_halign(engine::HAlign::Center);
-      drawText(c, 144, hv - 40, s, -1);
+      cv.set_font(engine::Font::font1);
+      cv.set_halign(engine::HAlign::Center);
+      drawText(cv, 144, hv - 40, s, -1);
     }
   }
-  c.set_halign(keep);
+  cv.set_halign(keep);
 }
 
 // ---- PonerNombre

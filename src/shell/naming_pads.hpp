@@ -2,42 +2,35 @@
 // CambiarNombre (the name card on the acting creature) and NombreUsuario (the player's own name in the first run).
 #pragma once
 #include <string>
-#include <vector>
 
 #include "save/album_file.hpp"
+#include "shell/letter_pad.hpp"
 #include "shell/templates.hpp"
 
 namespace qm {
 
-/// The shared pad: up to 8 letters A-Z from 26 keys, 4 to a page; Delete, and OK from 2 letters on. It cannot be
-/// left without a name and ignores the back key.
-class PadLetras : public PlantillaAviso {
+/// The name dialog over the letter pad: up to 8 letters A-Z; Delete, and OK from 2 letters on. It cannot be left
+/// without a name and ignores the back key.
+class PadLetras : public PlantillaAviso, public Teclado {
  public:
-  static constexpr int kLetras = 26;
-  static constexpr int kPorPagina = 4;
-  static constexpr int kPaginas = 7;
-  static constexpr int kMaxLetras = 8;
+  /// The highlighted key, as the name pads call it.
+  int& tecla = sel;
 
-  /// The letters typed so far, one character each (the rename pad may start with more than 8).
-  std::vector<std::string> letras;
-  int pagina = 0;
-  /// The key the selection frame stands on, 0-25.
-  int tecla = 0;
-
-  /// The letters joined.
-  std::string nombre() const;
-  void set_nombre(const std::string& n);
+  /// The letters joined (the rename pad may start with more than 8).
+  std::string nombre() const { return texto(); }
+  void set_nombre(const std::string& n) { poner(n); }
 
   /// The template's creation (the notice sound, the gate back one frame later), then the pad's own depth.
   void on_create() override;
   void on_key(const engine::KeyEvent& k) override;
   void on_secondary_press() override { on_global_press(); }
   /// Drawn in the world layer, under the portrait it may show.
-  void on_draw(engine::Canvas& c) override;
+  void on_draw(engine::Canvas& cv) override;
   void on_draw_screen(engine::Canvas&) override {}
 
  protected:
-  explicit PadLetras(bool sets_importante) : PlantillaAviso(Cierre::Propio, sets_importante) {}
+  explicit PadLetras(bool sets_importante)
+      : PlantillaAviso(Cierre::Propio, sets_importante), Teclado(Teclado::alfabeto()) {}
   void handle_press() override;
   /// The variant's work on a confirmed name (upper case), after the gate closed.
   virtual void confirmar(const std::string& name) = 0;
@@ -50,9 +43,6 @@ class PadLetras : public PlantillaAviso {
   virtual const char* sin_nombre() const { return nullptr; }
   /// The name row's and the picture's height.
   double y_fila() const { return hv - 100; }
-
- private:
-  bool pasar_pagina(int d);
 };
 
 /// A hatched creature's first name, for the acting slot. Opens without the modal flag; the bar and header test

@@ -10,7 +10,7 @@
 #include "items/care_items.hpp"
 #include "items/inventory.hpp"
 #include "items/item_table.hpp"
-#include "support/game_harness.hpp"
+#include "support/scene.hpp"
 
 namespace {
 
@@ -42,20 +42,10 @@ class CareItems : public ::testing::Test {
 
   /// Holds three units of the item in slot 0 (with one other kind after it) and uses one.
   qm::UsoObjeto usar(int item, int unidades = 3) {
-    g().mochila = {};
-    g().mochila.n_objetos = 2;
-    g().mochila.ranura[0] = {static_cast<double>(item), static_cast<double>(unidades)};
-    g().mochila.ranura[1] = {2, 1};
-    game().audio().clear_log();
-    qm::UsoObjeto uso;
-    EXPECT_TRUE(qm::ejecutar_accion(game(), qm::ob_info(g().objetos, item).accion, 0, uso)) << item;
-    return uso;
+    return test::usar_objeto(game(), {{static_cast<double>(item), static_cast<double>(unidades)}, {2, 1}});
   }
   int quedan(int item) { return qm::ob_cantidad(g().mochila, item); }
-  bool rechazo() {
-    const auto& log = game().audio().log();
-    return std::find(log.begin(), log.end(), "play 4") != log.end();
-  }
+  bool rechazo() { return test::sono(game(), 4); }
 
   std::unique_ptr<test::TestGame> t;
 };

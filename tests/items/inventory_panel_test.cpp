@@ -14,27 +14,16 @@
 #include "save/album_file.hpp"
 #include "save/gamedata_file.hpp"
 #include "shell/creature_figures.hpp"
-#include "support/game_harness.hpp"
+#include "support/scene.hpp"
 
 namespace {
 
 using qm::Inventario;
 using qm::RanuraMochila;
 
-/// A light backdrop where the refuge would be, so screenshots read.
-class Fondo final : public qm::Obj {
- public:
-  void on_create() override { depth = 1000; }
-  void on_draw(engine::Canvas& c) override {
-    c.set_colour({200, 220, 235});
-    c.set_alpha(1);
-    c.rect(0, 0, c.width(), c.height());
-  }
-};
-
-class InventoryPanel : public ::testing::Test {
+class InventoryPanel : public test::Escena {
  protected:
-  InventoryPanel() : t(test::start_game({.lang = "en"})) {
+  InventoryPanel() : Escena(test::start_game({.lang = "en"}), 1, "inventario_") {
     t->enter_blank_room();
     g().config.qlang = 1;
     qm::ob_start(g().objetos, 1, 0);
@@ -52,14 +41,6 @@ class InventoryPanel : public ::testing::Test {
     g().pantalla.avista = 0;
     g().pantalla.vista = -1;
     g().ficha.monedero = 1234;
-  }
-  qm::Game& game() { return t->game(); }
-  qm::Globals& g() { return t->globals(); }
-  qm::EstadoPantalla& p() { return g().pantalla; }
-  void poner(std::vector<RanuraMochila> slots) {
-    g().mochila = {};
-    g().mochila.n_objetos = static_cast<int>(slots.size());
-    for (std::size_t i = 0; i < slots.size(); ++i) g().mochila.ranura[i] = slots[i];
   }
   std::vector<double> ids() {
     std::vector<double> out;
@@ -81,13 +62,6 @@ class InventoryPanel : public ::testing::Test {
   }
   Inventario& panel() { return *t->engine().find_as<Inventario>(id); }
   bool abierto() { return t->engine().find_as<Inventario>(id) != nullptr; }
-  double hv() { return qm::anchor_hv(t->engine().view_h()); }
-  double hv2() { return qm::anchor_hv2(t->engine().view_h()); }
-  qm::Controles k() { return qm::Controles(hv(), hv2()); }
-  void pulsar(const qm::Area& a, int frames = 1) {
-    t->tap((a.left + a.right) / 2, (a.top + a.bottom) / 2);
-    t->advance(frames);
-  }
   /// Selects position `pos` (turning pages as needed) and presses the top right button.
   void elegir(int pos) {
     while (panel().paginas.pagina < pos / 4) pulsar(k().next_arrow());
@@ -98,20 +72,6 @@ class InventoryPanel : public ::testing::Test {
     elegir(pos);
     pulsar(k().panel_right_button(), 2);
   }
-  bool sono(int n) {
-    const auto& log = game().audio().log();
-    return std::find(log.begin(), log.end(), "play " + std::to_string(n)) != log.end();
-  }
-  /// With QM_SHOTS set to a folder, writes <folder>/inventario_<name>.png of the current state.
-  void foto(const char* nombre) {
-    const char* dir = std::getenv("QM_SHOTS");
-    if (!dir) return;
-    if (!t->find<Fondo>()) t->engine().create<Fondo>(0, 0);
-    game().engine().draw();
-    t->screenshot(std::string(dir) + "/inventario_" + nombre + ".png");
-  }
-
-  std::unique_ptr<test::TestGame> t;
   engine::InstanceId id = engine::noone;
 };
 

@@ -8,6 +8,7 @@
 #include "save/gamedata_file.hpp"
 #include "shell/bar_fixture.hpp"
 #include "shell/naming_pads.hpp"
+#include "support/scene.hpp"
 
 namespace {
 
@@ -24,12 +25,8 @@ struct FirstFeed : test::BarTest {
     g().tutorial.new_tutorial_morvel = 1;
     enter();
   }
-  double hvp() { return qm::anchor_hv(t->engine().view_h()); }
-  void tap_area(const qm::Area& a, int frames = 1) {
-    t->tap((a.left + a.right) / 2, (a.top + a.bottom) / 2);
-    t->advance(frames);
-  }
-  qm::Controles k() { return qm::Controles(hvp(), qm::anchor_hv2(t->engine().view_h())); }
+  void tap_area(const qm::Area& a, int frames = 1) { test::pulsar(*t, a, frames); }
+  qm::Controles k() { return test::controles(*t); }
 };
 
 TEST_F(FirstFeed, TheFeedGoesFromTheGameDataToTheCreature) {

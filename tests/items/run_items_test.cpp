@@ -12,7 +12,7 @@
 #include "items/inventory.hpp"
 #include "items/item_table.hpp"
 #include "items/run_items.hpp"
-#include "support/game_harness.hpp"
+#include "support/scene.hpp"
 
 namespace {
 
@@ -52,20 +52,9 @@ class RunItems : public ::testing::Test {
   }
 
   /// Holds three units of the item in slot 0 and uses one.
-  qm::UsoObjeto usar(int item) {
-    g().mochila = {};
-    g().mochila.n_objetos = 1;
-    g().mochila.ranura[0] = {static_cast<double>(item), 3};
-    game().audio().clear_log();
-    qm::UsoObjeto uso;
-    EXPECT_TRUE(qm::ejecutar_accion(game(), qm::ob_info(g().objetos, item).accion, 0, uso)) << item;
-    return uso;
-  }
+  qm::UsoObjeto usar(int item) { return test::usar_objeto(game(), {{static_cast<double>(item), 3}}); }
   int quedan(int item) { return qm::ob_cantidad(g().mochila, item); }
-  bool rechazo() {
-    const auto& log = game().audio().log();
-    return std::find(log.begin(), log.end(), "play 4") != log.end();
-  }
+  bool rechazo() { return test::sono(game(), 4); }
   bool silencio() { return game().audio().log().empty(); }
 
   std::unique_ptr<test::TestGame> t;

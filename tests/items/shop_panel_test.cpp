@@ -14,27 +14,16 @@
 #include "items/themes.hpp"
 #include "save/album_file.hpp"
 #include "save/gamedata_file.hpp"
-#include "support/game_harness.hpp"
+#include "support/scene.hpp"
 
 namespace {
 
 using qm::RanuraMochila;
 using qm::Tienda;
 
-/// A light backdrop where the refuge would be, so screenshots read.
-class Fondo final : public qm::Obj {
- public:
-  void on_create() override { depth = 1000; }
-  void on_draw(engine::Canvas& c) override {
-    c.set_colour({200, 220, 235});
-    c.set_alpha(1);
-    c.rect(0, 0, c.width(), c.height());
-  }
-};
-
-class ShopPanel : public ::testing::Test {
+class ShopPanel : public test::Escena {
  protected:
-  ShopPanel() : t(test::start_game({.clock = "2024-03-05 12:00", .lang = "en"})) {
+  ShopPanel() : Escena(test::start_game({.clock = "2024-03-05 12:00", .lang = "en"}), 2, "tienda_") {
     t->enter_blank_room();
     g().config.qlang = 1;
     qm::ob_start(g().objetos, 1, 0);
@@ -50,14 +39,6 @@ class ShopPanel : public ::testing::Test {
     g().pantalla.vista = -1;
     g().ficha.monedero = 1000;
     poner({{2, 1}, {0, 5}});
-  }
-  qm::Game& game() { return t->game(); }
-  qm::Globals& g() { return t->globals(); }
-  qm::EstadoPantalla& p() { return g().pantalla; }
-  void poner(std::vector<RanuraMochila> slots) {
-    g().mochila = {};
-    g().mochila.n_objetos = static_cast<int>(slots.size());
-    for (std::size_t i = 0; i < slots.size(); ++i) g().mochila.ranura[i] = slots[i];
   }
   /// Today's stock, as the shop will find it.
   void surtido(std::vector<int> articulos, std::vector<int> ofertas = {}, int doble = 22) {
@@ -76,12 +57,6 @@ class ShopPanel : public ::testing::Test {
   }
   Tienda& panel() { return *t->engine().find_as<Tienda>(id); }
   bool abierto() { return t->engine().find_as<Tienda>(id) != nullptr; }
-  double hv() { return qm::anchor_hv(t->engine().view_h()); }
-  qm::Controles k() { return qm::Controles(hv(), qm::anchor_hv2(t->engine().view_h())); }
-  void pulsar(const qm::Area& a, int frames = 2) {
-    t->tap((a.left + a.right) / 2, (a.top + a.bottom) / 2);
-    t->advance(frames);
-  }
   /// From the menu into an entry's page.
   void entrar(int entrada) {
     pulsar(k().cell(entrada), 1);
@@ -95,10 +70,6 @@ class ShopPanel : public ::testing::Test {
   }
   void mas() { pulsar(panel().mas(), 1); }
   void menos() { pulsar(panel().menos(), 1); }
-  bool sono(int n) {
-    const auto& log = game().audio().log();
-    return std::find(log.begin(), log.end(), "play " + std::to_string(n)) != log.end();
-  }
   /// The game data as a new start would read it.
   std::unique_ptr<test::TestGame> recargar() {
     test::Options o;
@@ -108,16 +79,6 @@ class ShopPanel : public ::testing::Test {
     EXPECT_EQ(qm::cargar_datos(otra->game(), album), 1);
     return otra;
   }
-  /// With QM_SHOTS set to a folder, writes <folder>/tienda_<name>.png of the current state.
-  void foto(const char* nombre) {
-    const char* dir = std::getenv("QM_SHOTS");
-    if (!dir) return;
-    if (!t->find<Fondo>()) t->engine().create<Fondo>(0, 0);
-    game().engine().draw();
-    t->screenshot(std::string(dir) + "/tienda_" + nombre + ".png");
-  }
-
-  std::unique_ptr<test::TestGame> t;
   engine::InstanceId id = engine::noone;
 };
 

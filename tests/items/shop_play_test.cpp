@@ -11,6 +11,7 @@
 #include "save/secure_hash.hpp"
 #include "shell/bar_fixture.hpp"
 #include "shell/sound.hpp"
+#include "support/scene.hpp"
 
 namespace {
 
@@ -24,14 +25,8 @@ struct ShopPlay : test::BarTest {
     put(0, test::criatura(0, 1, "KIRA"));
     enter();
   }
-  qm::Controles k() {
-    const int h = t->engine().view_h();
-    return qm::Controles(qm::anchor_hv(h), qm::anchor_hv2(h));
-  }
-  void tap_area(const qm::Area& a, int frames = 2) {
-    t->tap((a.left + a.right) / 2, (a.top + a.bottom) / 2);
-    t->advance(frames);
-  }
+  qm::Controles k() { return test::controles(*t); }
+  void tap_area(const qm::Area& a, int frames = 2) { test::pulsar(*t, a, frames); }
   qm::Tienda* shop() { return t->find<qm::Tienda>(); }
 };
 

@@ -7,6 +7,7 @@
 #include "save/secure_hash.hpp"
 #include "shell/first_run.hpp"
 #include "shell/startup_fixture.hpp"
+#include "support/scene.hpp"
 #include "support/test_service.hpp"
 
 namespace {
@@ -67,12 +68,7 @@ struct AccountForm : ::testing::Test {
     ASSERT_TRUE(quieta());
   }
   MKU_Form* form() { return t->find<MKU_Form>(); }
-  void foto(const std::string& nombre) {
-    if (const char* dir = std::getenv("QM_SHOTS")) {
-      t->game().engine().draw();
-      t->screenshot(std::string(dir) + "/" + nombre + ".png");
-    }
-  }
+  void foto(const std::string& nombre) { test::foto(*t, nombre); }
   /// Frames until the page stands: every widget opaque and no overlay.
   bool quieta(int max = 400) {
     for (int n = 0; n < max; ++n) {

@@ -9,6 +9,7 @@
 #include "creature/care.hpp"
 #include "online/data_transfer.hpp"
 #include "online/game_export.hpp"
+#include "online/game_import.hpp"
 #include "save/album_file.hpp"
 #include "save/base64.hpp"
 #include "save/gamedata_file.hpp"
@@ -17,9 +18,12 @@
 #include "save/message_store.hpp"
 #include "save/secure_hash.hpp"
 #include "save/settings_file.hpp"
+#include "save/start_loader.hpp"
 #include "shell/first_run.hpp"
+#include "shell/resizer.hpp"
 #include "shell/signals.hpp"
 #include "shell/startup_fixture.hpp"
+#include "support/scene.hpp"
 #include "support/test_service.hpp"
 #include "online_fixture.hpp"
 
@@ -103,18 +107,10 @@ struct GameImport : ::testing::Test {
   }
   qm::Globals& g() { return t->globals(); }
   double hv() { return test::hv_de(*t); }
-  qm::Controles k() { return qm::Controles(hv(), qm::anchor_hv2(t->engine().view_h())); }
+  qm::Controles k() { return test::controles(*t); }
   DataTransferCTRL* d() { return t->find<DataTransferCTRL>(); }
-  void pulsar(const qm::Area& a, int frames = 1) {
-    t->tap((a.left + a.right) / 2, (a.top + a.bottom) / 2);
-    t->advance(frames);
-  }
-  void foto(const std::string& nombre) {
-    if (const char* dir = std::getenv("QM_SHOTS")) {
-      t->game().engine().draw();
-      t->screenshot(std::string(dir) + "/" + nombre + ".png");
-    }
-  }
+  void pulsar(const qm::Area& a, int frames = 1) { test::pulsar(*t, a, frames); }
+  void foto(const std::string& nombre) { test::foto(*t, nombre); }
   void teclear(const std::string& texto) {
     for (char ch : texto) {
       const std::string& s = d()->pad.simbolos;
@@ -190,6 +186,64 @@ TEST_F(GameImport, ASuccessfulImportWritesTheFilesAndLoadsTheGameUnfrozen) {
   foto("import_success");
   pulsar(k().right_button());
   EXPECT_TRUE(t->engine().room_is("room1") || t->engine().room_is("room0"));
+}
+
+TEST_F(GameImport, FilesTheExportSentEmptyAreWrittenEmpty) {
+  // Exported from a device that had no incubator, keepers or messages yet.
+  json f = exportacion();
+  for (const char* k : {"incubator_data", "keepers_data", "messages_data"}) f[k] = "";
+  service.add_export(kId, kClave, f);
+  // What this device held of another game does not stay beside the imported one.
+  for (const char* path : {"user/keepers", "user/keepers_bk", "veilport/messages", "user/incubator"})
+    ASSERT_TRUE(t->save().write(path, "another game's file"));
+  importar();
+  ASSERT_TRUE(asentada());
+  for (const char* path : {"user/keepers", "user/keepers_bk", "veilport/messages", "user/incubator",
+                           "user/incubator_bk"})
+    EXPECT_EQ(t->save().read(path), std::optional<std::string>("")) << path;
+  EXPECT_EQ(g().ficha.rescatador, "LUNA");
+  EXPECT_EQ(g().huevera.huevera_n, 0);
+
+  // The first refuge entry backs the game up, and the empty files spoil nothing.
+  t->advance(3 * 60);
+  ASSERT_EQ(d()->paso, DataTransferCTRL::kExito);
+  pulsar(k().right_button());
+  ASSERT_GE(test::hasta_sala(*t, "room0", 10), 0);
+  t->advance(2);
+  auto* icon = t->find<qm::ErrorGuarda>();
+  ASSERT_NE(icon, nullptr);
+  EXPECT_TRUE(icon->saved);
+}
+
+TEST(GameImportKill, AKillAtAnyMomentLeavesTheWholeImportOrNoneOfIt) {
+  const json campos = exportacion();
+  json respuesta = json::object();
+  for (const auto& [k, v] : campos.items()) respuesta[k] = qm::base64_encode(v.get<std::string>());
+  for (int n = 0; n <= 14; ++n) {
+    SCOPED_TRACE("killed after " + std::to_string(n) + " changes");
+    test::TempDir dir;
+    {
+      auto t = test::start_game({.room = "title", .save_dir = dir.path() / "save"});
+      qm::Album album;
+      qm::cargar_juego(t->game(), album);
+      auto p = qm::leer_importacion(t->game(), respuesta);
+      ASSERT_TRUE(p);
+      t->save().kill_after_writes(n);
+      qm::escribir_importacion(t->game(), album, *p);
+    }
+    auto t = test::start_game({.room = "title", .save_dir = dir.path() / "save"});
+    qm::Album album;
+    qm::cargar_juego(t->game(), album);
+    auto& g = t->globals();
+    const bool importada = g.ficha.rescatador == "LUNA";
+    EXPECT_TRUE(importada || g.ficha.rescatador == "_") << g.ficha.rescatador;
+    EXPECT_EQ(g.huevera.huevera_n, importada ? 1 : 0) << "the egg came with its game";
+    qm::ListaCrias l;
+    auto a = qm::archivos(t->game());
+    qm::cargar_crias(a, l, album, g.ficha.IDR);
+    EXPECT_EQ(l.crias, importada ? 1 : 0) << "the boarded creature came with its game";
+    if (n == 14) EXPECT_TRUE(importada);
+  }
 }
 
 TEST_F(GameImport, AGarbageReplyLeavesTheSaveUntouched) {

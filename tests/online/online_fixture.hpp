@@ -9,23 +9,10 @@
 
 #include "creature/care.hpp"
 #include "engine/engine.hpp"
-#include "shell/obj.hpp"
-#include "shell/ui.hpp"
-#include "support/game_harness.hpp"
+#include "support/scene.hpp"
 #include "support/test_service.hpp"
 
 namespace test {
-
-/// A light backdrop where the refuge would be, so screenshots read.
-class Fondo final : public qm::Obj {
- public:
-  void on_create() override { depth = 1000; }
-  void on_draw(engine::Canvas& c) override {
-    c.set_colour({200, 220, 235});
-    c.set_alpha(1);
-    c.rect(0, 0, c.width(), c.height());
-  }
-};
 
 /// A hatched creature of a kind at a stage, with distinct figures.
 inline qm::FichaMascota criatura(int kind, int stage, const std::string& name, double semilla = 1) {
@@ -55,11 +42,11 @@ inline qm::FichaMascota criatura(int kind, int stage, const std::string& name, d
   return m;
 }
 
-struct OnlineScene : ::testing::Test {
+struct OnlineScene : Escena {
   static constexpr std::int64_t kCuenta = 20240077;
   static constexpr const char* kSecreto = "2b9f0e3c6a";
 
-  explicit OnlineScene(Options o = {}) : t(start_game(o)), service(t->game().settings) {
+  explicit OnlineScene(Options o = {}) : Escena(start_game(o)), service(t->game().settings) {
     service.connect(t->game().settings);
     t->enter_blank_room();
     t->engine().create<Fondo>(0, 0);
@@ -69,13 +56,6 @@ struct OnlineScene : ::testing::Test {
     // The creatures were last brought up to date just now.
     g().tiempo.hora_actual = g().ficha.ultima_sesion = qm::ahora_minutos(t->clock());
   }
-
-  qm::Game& game() { return t->game(); }
-  qm::Globals& g() { return t->globals(); }
-  qm::EstadoPantalla& p() { return g().pantalla; }
-  double hv() { return qm::anchor_hv(t->engine().view_h()); }
-  double hv2() { return qm::anchor_hv2(t->engine().view_h()); }
-  qm::Controles k() { return qm::Controles(hv(), hv2()); }
 
   /// An account the service knows.
   void con_cuenta() {
@@ -92,24 +72,6 @@ struct OnlineScene : ::testing::Test {
     p().avista = 0;
     p().vista = -1;
   }
-  /// A tap in the middle of an area, then the frame that reopens the gate.
-  void pulsar(const qm::Area& a, int frames = 2) {
-    t->tap((a.left + a.right) / 2, (a.top + a.bottom) / 2);
-    t->advance(frames);
-  }
-  bool sono(int n) {
-    const auto& log = game().audio().log();
-    return std::find(log.begin(), log.end(), "play " + std::to_string(n)) != log.end();
-  }
-  /// With QM_SHOTS set to a folder, writes <folder>/<name>.png of the current state.
-  void foto(const std::string& nombre) {
-    const char* dir = std::getenv("QM_SHOTS");
-    if (!dir) return;
-    game().engine().draw();
-    t->screenshot(std::string(dir) + "/" + nombre + ".png");
-  }
-
-  std::unique_ptr<TestGame> t;
   TestService service;
 };
 

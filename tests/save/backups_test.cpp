@@ -252,6 +252,28 @@ TEST(CopiasPorDefecto, WithDefaultSettingsTheFirstRefugeEntryBacksUp) {
     EXPECT_EQ(t->game().external.read((copias / f).string(), 1 << 20), t->save().read(f)) << f;
 }
 
+TEST_F(Copias, AKillDuringTheRestoreLeavesItWholeOrNotBegun) {
+  escribir_todo();
+  ASSERT_EQ(qm::guardar_bk(game()), 1);
+  const auto datos = game().external.read(copia(qm::kDatosFile).string(), 1 << 20);
+  const auto huevos = game().external.read(copia("user/incubator").string(), 1 << 20);
+  for (int n = 0; n <= 17; ++n) {
+    SCOPED_TRACE("killed after " + std::to_string(n) + " changes");
+    const fs::path otro = dir.path() / ("device-" + std::to_string(n));
+    nuevo(Os::Android, otro);
+    game().save.write(qm::kDatosFile, "broken");
+    game().save.write(qm::kDatosBkFile, "broken");
+    game().save.kill_after_writes(n);
+    qm::cargar_bk(game());
+    nuevo(Os::Android, otro);
+    const bool hecha = game().save.read(qm::kDatosFile) == datos;
+    EXPECT_TRUE(hecha || game().save.read(qm::kDatosFile) == "broken");
+    EXPECT_EQ(game().save.read("user/incubator"), hecha ? huevos : std::nullopt);
+    EXPECT_EQ(game().save.read(qm::kDatosBkFile), hecha ? datos : std::optional<std::string>("broken"));
+    if (n == 17) EXPECT_TRUE(hecha);
+  }
+}
+
 TEST_F(Copias, FolderWithoutFinalSlash) {
   game().external.set_folder(externo().string());
   std::string d = qm::get_bk_directory(game());

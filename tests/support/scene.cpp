@@ -1,0 +1,62 @@
+// The scenarios' shared pieces.
+#include "support/scene.hpp"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "engine/engine.hpp"
+#include "items/inventory.hpp"
+#include "items/item_table.hpp"
+
+namespace test {
+
+void Fondo::on_draw(engine::Canvas& c) {
+  c.set_colour({200, 220, 235});
+  c.set_alpha(1);
+  c.rect(0, 0, c.width(), c.height());
+}
+
+bool sono(qm::Game& game, int n) {
+  const auto& log = game.audio().log();
+  return std::find(log.begin(), log.end(), "play " + std::to_string(n)) != log.end();
+}
+
+void poner_mochila(qm::Globals& g, const std::vector<qm::RanuraMochila>& slots) {
+  g.mochila = {};
+  g.mochila.n_objetos = static_cast<int>(slots.size());
+  for (std::size_t i = 0; i < slots.size(); ++i) g.mochila.ranura[i] = slots[i];
+}
+
+qm::UsoObjeto usar_objeto(qm::Game& game, const std::vector<qm::RanuraMochila>& bolsa) {
+  poner_mochila(game.g, bolsa);
+  game.audio().clear_log();
+  qm::UsoObjeto uso;
+  const int item = static_cast<int>(bolsa.at(0).objeto);
+  EXPECT_TRUE(qm::ejecutar_accion(game, qm::ob_info(game.g.objetos, item).accion, 0, uso)) << item;
+  return uso;
+}
+
+void pulsar(TestGame& t, const qm::Area& a, int frames) {
+  t.tap((a.left + a.right) / 2, (a.top + a.bottom) / 2);
+  t.advance(frames);
+}
+
+qm::Controles controles(TestGame& t) {
+  const int h = t.engine().view_h();
+  return qm::Controles(qm::anchor_hv(h), qm::anchor_hv2(h));
+}
+
+void foto(TestGame& t, const std::string& nombre) {
+  const char* dir = std::getenv("QM_SHOTS");
+  if (!dir) return;
+  t.game().engine().draw();
+  t.screenshot(std::string(dir) + "/" + nombre + ".png");
+}
+
+void Escena::foto(const std::string& nombre) {
+  if (!std::getenv("QM_SHOTS")) return;
+  if (!t->find<Fondo>()) t->engine().create<Fondo>(0, 0);
+  test::foto(*t, prefijo_ + nombre);
+}
+
+}  // namespace test
