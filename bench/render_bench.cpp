@@ -86,13 +86,17 @@ class Frame {
     for (int i = 0; i < kTexts; ++i) texts_.push_back("Zezorav " + std::to_string(i * 37) + " HP");
   }
   void draw(bool with_texts) {
+    // Drawn whole every time: an unchanged frame would otherwise not be drawn again.
+    canvas_.invalidate();
     canvas_.begin_frame({30, 30, 40});
     for (const Spot& s : spots()) canvas_.sprite(sprite_, s.frame, s.x, s.y);
-    if (!with_texts) return;
-    canvas_.set_colour(engine::white);
-    canvas_.set_font(engine::Font::font1);
-    canvas_.set_halign(engine::HAlign::Center);
-    for (int i = 0; i < kTexts; ++i) canvas_.text(144, 10 + i * 24, texts_[i]);
+    if (with_texts) {
+      canvas_.set_colour(engine::white);
+      canvas_.set_font(engine::Font::font1);
+      canvas_.set_halign(engine::HAlign::Center);
+      for (int i = 0; i < kTexts; ++i) canvas_.text(144, 10 + i * 24, texts_[i]);
+    }
+    canvas_.end_frame();
   }
   engine::Canvas& canvas() { return canvas_; }
 

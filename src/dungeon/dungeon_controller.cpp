@@ -14,6 +14,7 @@
 #include "dungeon/dungeon_day_files.hpp"
 #include "dungeon/floor_resume.hpp"
 #include "dungeon/map_drawing.hpp"
+#include "dungeon/map_pieces.hpp"
 #include "items/themes.hpp"
 #include "online/achievements.hpp"
 #include "online/automatic_orders.hpp"
@@ -163,7 +164,9 @@ void CTRL_Dungeon::tras_pausa() {
 // ---- Drawing
 
 void CTRL_Dungeon::on_draw(engine::Canvas& c) {
-  // The floor's tiles under the walls, moving with the map.
+  // The floor's tiles under the walls, moving with the map; a floor's frame draws them with its walls.
+  const Border* marco = engine().first<Border>();
+  if (marco && marco->active()) return;
   if (listo == 1 && G().vista_mapa.dun_visu == 1) dibujar_losas(c, G().vista_mapa.desX, G().vista_mapa.desY);
 }
 

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <string>
 
 namespace qm {
 
@@ -53,6 +55,30 @@ void dibujar_roca(engine::Canvas& c, double x, double y, double w, double h) {
       caja(c, cx + 20, cy + 4, cx + 21, cy + 19, kRocaSombra);
     }
   restaurar(c);
+}
+
+void dibujar_rocas(engine::Canvas& c, const std::vector<Roca>& rocas, double desX, double desY, bool losas) {
+  if (rocas.empty()) return;
+  double x0 = rocas[0].x, y0 = rocas[0].y, x1 = x0, y1 = y0;
+  std::uint64_t version = losas ? 1 : 0;
+  for (const Roca& r : rocas) {
+    x0 = std::min(x0, r.x);
+    y0 = std::min(y0, r.y);
+    x1 = std::max(x1, r.x + r.w);
+    y1 = std::max(y1, r.y + r.h);
+    for (double v : {r.x, r.y, r.w, r.h}) {
+      std::uint64_t bits;
+      std::memcpy(&bits, &v, sizeof bits);
+      version = (version ^ bits) * 1099511628211ull;
+    }
+  }
+  // Room for the shadows, which fall 3 px right and down.
+  const int w = static_cast<int>(std::ceil(x1 - x0)) + 3, h = static_cast<int>(std::ceil(y1 - y0)) + 3;
+  c.layer("rocas", w, h, x0 + desX, y0 + desY, version, [&](engine::Canvas& l) {
+    // The joints lie on the map's cells, so they scroll with the rock.
+    if (losas) dibujar_losas(l, -x0, -y0);
+    for (const Roca& r : rocas) dibujar_roca(l, r.x - x0, r.y - y0, r.w, r.h);
+  });
 }
 
 void dibujar_barrera(engine::Canvas& c, double x, double y, double w, double h, bool solo_enemigos) {
@@ -184,7 +210,10 @@ void dibujar_losas(engine::Canvas& c, double desX, double desY) {
 }
 
 void dibujar_placa(engine::Canvas& c, double x1, double y1, double x2, double y2) {
-  caja(c, x1, y1, x2, y2, {245, 238, 220}, 0.82);
+  // Kept as a picture: a translucent fill costs several times a copy.
+  const int w = static_cast<int>(std::lround(x2 - x1 + 1)), h = static_cast<int>(std::lround(y2 - y1 + 1));
+  c.layer("placa " + std::to_string(w) + "x" + std::to_string(h), w, h, x1, y1,
+          [](engine::Canvas& l) { caja(l, 0, 0, l.width() - 1, l.height() - 1, {245, 238, 220}, 0.82); });
   restaurar(c);
 }
 

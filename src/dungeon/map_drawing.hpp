@@ -1,6 +1,8 @@
 // The map's own pictures, drawn from plain shapes at screen positions: rock, barriers, stairs, coins, eggs,
 // traps, monsters, the pad's arrows, the curtain and the plates under the texts.
 #pragma once
+#include <vector>
+
 #include "engine/canvas.hpp"
 
 namespace qm {
@@ -8,6 +10,14 @@ namespace qm {
 /// A block of rock w × h pixels with its top-left corner at (x, y); only the part on a screen of the given
 /// size is drawn, cell by cell.
 void dibujar_roca(engine::Canvas& c, double x, double y, double w, double h);
+/// A block of rock in map coordinates.
+struct Roca {
+  double x, y, w, h;
+  bool operator==(const Roca&) const = default;
+};
+/// Every rock of a floor at the map's scroll (desX, desY), over the floor's tile joints when `losas`, kept in one
+/// picture that is drawn again only when the rocks change.
+void dibujar_rocas(engine::Canvas& c, const std::vector<Roca>& rocas, double desX, double desY, bool losas);
 /// A barrier that stops the avatar (bars), or one that stops only monsters and traps (a faint rope).
 void dibujar_barrera(engine::Canvas& c, double x, double y, double w, double h, bool solo_enemigos);
 /// The stairs (or a room's exit) on one cell.

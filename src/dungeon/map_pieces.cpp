@@ -2,6 +2,7 @@
 #include "dungeon/map_pieces.hpp"
 
 #include "dungeon/avatar.hpp"
+#include "dungeon/dungeon_controller.hpp"
 #include "dungeon/map_drawing.hpp"
 #include "shell/day_number.hpp"
 
@@ -27,7 +28,7 @@ bool Muro::en_pantalla() const {
 }
 
 void Bloque::on_draw(engine::Canvas& c) {
-  if (mapa_visible() && en_pantalla()) dibujar_roca(c, sx(), sy(), ancho(), alto());
+  if (!en_capa && mapa_visible() && en_pantalla()) dibujar_roca(c, sx(), sy(), ancho(), alto());
 }
 
 void BloqueM::on_draw(engine::Canvas& c) {
@@ -80,14 +81,27 @@ void HuevoM::on_draw(engine::Canvas& c) {
   dibujar_huevo(c, sx(), sy(), anim_, false);
 }
 
+void Border::on_create() {
+  depth = 150;
+  // The walls of its floor are made before it; from now on it draws them.
+  for (Bloque* b : engine().all<Bloque>()) b->en_capa = true;
+}
+
 void Border::on_draw(engine::Canvas& c) {
   if (!mapa_visible()) return;
-  const double dx = G().vista_mapa.desX, dy = G().vista_mapa.desY;
+  std::vector<Roca> rocas;
+  for (Bloque* b : engine().all<Bloque>()) {
+    b->en_capa = true;
+    if (b->active() && b->visible) rocas.push_back({b->x, b->y, b->ancho(), b->alto()});
+  }
   const double ancho = kLadoMapa + 2 * kMarco;
-  dibujar_roca(c, -kMarco + dx, -kMarco + dy, ancho, kMarco);
-  dibujar_roca(c, -kMarco + dx, kLadoMapa + dy, ancho, kMarco);
-  dibujar_roca(c, -kMarco + dx, dy, kMarco, kLadoMapa + kCelda);
-  dibujar_roca(c, kLadoMapa + dx, dy, kMarco, kLadoMapa + kCelda);
+  rocas.push_back({-kMarco, -kMarco, ancho, kMarco});
+  rocas.push_back({-kMarco, kLadoMapa, ancho, kMarco});
+  rocas.push_back({-kMarco, 0, kMarco, kLadoMapa + kCelda});
+  rocas.push_back({kLadoMapa, 0, kMarco, kLadoMapa + kCelda});
+  // The floor's joints under the walls, which the daily dungeon's and the tower's controller show once ready.
+  const CTRL_Dungeon* ctrl = engine().first<CTRL_Dungeon>();
+  dibujar_rocas(c, rocas, G().vista_mapa.desX, G().vista_mapa.desY, ctrl && ctrl->active() && ctrl->listo == 1);
 }
 
 void BloqueDrawer::on_draw(engine::Canvas& c) {

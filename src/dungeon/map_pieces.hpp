@@ -15,6 +15,8 @@ class Muro : public PiezaMapa {
   virtual bool para_avatar() const { return true; }
   /// Anywhere on screen.
   bool en_pantalla() const;
+  /// The floor's frame draws it with every other wall in one kept picture.
+  bool en_capa = false;
 };
 
 /// A wall rectangle of a generated floor.
@@ -113,7 +115,8 @@ class Objeto final : public PiezaMapa {
 class Border final : public PiezaMapa {
  public:
   ClasePieza clase() const override { return ClasePieza::Border; }
-  void on_create() override { depth = 150; }
+  void on_create() override;
+  /// Draws the floor's walls too, with itself, in one kept picture.
   void on_draw(engine::Canvas& c) override;
 };
 

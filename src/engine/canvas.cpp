@@ -36,28 +36,71 @@ void ensure_ttf() {
   if (!TTF_WasInit()) TTF_Init();
 }
 
-constexpr std::size_t kLineCacheMax = 512;
+// Caches keep what the last frames used and drop the rest once they hold more than this.
+constexpr std::size_t kLineCacheMax = 1024;
+constexpr std::size_t kLayoutCacheMax = 512;
+constexpr std::size_t kShadowCacheMax = 1024;
+constexpr std::size_t kLayerCacheMax = 24;
+// A layer not shown for this many frames gives its texture back.
+constexpr std::uint64_t kLayerIdleFrames = 600;
+// Silhouettes baked at their own opacity per picture; other opacities tint the full one.
+constexpr int kShadowAlphasPerSprite = 4;
+// Pictures queued ahead of use are made at the end of a frame while it has taken less than this.
+constexpr double kPrewarmBudgetMs = 8;
+
+std::uint8_t byte_of(double a) { return static_cast<std::uint8_t>(std::lround(std::clamp(a, 0.0, 1.0) * 255)); }
+
+bool covers(const DrawOp& op, int w, int h) {
+  const bool solid = op.a == 255 && (op.kind == DrawOp::Fill ||
+                                     (op.kind == DrawOp::Copy && op.opaque && op.r == 255 && op.g == 255 && op.b == 255));
+  return solid && op.dx <= 0 && op.dy <= 0 && op.dx + op.dw >= static_cast<float>(w) &&
+         op.dy + op.dh >= static_cast<float>(h);
+}
+
+// The last operation that hides everything before it: drawing starts there, with no clear.
+std::size_t first_visible(const std::vector<DrawOp>& ops, int w, int h, bool& covered) {
+  for (std::size_t i = ops.size(); i-- > 0;)
+    if (covers(ops[i], w, h)) {
+      covered = true;
+      return i;
+    }
+  covered = false;
+  return 0;
+}
+
+// Blending onto a transparent texture leaves colours multiplied by their opacity; a layer holding translucent
+// colour needs them divided back before it is blended again.
+bool needs_unpremultiply(const std::vector<DrawOp>& ops) {
+  for (const DrawOp& op : ops) {
+    const bool coloured = op.r != 0 || op.g != 0 || op.b != 0;
+    const bool translucent = op.a < 255 || (op.kind == DrawOp::Copy && !op.opaque);
+    if (coloured && translucent) return true;
+  }
+  return false;
+}
+
+std::uint64_t text_style(Font f, Color c) {
+  return (static_cast<std::uint64_t>(f) << 24) | (std::uint64_t{c.r} << 16) | (std::uint64_t{c.g} << 8) | c.b;
+}
+
 }  // namespace
 
-Canvas::Canvas(platform::Art& art, int width, int height) : art_(art), width_(width), height_(height) {
+Canvas::Canvas(platform::Art& art, int width, int height)
+    : art_(art), width_(width), height_(height), cur_w_(width), cur_h_(height) {
   ensure_ttf();
   surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
   renderer_ = SDL_CreateSoftwareRenderer(surface_);
   owns_renderer_ = true;
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 Canvas::Canvas(platform::Art& art, SDL_Renderer* renderer, int width, int height, bool direct)
-    : art_(art), renderer_(renderer), direct_(direct), width_(width), height_(height) {
+    : art_(art), renderer_(renderer), direct_(direct), width_(width), height_(height), cur_w_(width), cur_h_(height) {
   ensure_ttf();
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   make_target();
 }
 
 Canvas::~Canvas() {
-  for (auto& [id, t] : textures_)
-    if (t.texture) SDL_DestroyTexture(t.texture);
-  for (auto& [k, l] : lines_) SDL_DestroyTexture(l.texture);
+  drop_caches();
   for (auto& [f, font] : fonts_)
     if (font) TTF_CloseFont(font);
   if (target_) SDL_DestroyTexture(target_);
@@ -65,19 +108,37 @@ Canvas::~Canvas() {
   if (surface_) SDL_FreeSurface(surface_);
 }
 
+void Canvas::drop_layers() {
+  for (auto& [name, l] : layers_)
+    if (l.texture) SDL_DestroyTexture(l.texture);
+  layers_.clear();
+}
+
+void Canvas::drop_caches() {
+  for (auto& [id, t] : textures_)
+    if (t.texture) SDL_DestroyTexture(t.texture);
+  textures_.clear();
+  for (auto& [k, t] : shadows_)
+    if (t.texture) SDL_DestroyTexture(t.texture);
+  shadows_.clear();
+  for (auto& [k, l] : lines_)
+    if (l.texture) SDL_DestroyTexture(l.texture);
+  lines_.clear();
+  drop_layers();
+}
+
 void Canvas::make_target() {
+  dirty_ = true;
   if (surface_) {
+    // Textures belong to the old renderer.
+    drop_caches();
     SDL_DestroyRenderer(renderer_);
     SDL_FreeSurface(surface_);
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_ARGB8888);
     renderer_ = SDL_CreateSoftwareRenderer(surface_);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    // Textures belong to the old renderer.
-    for (auto& [id, t] : textures_) t.texture = nullptr;
-    textures_.clear();
-    lines_.clear();
     return;
   }
+  drop_layers();
   if (target_) SDL_DestroyTexture(target_);
   target_ = nullptr;
   if (direct_) {
@@ -90,32 +151,124 @@ void Canvas::make_target() {
 
 void Canvas::resize(int width, int height) {
   if (width == width_ && height == height_) return;
-  width_ = width;
-  height_ = height;
+  width_ = cur_w_ = width;
+  height_ = cur_h_ = height;
   make_target();
 }
 
-void Canvas::begin_frame(Color bg) {
-  ++frame_no_;
-  if (target_) SDL_SetRenderTarget(renderer_, target_);
-  SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
-  SDL_RenderClear(renderer_);
-  ox_ = oy_ = 0;
-  // Drop text textures not drawn for a while so the cache cannot grow without bound.
-  if (lines_.size() > kLineCacheMax) {
-    for (auto it = lines_.begin(); it != lines_.end();) {
-      if (it->second.used + 2 < frame_no_) {
-        SDL_DestroyTexture(it->second.texture);
-        it = lines_.erase(it);
+void Canvas::targets_lost() {
+  dirty_ = true;
+  drop_layers();
+}
+
+void Canvas::bind_target() { SDL_SetRenderTarget(renderer_, target_); }
+
+void Canvas::evict() {
+  auto stale = [&](auto& cache, std::size_t max, std::uint64_t idle, auto&& free) {
+    if (cache.size() <= max) return;
+    for (auto it = cache.begin(); it != cache.end();) {
+      if (it->second.used + idle < frame_no_) {
+        free(it->second);
+        it = cache.erase(it);
       } else {
         ++it;
       }
     }
+  };
+  stale(lines_, kLineCacheMax, 2, [](Line& l) {
+    if (l.texture) SDL_DestroyTexture(l.texture);
+  });
+  stale(layouts_, kLayoutCacheMax, 2, [](Layout&) {});
+  for (auto it = layers_.begin(); it != layers_.end();) {
+    if (it->second.used + kLayerIdleFrames < frame_no_ || (layers_.size() > kLayerCacheMax && it->second.used + 2 < frame_no_)) {
+      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+      it = layers_.erase(it);
+    } else {
+      ++it;
+    }
   }
 }
 
+void Canvas::begin_frame(Color bg) {
+  if (recording_) end_frame();
+  ++frame_no_;
+  ops_.clear();
+  if (record_requests_) requests_.clear();
+  rec_ = &ops_;
+  bg_ = bg;
+  ox_ = oy_ = 0;
+  recording_ = true;
+  evict();
+}
+
+void Canvas::end_frame() {
+  if (!recording_) return;
+  recording_ = false;
+  changed_ = dirty_ || !(bg_ == drawn_bg_) || ops_ != drawn_;
+  if (changed_) {
+    bind_target();
+    bool covered = false;
+    std::size_t from = first_visible(ops_, width_, height_, covered);
+    if (!covered) {
+      SDL_SetRenderDrawColor(renderer_, bg_.r, bg_.g, bg_.b, 255);
+      SDL_RenderClear(renderer_);
+    }
+    render(ops_, from);
+    drawn_.swap(ops_);
+    drawn_bg_ = bg_;
+    dirty_ = false;
+    unshown_ = true;
+    ++stats_.frames_drawn;
+  }
+  // Pictures queued in this frame wait for the next, which has its whole budget for them.
+  const double per_ms = static_cast<double>(SDL_GetPerformanceFrequency()) / 1000;
+  while (!prewarm_.empty() && prewarm_.front().queued < frame_no_ &&
+         static_cast<double>(SDL_GetPerformanceCounter() - frame_start_) / per_ms < kPrewarmBudgetMs) {
+    const SpriteId s = prewarm_.front().sprite;
+    prewarm_.pop_front();
+    texture(s).used = frame_no_;
+  }
+}
+
+void Canvas::frame_start() { frame_start_ = SDL_GetPerformanceCounter(); }
+
+void Canvas::render(const std::vector<DrawOp>& ops, std::size_t from) {
+  for (std::size_t i = from; i < ops.size(); ++i) {
+    const DrawOp& op = ops[i];
+    if (op.kind == DrawOp::Copy) {
+      const bool plain = op.r == 255 && op.g == 255 && op.b == 255;
+      SDL_SetTextureBlendMode(op.texture, op.opaque && plain && op.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+      SDL_SetTextureColorMod(op.texture, op.r, op.g, op.b);
+      SDL_SetTextureAlphaMod(op.texture, op.a);
+      SDL_Rect src{op.sx, op.sy, op.sw, op.sh};
+      SDL_FRect dst{op.dx, op.dy, op.dw, op.dh};
+      if (op.flip) SDL_RenderCopyExF(renderer_, op.texture, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(op.flip));
+      else SDL_RenderCopyF(renderer_, op.texture, &src, &dst);
+    } else {
+      SDL_SetRenderDrawBlendMode(renderer_, op.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+      SDL_SetRenderDrawColor(renderer_, op.r, op.g, op.b, op.a);
+      SDL_FRect r{op.dx, op.dy, op.dw, op.dh};
+      if (op.kind == DrawOp::Outline) SDL_RenderDrawRectF(renderer_, &r);
+      else SDL_RenderFillRectF(renderer_, &r);
+    }
+  }
+}
+
+void Canvas::record(const DrawOp& op) {
+  if (op.a == 0 || op.dw <= 0 || op.dh <= 0) return;
+  if (op.dx >= static_cast<float>(cur_w_) || op.dy >= static_cast<float>(cur_h_) || op.dx + op.dw <= 0 ||
+      op.dy + op.dh <= 0)
+    return;
+  rec_->push_back(op);
+}
+
 void Canvas::present(SDL_Window* window) {
-  if (surface_ || !window) return;
+  if (surface_ || !window) {
+    unshown_ = false;
+    return;
+  }
+  if (!unshown_) return;
+  unshown_ = false;
   if (target_) {
     SDL_SetRenderTarget(renderer_, nullptr);
     int ww, wh;
@@ -139,23 +292,76 @@ Canvas::Tex& Canvas::texture(SpriteId s) {
   Tex t;
   const platform::Image& img = art_.image(sprite_name(s));
   t.info = {img.width, img.height, img.frames, img.xorigin, img.yorigin};
-  SDL_Surface* surf = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(img.rgba.data()), img.width,
-                                                         img.height * img.frames, 32, img.width * 4,
-                                                         SDL_PIXELFORMAT_RGBA32);
-  if (surf) {
-    t.texture = SDL_CreateTextureFromSurface(renderer_, surf);
-    SDL_FreeSurface(surf);
-    if (t.texture) SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
-  }
+  t.opaque = !img.rgba.empty();
+  for (std::size_t i = 3; i < img.rgba.size() && t.opaque; i += 4) t.opaque = img.rgba[i] == 255;
+  t.texture = make_texture(img.rgba.data(), img.width, img.height * img.frames);
+  t.serial = ++serial_;
+  t.used = frame_no_;
+  ++stats_.textures_made;
   return textures_.emplace(s, t).first->second;
 }
 
+SDL_Texture* Canvas::make_texture(const std::uint8_t* rgba, int w, int h) {
+  if (!rgba || w <= 0 || h <= 0) return nullptr;
+  // In the frame's own pixel format, so copies need no conversion.
+  std::vector<std::uint32_t> px(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+  if (SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGBA32, rgba, w * 4, SDL_PIXELFORMAT_ARGB8888, px.data(), w * 4) != 0)
+    return nullptr;
+  SDL_Texture* tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+  if (tex) SDL_UpdateTexture(tex, nullptr, px.data(), w * 4);
+  return tex;
+}
+
+Canvas::Tex* Canvas::shadow(SpriteId s, std::uint8_t alpha) {
+  auto key = [](SpriteId id, std::uint8_t a) { return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(id)) << 8) | a; };
+  if (auto it = shadows_.find(key(s, alpha)); it != shadows_.end()) return &it->second;
+  int& baked = shadow_alphas_[s];
+  if (alpha != 255 && baked >= kShadowAlphasPerSprite) return shadow(s, 255);
+  if (shadows_.size() >= kShadowCacheMax) {
+    for (auto& [k, t] : shadows_)
+      if (t.texture) SDL_DestroyTexture(t.texture);
+    shadows_.clear();
+    shadow_alphas_.clear();
+  }
+  ++shadow_alphas_[s];
+  const platform::Image& img = art_.image(sprite_name(s));
+  // Black with the picture's own opacity, scaled as the tinted copy would be.
+  std::vector<std::uint8_t> px(img.rgba.size(), 0);
+  for (std::size_t i = 3; i < px.size(); i += 4) px[i] = static_cast<std::uint8_t>(img.rgba[i] * alpha / 255);
+  Tex t;
+  t.info = {img.width, img.height, img.frames, img.xorigin, img.yorigin};
+  t.baked_alpha = alpha;
+  t.texture = make_texture(px.data(), img.width, img.height * img.frames);
+  t.serial = ++serial_;
+  return &shadows_.emplace(key(s, alpha), t).first->second;
+}
+
 void Canvas::release_textures() {
-  for (auto& [id, t] : textures_)
-    if (t.texture) SDL_DestroyTexture(t.texture);
-  textures_.clear();
-  for (auto& [k, l] : lines_) SDL_DestroyTexture(l.texture);
-  lines_.clear();
+  // What the last frames drew stays, so the frame after a release makes no burst of pictures.
+  auto unused = [&](auto& cache, auto used, auto texture) {
+    for (auto it = cache.begin(); it != cache.end();) {
+      if (used(it->second) + 1 < frame_no_) {
+        if (SDL_Texture* t = texture(it->second)) SDL_DestroyTexture(t);
+        it = cache.erase(it);
+      } else {
+        ++it;
+      }
+    }
+  };
+  auto used = [](const auto& v) { return v.used; };
+  auto tex = [](const auto& v) { return v.texture; };
+  unused(textures_, used, tex);
+  unused(shadows_, used, tex);
+  unused(lines_, used, tex);
+  unused(layers_, used, tex);
+  if (shadows_.empty()) shadow_alphas_.clear();
+}
+
+void Canvas::prewarm(const std::vector<SpriteId>& sprites) {
+  for (SpriteId s : sprites)
+    if (s != no_sprite && !textures_.count(s) &&
+        std::none_of(prewarm_.begin(), prewarm_.end(), [s](const Waiting& w) { return w.sprite == s; }))
+      prewarm_.push_back({s, frame_no_});
 }
 
 SpriteInfo Canvas::info(SpriteId s) {
@@ -175,6 +381,7 @@ void Canvas::sprite_part(SpriteId s, int frame, int left, int top, int w, int h,
   if (s == no_sprite || xs == 0 || ys == 0) return;
   Tex& t = texture(s);
   if (!t.texture) return;
+  t.used = frame_no_;
   int frames = std::max(1, t.info.frames);
   int f = ((frame % frames) + frames) % frames;
   // Clip the part to the frame.
@@ -183,29 +390,185 @@ void Canvas::sprite_part(SpriteId s, int frame, int left, int top, int w, int h,
   w = std::min(w, t.info.width - left);
   h = std::min(h, t.info.height - top);
   if (w <= 0 || h <= 0) return;
-  SDL_Rect src{left, f * t.info.height + top, w, h};
   // (x, y) is where the part's top-left pixel lands; a negative scale extends to the left or up from there.
   double x0 = x, x1 = x + w * xs;
   double y0 = y, y1 = y + h * ys;
-  SDL_FRect dst{static_cast<float>(std::min(x0, x1) - ox_), static_cast<float>(std::min(y0, y1) - oy_),
-                static_cast<float>(std::fabs(x1 - x0)), static_cast<float>(std::fabs(y1 - y0))};
-  int flip = SDL_FLIP_NONE;
-  if (xs < 0) flip |= SDL_FLIP_HORIZONTAL;
-  if (ys < 0) flip |= SDL_FLIP_VERTICAL;
-  double a = std::clamp(alpha, 0.0, 1.0);
-  SDL_SetTextureColorMod(t.texture, blend.r, blend.g, blend.b);
-  SDL_SetTextureAlphaMod(t.texture, static_cast<Uint8>(std::lround(a * 255)));
-  SDL_RenderCopyExF(renderer_, t.texture, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+  DrawOp op;
+  op.kind = DrawOp::Copy;
+  op.sx = left;
+  op.sy = f * t.info.height + top;
+  op.sw = w;
+  op.sh = h;
+  op.dx = static_cast<float>(std::min(x0, x1) - ox_);
+  op.dy = static_cast<float>(std::min(y0, y1) - oy_);
+  op.dw = static_cast<float>(std::fabs(x1 - x0));
+  op.dh = static_cast<float>(std::fabs(y1 - y0));
+  op.flip = static_cast<std::uint8_t>((xs < 0 ? SDL_FLIP_HORIZONTAL : 0) | (ys < 0 ? SDL_FLIP_VERTICAL : 0));
+  const std::uint8_t a = byte_of(alpha);
+  if (record_requests_) {
+    DrawOp req = op;
+    req.texture = t.texture;
+    req.serial = t.serial;
+    req.r = blend.r;
+    req.g = blend.g;
+    req.b = blend.b;
+    req.a = a;
+    request(req);
+  }
+  if (blend == black) {
+    // A shadow or silhouette: a black copy of the picture made once, not a tint every frame.
+    Tex* sh = shadow(s, a);
+    if (!sh || !sh->texture) return;
+    sh->used = frame_no_;
+    op.texture = sh->texture;
+    op.serial = sh->serial;
+    op.a = sh->baked_alpha == a ? 255 : a;
+  } else {
+    op.texture = t.texture;
+    op.serial = t.serial;
+    op.opaque = t.opaque;
+    op.r = blend.r;
+    op.g = blend.g;
+    op.b = blend.b;
+    op.a = a;
+  }
+  record(op);
+}
+
+void Canvas::request(DrawOp op) {
+  op.dx += static_cast<float>(req_dx_);
+  op.dy += static_cast<float>(req_dy_);
+  op.opaque = false;
+  if (op.a == 0 || op.dw <= 0 || op.dh <= 0) return;
+  if (op.dx >= static_cast<float>(width_) || op.dy >= static_cast<float>(height_) || op.dx + op.dw <= 0 ||
+      op.dy + op.dh <= 0)
+    return;
+  requests_.push_back(op);
 }
 
 void Canvas::rect(double x1, double y1, double x2, double y2, bool outline) {
   if (x2 < x1) std::swap(x1, x2);
   if (y2 < y1) std::swap(y1, y2);
-  SDL_SetRenderDrawColor(renderer_, colour_.r, colour_.g, colour_.b, static_cast<Uint8>(std::lround(alpha_ * 255)));
-  SDL_FRect r{static_cast<float>(x1 - ox_), static_cast<float>(y1 - oy_), static_cast<float>(x2 - x1 + 1),
-              static_cast<float>(y2 - y1 + 1)};
-  if (outline) SDL_RenderDrawRectF(renderer_, &r);
-  else SDL_RenderFillRectF(renderer_, &r);
+  DrawOp op;
+  op.kind = outline ? DrawOp::Outline : DrawOp::Fill;
+  op.r = colour_.r;
+  op.g = colour_.g;
+  op.b = colour_.b;
+  op.a = byte_of(alpha_);
+  op.dx = static_cast<float>(x1 - ox_);
+  op.dy = static_cast<float>(y1 - oy_);
+  op.dw = static_cast<float>(x2 - x1 + 1);
+  op.dh = static_cast<float>(y2 - y1 + 1);
+  if (record_requests_) request(op);
+  record(op);
+}
+
+void Canvas::layer_impl(const std::string& name, int w, int h, double x, double y, const std::uint64_t* version,
+                        const std::function<void(Canvas&)>& draw) {
+  if (in_layer_ || w <= 0 || h <= 0) {
+    // A layer inside a layer is drawn into the outer one.
+    const double kx = ox_, ky = oy_;
+    ox_ -= x;
+    oy_ -= y;
+    draw(*this);
+    ox_ = kx;
+    oy_ = ky;
+    return;
+  }
+  const double lx = x - ox_, ly = y - oy_;
+  Layer& l = layers_[name];
+  l.used = frame_no_;
+  const bool same_size = l.texture && l.w == w && l.h == h;
+  const bool kept = same_size && version && l.versioned && l.version == *version;
+  if (!kept || record_requests_) {
+    // Record the content in the layer's own coordinates, keeping the caller's drawing state.
+    const Color colour = colour_;
+    const double alpha = alpha_;
+    const Font font = font_;
+    const HAlign ha = halign_;
+    const VAlign va = valign_;
+    const double kx = ox_, ky = oy_;
+    std::vector<DrawOp>* rec = rec_;
+    layer_ops_.clear();
+    rec_ = &layer_ops_;
+    in_layer_ = true;
+    cur_w_ = w;
+    cur_h_ = h;
+    ox_ = oy_ = 0;
+    req_dx_ = lx;
+    req_dy_ = ly;
+    draw(*this);
+    req_dx_ = req_dy_ = 0;
+    in_layer_ = false;
+    cur_w_ = width_;
+    cur_h_ = height_;
+    ox_ = kx;
+    oy_ = ky;
+    rec_ = rec;
+    colour_ = colour;
+    alpha_ = alpha;
+    font_ = font;
+    halign_ = ha;
+    valign_ = va;
+    if (!kept && (!same_size || version || l.ops != layer_ops_)) {
+      l.ops.swap(layer_ops_);
+      l.w = w;
+      l.h = h;
+      l.versioned = version != nullptr;
+      l.version = version ? *version : 0;
+      build_layer(l);
+      // A versioned layer's content is not compared again; only its picture is kept.
+      if (version) l.ops.clear();
+    }
+  }
+  if (!l.texture) return;
+  DrawOp op;
+  op.kind = DrawOp::Copy;
+  op.texture = l.texture;
+  op.serial = l.serial;
+  op.opaque = l.opaque;
+  op.sw = w;
+  op.sh = h;
+  op.dx = static_cast<float>(lx);
+  op.dy = static_cast<float>(ly);
+  op.dw = static_cast<float>(w);
+  op.dh = static_cast<float>(h);
+  record(op);
+}
+
+void Canvas::build_layer(Layer& l) {
+  if (l.texture) {
+    int tw = 0, th = 0;
+    SDL_QueryTexture(l.texture, nullptr, nullptr, &tw, &th);
+    if (tw != l.w || th != l.h) {
+      SDL_DestroyTexture(l.texture);
+      l.texture = nullptr;
+    }
+  }
+  if (!l.texture) l.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, l.w, l.h);
+  if (!l.texture) return;
+  SDL_SetRenderTarget(renderer_, l.texture);
+  std::size_t from = first_visible(l.ops, l.w, l.h, l.opaque);
+  if (!l.opaque) {
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+  }
+  render(l.ops, from);
+  if (!l.opaque && needs_unpremultiply(l.ops)) {
+    std::vector<std::uint32_t> px(static_cast<std::size_t>(l.w) * static_cast<std::size_t>(l.h));
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), l.w * 4) == 0) {
+      for (std::uint32_t& p : px) {
+        const std::uint32_t a = p >> 24;
+        if (a == 0 || a == 255) continue;
+        auto un = [a](std::uint32_t c) { return std::min<std::uint32_t>(255, (c * 255 + a / 2) / a); };
+        p = (a << 24) | (un((p >> 16) & 255) << 16) | (un((p >> 8) & 255) << 8) | un(p & 255);
+      }
+      SDL_UpdateTexture(l.texture, nullptr, px.data(), l.w * 4);
+    }
+  }
+  bind_target();
+  l.serial = ++serial_;
+  ++stats_.layers_built;
 }
 
 TTF_Font* Canvas::ttf(Font f) {
@@ -219,32 +582,44 @@ TTF_Font* Canvas::ttf(Font f) {
   return font;
 }
 
-SDL_Texture* Canvas::line_texture(Font f, const std::string& line, int& w, int& h) {
-  auto key = std::make_pair(static_cast<int>(f), line);
+const Canvas::Line& Canvas::line(Font f, Color c, const std::string& text) {
+  const TextKeyView key{text_style(f, c), text};
   auto it = lines_.find(key);
   if (it != lines_.end()) {
     it->second.used = frame_no_;
-    w = it->second.w;
-    h = it->second.h;
-    return it->second.texture;
+    return it->second;
   }
+  // A line that cannot be drawn is kept too (empty), so it is not tried again every frame.
+  Line l;
+  l.used = frame_no_;
+  l.serial = ++serial_;
   TTF_Font* font = ttf(f);
-  w = 0;
-  h = font ? TTF_FontHeight(font) : 12;
-  if (!font || line.empty()) return nullptr;
-  SDL_Surface* surf = TTF_RenderUTF8_Blended(font, line.c_str(), SDL_Color{255, 255, 255, 255});
-  if (!surf) return nullptr;
-  SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer_, surf);
-  w = surf->w;
-  h = surf->h;
-  SDL_FreeSurface(surf);
-  if (!tex) return nullptr;
-  SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-  lines_.emplace(key, Line{tex, w, h, frame_no_});
-  return tex;
+  l.h = font ? TTF_FontHeight(font) : 12;
+  if (font && !text.empty()) {
+    if (SDL_Surface* surf = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{c.r, c.g, c.b, 255})) {
+      if (SDL_Surface* argb = SDL_ConvertSurfaceFormat(surf, SDL_PIXELFORMAT_ARGB8888, 0)) {
+        l.texture = SDL_CreateTextureFromSurface(renderer_, argb);
+        SDL_FreeSurface(argb);
+      }
+      l.w = surf->w;
+      l.h = surf->h;
+      SDL_FreeSurface(surf);
+      if (l.texture) SDL_SetTextureBlendMode(l.texture, SDL_BLENDMODE_BLEND);
+    }
+  }
+  return lines_.emplace(TextKey{key.style, text}, l).first->second;
 }
 
-std::vector<std::string> Canvas::layout(std::string_view text, double wrap) {
+Canvas::Layout& Canvas::layout(std::string_view text, double wrap) {
+  // Wrap widths are kept to a sixteenth of a pixel.
+  const std::uint64_t w16 = wrap > 0 ? static_cast<std::uint64_t>(std::lround(wrap * 16)) : 0;
+  const TextKeyView key{(static_cast<std::uint64_t>(font_) << 32) | w16, text};
+  auto it = layouts_.find(key);
+  if (it != layouts_.end()) {
+    it->second.used = frame_no_;
+    return it->second;
+  }
+  ++stats_.layouts_made;
   std::vector<std::string> out;
   TTF_Font* font = ttf(font_);
   auto width_of = [&](const std::string& s) {
@@ -279,50 +654,78 @@ std::vector<std::string> Canvas::layout(std::string_view text, double wrap) {
     if (hash == std::string_view::npos) break;
     start = hash + 1;
   }
-  return out;
+  Layout l;
+  l.used = frame_no_;
+  l.lines = std::move(out);
+  return layouts_.emplace(TextKey{key.style, std::string(text)}, std::move(l)).first->second;
 }
 
 void Canvas::text(double x, double y, std::string_view str, double sep, double wrap) {
-  auto lines = layout(str, wrap);
+  const auto& lines = layout(str, wrap).lines;
   TTF_Font* font = ttf(font_);
   double line_h = sep > 0 ? sep : (font ? TTF_FontHeight(font) : 12);
   double total = line_h * static_cast<double>(lines.size());
   double top = y;
   if (valign_ == VAlign::Middle) top = y - total / 2;
   else if (valign_ == VAlign::Bottom) top = y - total;
+  const std::uint8_t a = byte_of(alpha_);
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    int w = 0, h = 0;
-    SDL_Texture* tex = line_texture(font_, lines[i], w, h);
-    if (!tex) continue;
+    // Lines are kept in the drawing colour, so only their opacity may need a tint.
+    const Line& l = line(font_, colour_, lines[i]);
+    if (!l.texture) continue;
     double lx = x;
-    if (halign_ == HAlign::Center) lx = x - w / 2.0;
-    else if (halign_ == HAlign::Right) lx = x - w;
-    SDL_FRect dst{static_cast<float>(std::round(lx - ox_)), static_cast<float>(std::round(top + line_h * i - oy_)),
-                  static_cast<float>(w), static_cast<float>(h)};
-    SDL_SetTextureColorMod(tex, colour_.r, colour_.g, colour_.b);
-    SDL_SetTextureAlphaMod(tex, static_cast<Uint8>(std::lround(alpha_ * 255)));
-    SDL_RenderCopyF(renderer_, tex, nullptr, &dst);
+    if (halign_ == HAlign::Center) lx = x - l.w / 2.0;
+    else if (halign_ == HAlign::Right) lx = x - l.w;
+    DrawOp op;
+    op.kind = DrawOp::Copy;
+    op.texture = l.texture;
+    op.serial = l.serial;
+    op.sw = l.w;
+    op.sh = l.h;
+    op.dx = static_cast<float>(std::round(lx - ox_));
+    op.dy = static_cast<float>(std::round(top + line_h * static_cast<double>(i) - oy_));
+    op.dw = static_cast<float>(l.w);
+    op.dh = static_cast<float>(l.h);
+    op.a = a;
+    if (record_requests_) {
+      // As asked for: one white picture of the line, tinted.
+      const Line& plain = line(font_, white, lines[i]);
+      DrawOp req = op;
+      req.texture = plain.texture;
+      req.serial = plain.serial;
+      req.r = colour_.r;
+      req.g = colour_.g;
+      req.b = colour_.b;
+      if (req.texture) request(req);
+    }
+    record(op);
   }
 }
 
 int Canvas::string_width(std::string_view str) {
-  TTF_Font* font = ttf(font_);
-  int best = 0;
-  for (const auto& line : layout(str, -1)) {
-    int w = 0, h = 0;
-    if (font && !line.empty()) TTF_SizeUTF8(font, line.c_str(), &w, &h);
-    best = std::max(best, w);
+  Layout& l = layout(str, -1);
+  if (l.widest < 0) {
+    // Measured on first asking: most texts are only drawn.
+    TTF_Font* font = ttf(font_);
+    l.widest = 0;
+    for (const std::string& s : l.lines) {
+      int w = 0, h = 0;
+      if (font && !s.empty()) TTF_SizeUTF8(font, s.c_str(), &w, &h);
+      l.widest = std::max(l.widest, w);
+    }
   }
-  return best;
+  return l.widest;
 }
 
 int Canvas::string_height(std::string_view str) {
   TTF_Font* font = ttf(font_);
-  return static_cast<int>(layout(str, -1).size()) * (font ? TTF_FontHeight(font) : 12);
+  return static_cast<int>(layout(str, -1).lines.size()) * (font ? TTF_FontHeight(font) : 12);
 }
 
 std::uint32_t Canvas::pixel(int x, int y) {
+  if (recording_) end_frame();
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
+  bind_target();
   std::uint32_t value = 0;
   SDL_Rect r{x, y, 1, 1};
   SDL_RenderReadPixels(renderer_, &r, SDL_PIXELFORMAT_ARGB8888, &value, 4);
@@ -330,6 +733,8 @@ std::uint32_t Canvas::pixel(int x, int y) {
 }
 
 bool Canvas::save_png(const std::string& path) {
+  if (recording_) end_frame();
+  bind_target();
   SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!shot) return false;
   bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0 &&

@@ -215,6 +215,7 @@ void Engine::dispatch_input() {
 
 bool Engine::run_frame() {
   if (ended_ || suspended_) return false;
+  canvas_.frame_start();
   ++frame_;
   paused_ = pause_requested_;
   pause_requested_ = false;
@@ -294,6 +295,7 @@ void Engine::draw() {
     if (!p->dead_) p->on_draw_screen(canvas_);
   for (auto* o : overlays_)
     if (o->open()) o->draw(canvas_);
+  canvas_.end_frame();
 }
 
 }  // namespace engine

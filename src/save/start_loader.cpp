@@ -25,6 +25,7 @@
 #include "save/settings_file.hpp"
 #include "save/text_bounds.hpp"
 #include "shell/day_number.hpp"
+#include "shell/prewarm.hpp"
 
 namespace qm {
 
@@ -285,6 +286,7 @@ void cargar_juego(Game& game, Album& album) {
 
 void LOADER::on_create() {
   cargar_juego(game(), album);
+  preparar_refugio(game());
   engine().next_room();
 }
 

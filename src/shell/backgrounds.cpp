@@ -26,6 +26,19 @@ void opaco(engine::Canvas& c, engine::SpriteId s, double x, double y) {
   if (s != engine::no_sprite) c.sprite(s, 0, x, y, 1, 1, engine::white, 1);
 }
 
+// In the refuge the theme's three layers are one picture, made again when the theme (or the view) changes.
+bool unido(const engine::Engine& e, const Globals& g) {
+  const BG* bg = e.first<BG>();
+  const Super1* s1 = e.first<Super1>();
+  return bg && s1 && bg->visible && s1->visible && fondo_bg(e, g) == FondoBG::tema;
+}
+
+void dibujar_super1(engine::Canvas& c, const CapasTema& f, double x, double y, double mx, double my) {
+  // The lower layer is the one drawn blended: it lets the background show through.
+  if (f.tema_fondo.sp != engine::no_sprite) c.sprite(f.tema_fondo.sp, 0, mx, my);
+  opaco(c, f.tema_cabecera.sp, x, y);
+}
+
 }  // namespace
 
 void BG::on_draw(engine::Canvas& c) {
@@ -34,14 +47,20 @@ void BG::on_draw(engine::Canvas& c) {
   const CapaTema& capa = cual == FondoBG::tema      ? f.tema_fondo_b
                          : cual == FondoBG::batalla ? f.sp_bg_batalla
                                                     : f.sp_bg_mazmorra;
+  if (unido(engine(), G())) {
+    const double mx = 144, my = std::round(engine().view_h() / 2.0);
+    c.layer("fondo", engine().view_w(), engine().view_h(), engine().view_x, engine().view_y, [&](engine::Canvas& l) {
+      opaco(l, capa.sp, mx, my);
+      dibujar_super1(l, f, 0, 0, mx, my);
+    });
+    return;
+  }
   opaco(c, capa.sp, medio_x(engine()), medio_y(engine()));
 }
 
 void Super1::on_draw(engine::Canvas& c) {
-  const CapasTema& f = G().capas;
-  // The lower layer is the one drawn blended: it lets the background show through.
-  if (f.tema_fondo.sp != engine::no_sprite) c.sprite(f.tema_fondo.sp, 0, medio_x(engine()), medio_y(engine()));
-  opaco(c, f.tema_cabecera.sp, engine().view_x, engine().view_y);
+  if (unido(engine(), G())) return;
+  dibujar_super1(c, G().capas, engine().view_x, engine().view_y, medio_x(engine()), medio_y(engine()));
 }
 
 }  // namespace qm

@@ -36,6 +36,13 @@ engine::SpriteId aspecto(const FichaMascota& m, const Imagenes& i) {
 
 }  // namespace
 
+std::vector<engine::SpriteId> imagenes_figura(const FichaMascota& m) {
+  const Imagenes i = imagenes_de(m);
+  std::vector<engine::SpriteId> out{m.muerto != 0 ? i.sp : aspecto(m, i)};
+  if (m.muerto == 0 && m.nivel < 0) out.push_back(engine::sprite(kSpriteHuevoRoto));
+  return out;
+}
+
 // ---- Mascota
 
 FichaMascota* Mascota::ficha() const {

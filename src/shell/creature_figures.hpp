@@ -1,6 +1,8 @@
 // The creature figures: Mascota (one refuge slot in the carousel), NuevaMascota (starts an egg's breaking),
 // Corazon (a petting heart), MascotaP and MascotaC (portraits inside dialogs and panels).
 #pragma once
+#include <vector>
+
 #include "engine/sprite.hpp"
 #include "shell/obj.hpp"
 
@@ -11,6 +13,9 @@ struct FichaMascota;
 inline constexpr const char* kSpriteHuevoRoto = "creature_egg_hatch";
 inline constexpr const char* kSpriteComida = "food";
 inline constexpr const char* kSpriteCorazon = "heart";
+
+/// The pictures a figure of the slot shows first: its look, and an egg's breaking.
+std::vector<engine::SpriteId> imagenes_figura(const FichaMascota& m);
 
 /// One refuge slot's creature: its pictures, idling and walking by happiness, eating, sick, the tomb, an egg's
 /// breaking and, once hatched, the naming pad two seconds later.

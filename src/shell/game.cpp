@@ -6,6 +6,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <stdexcept>
 #include <thread>
@@ -39,6 +40,26 @@ std::filesystem::path choose_external_dir(const GameOptions& o, const std::files
   std::filesystem::path s = std::filesystem::absolute(save_dir).lexically_normal();
   if (!s.has_filename()) s = s.parent_path();
   return s.parent_path() / (s.filename().string() + "-external");
+}
+
+// An OpenGL renderer whose driver rasterises on the processor (llvmpipe, softpipe, swrast and the like).
+bool rasteriser_by_software(SDL_Renderer* r) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(r, &info) != 0 || !info.name) return false;
+  if (info.flags & SDL_RENDERER_SOFTWARE) return false;
+  const std::string name = info.name;
+  if (name.rfind("opengl", 0) != 0) return false;
+  using GetString = const unsigned char* (*)(unsigned);
+  auto get_string = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  if (!get_string) return false;
+  constexpr unsigned kGlRenderer = 0x1F01;
+  const unsigned char* what = get_string(kGlRenderer);
+  if (!what) return false;
+  std::string gl(reinterpret_cast<const char*>(what));
+  for (char& ch : gl) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+  for (const char* soft : {"llvmpipe", "softpipe", "software", "swrast", "swr"})
+    if (gl.find(soft) != std::string::npos) return true;
+  return false;
 }
 
 std::string choose_assets(const GameOptions& o) {
@@ -104,6 +125,11 @@ Game::Game(GameOptions options)
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    if (renderer_ && rasteriser_by_software(renderer_)) {
+      // OpenGL drawn by the processor costs several times SDL's own software renderer.
+      SDL_DestroyRenderer(renderer_);
+      renderer_ = nullptr;
+    }
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_) throw std::runtime_error(std::string("cannot draw in the window: ") + SDL_GetError());
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
@@ -211,6 +237,14 @@ int Game::run_window() {
         case SDL_WINDOWEVENT:
           if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) engine_->request_pause();
           if (e.window.event == SDL_WINDOWEVENT_RESTORED && engine_->suspended() && !quitting) engine_->resume();
+          // Frames are shown only when they change: a window shown again or resized needs one now.
+          if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_RESTORED)
+            canvas_->invalidate();
+          if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) canvas_->targets_lost();
+          break;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+          canvas_->targets_lost();
           break;
         case SDL_MOUSEBUTTONDOWN:
           window_to_view(renderer_, *canvas_, e.button.x, e.button.y, vx, vy);

@@ -16,6 +16,7 @@
 #include "save/settings_file.hpp"
 #include "shell/signals.hpp"
 #include "shell/sound.hpp"
+#include "shell/prewarm.hpp"
 
 namespace qm {
 
@@ -95,6 +96,7 @@ void VIRNAKLO::on_create() {
   g.sesion.social_user_ID = "0";
   engine().view_y = 320 - engine().view_h() / 2.0;
   engine().set_room_speed(60);
+  preparar_inicio(game());
   g.refugio_estado.iniciado_sesion = 0;
   hvn_social_achievements_init(game());
   hvn_social_account_login(game());

@@ -1,0 +1,302 @@
+// Real frames of the game, each beside an anchor measured in the same run: a bare SDL loop replaying, on the
+// same renderer and textures, the operations the frame asked for (every layer spread out, shadows and text
+// tinted, nothing skipped), as a plain renderer would draw them. Counters: the median frame and anchor over
+// 3,000 frames in milliseconds and their ratio (x_anchor).
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <ctime>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/battle.hpp"
+#include "creature/care.hpp"
+#include "engine/engine.hpp"
+#include "items/inventory_panel.hpp"
+#include "items/item_table.hpp"
+#include "items/themes.hpp"
+#include "online/inbox_panel.hpp"
+#include "save/gamedata_file.hpp"
+#include "save/message_store.hpp"
+#include "save/secure_hash.hpp"
+#include "shell/backgrounds.hpp"
+#include "shell/day_number.hpp"
+#include "shell/resizer.hpp"
+#include "shell/ui.hpp"
+#include "support/game_harness.hpp"
+
+namespace {
+
+constexpr int kFrames = 3000;
+using Clock = std::chrono::steady_clock;
+
+double ms_since(Clock::time_point t0) { return std::chrono::duration<double, std::milli>(Clock::now() - t0).count(); }
+
+// This thread's processor time: a frame's own work, whatever else the machine runs.
+double cpu_ms() {
+  timespec ts{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+  return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) / 1e6;
+}
+
+double median(std::vector<double> v) {
+  if (v.empty()) return 0;
+  std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
+  return v[v.size() / 2];
+}
+
+// The anchor: the frame's asked-for operations through plain SDL calls, as the renderer drew them before.
+void replay(engine::Canvas& c) {
+  SDL_Renderer* r = c.renderer();
+  c.bind_target();
+  const engine::Color bg = c.requests_background();
+  SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(r, bg.r, bg.g, bg.b, 255);
+  SDL_RenderClear(r);
+  for (const engine::DrawOp& op : c.requests()) {
+    if (op.kind == engine::DrawOp::Copy) {
+      SDL_SetTextureBlendMode(op.texture, SDL_BLENDMODE_BLEND);
+      SDL_SetTextureColorMod(op.texture, op.r, op.g, op.b);
+      SDL_SetTextureAlphaMod(op.texture, op.a);
+      SDL_Rect src{op.sx, op.sy, op.sw, op.sh};
+      SDL_FRect dst{op.dx, op.dy, op.dw, op.dh};
+      SDL_RenderCopyExF(r, op.texture, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(op.flip));
+    } else {
+      SDL_SetRenderDrawColor(r, op.r, op.g, op.b, op.a);
+      SDL_FRect f{op.dx, op.dy, op.dw, op.dh};
+      if (op.kind == engine::DrawOp::Outline) SDL_RenderDrawRectF(r, &f);
+      else SDL_RenderFillRectF(r, &f);
+    }
+  }
+}
+
+qm::FichaMascota criatura(int kind, int stage, std::string nombre) {
+  qm::FichaMascota m;
+  m.tipo = kind;
+  m.nivel = stage;
+  m.felicidad = 70;
+  m.hambre = 80 * (stage + 1);
+  m.cansancio = 10;
+  m.salud = 95;
+  m.maxHP = m.HP = 40;
+  m.nv = 5;
+  m.mas_nombre = std::move(nombre);
+  m.expe = 15;
+  m.ataque = m.defensa = m.velocidad = 12;
+  m.comida = -1;
+  m.mas_idr = "RESCUER";
+  m.mas_idrn = 12345;
+  m.maxFrot = 40;
+  return m;
+}
+
+// What the loader leaves after a finished first run, with `n` creatures.
+void partida(qm::Game& game, int n) {
+  qm::Globals& g = game.g;
+  g.config.qlang = 1;
+  g.jornada.pisoTimeRecord = g.jornada.lastf = qm::fecha_hoy(game.clock());
+  g.ordenes.statsSent = g.jornada.pisoTimeRecord;
+  g.refugio_estado.iniciado_sesion = 1;
+  g.tiempo.hora_actual = g.ficha.ultima_sesion = qm::ahora_minutos(game.clock());
+  g.ficha.rescatador = "TESTER";
+  g.ficha.IDR = 10042;
+  g.ficha.monedero = 1234;
+  g.tutorial.tutorial_dungeon = g.tutorial.tutorial_misiones = g.tutorial.tutorial_hinicial = 1;
+  qm::ob_start(g.objetos, 1, 0);
+  g.refugio.maxMascotas = std::max(n, 6);
+  g.refugio.mascotas = n;
+  static const char* const nombres[] = {"ZEZO", "KIRA", "NUBE", "ROSA", "TIKO", "MILO",
+                                        "SAFI", "BRUNO", "LUMA", "PIPO", "ONDA", "VERA"};
+  for (int i = 0; i < n; ++i)
+    g.refugio.slot[static_cast<std::size_t>(i)] = criatura(i * 6 % 70, 1 + i % 3, nombres[i % 12]);
+  g.pantalla.avista = 0;
+  g.pantalla.vista = 0;
+  qm::ob_fondo_burbujas(g.capas);
+}
+
+std::unique_ptr<test::TestGame> refugio(int n) {
+  auto t = test::start_game({.lang = "en"});
+  t->enter_blank_room();
+  partida(t->game(), n);
+  t->engine().goto_room("room0");
+  t->advance(120);
+  return t;
+}
+
+// Steps the scene a frame (untimed, noting what it asked for), then times its drawing and the anchor's.
+void medir(benchmark::State& state, test::TestGame& t, const std::function<void()>& paso = {}) {
+  engine::Canvas& c = t.game().canvas();
+  std::vector<double> frame, anchor;
+  frame.reserve(kFrames);
+  anchor.reserve(kFrames);
+  const auto drawn0 = c.stats().frames_drawn;
+  for (auto _ : state) {
+    for (int i = 0; i < kFrames; ++i) {
+      c.record_requests(true);
+      if (paso) paso();
+      t.advance(1);
+      c.record_requests(false);
+      auto t0 = Clock::now();
+      c.invalidate();
+      t.engine().draw();
+      frame.push_back(ms_since(t0));
+      t0 = Clock::now();
+      replay(c);
+      anchor.push_back(ms_since(t0));
+    }
+  }
+  const double f = median(frame), a = median(anchor);
+  state.counters["frame_ms"] = f;
+  state.counters["anchor_ms"] = a;
+  state.counters["x_anchor"] = a > 0 ? f / a : 0;
+  state.counters["ops"] = static_cast<double>(c.requests().size());
+  // Frames that changed while stepping, besides the forced ones.
+  state.counters["changed"] =
+      static_cast<double>(c.stats().frames_drawn - drawn0 - frame.size()) / static_cast<double>(frame.size());
+}
+
+void BM_FrameRefuge12(benchmark::State& state) {
+  auto t = refugio(12);
+  medir(state, *t);
+}
+BENCHMARK(BM_FrameRefuge12)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_FrameDungeonFloor(benchmark::State& state) {
+  auto t = test::start_game({.lang = "en"});
+  t->enter_blank_room();
+  partida(t->game(), 1);
+  t->globals().pantalla.vista = -1;
+  t->engine().goto_room("Dungeon");
+  t->advance(60);
+  medir(state, *t);
+}
+BENCHMARK(BM_FrameDungeonFloor)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// A battle on the dungeon's background, the timing bar running.
+void BM_FrameBattle(benchmark::State& state) {
+  auto t = test::start_game({.lang = "en"});
+  t->enter_blank_room();
+  partida(t->game(), 1);
+  qm::Globals& g = t->globals();
+  g.pantalla.vista = -1;
+  g.refugio.slot[0].nv = 10;
+  g.refugio.slot[0].maxHP = g.refugio.slot[0].HP = 60;
+  qm::carga_fondos_maz(g.capas, "TIE");
+  t->engine().goto_room("Dungeon");
+  t->advance(60);
+  qm::iniciar_batalla(t->game(), 3, 1);
+  qm::Batalla* b = nullptr;
+  for (int i = 0; i < 400; ++i) {
+    b = t->find<qm::Batalla>();
+    if (b && b->tolisto == 1 && g.pantalla.ok == 1 && b->timer(1) < 0) break;
+    t->advance(1);
+  }
+  // Fight: the timing bar runs until it is stopped.
+  if (b) t->tap(195, b->hv + 28);
+  t->advance(2);
+  medir(state, *t);
+}
+BENCHMARK(BM_FrameBattle)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_FrameInventory48(benchmark::State& state) {
+  auto t = refugio(1);
+  qm::Globals& g = t->globals();
+  g.mochila = {};
+  g.mochila.n_objetos = 48;
+  for (int i = 0; i < 48; ++i) g.mochila.ranura[static_cast<std::size_t>(i)] = {static_cast<double>(i), 3};
+  t->engine().create<qm::Inventario>(0, 0);
+  t->advance(30);
+  medir(state, *t);
+}
+BENCHMARK(BM_FrameInventory48)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The inbox's list page with 10,000 messages in the store.
+void BM_FrameInbox10k(benchmark::State& state) {
+  auto t = refugio(1);
+  qm::BuzonMensajes& b = t->globals().buzon;
+  const double hoy = t->game().clock().date_value();
+  for (int id = 0; id < 10000; ++id) {
+    b.vpt_messages.insert(b.vpt_messages.begin(), id);
+    auto put = [&](std::string_view prefix, nlohmann::json v) { b.messages_map[qm::qx_key(prefix, id)] = std::move(v); };
+    put("message_type_", 2);
+    put("message_es_", "Nota " + std::to_string(id));
+    put("message_en_", "Note " + std::to_string(id));
+    put("message_attached_", "");
+    put("message_got_", 0);
+    put("message_sender_", "");
+    put("message_body_es_", "Cuerpo de la nota " + std::to_string(id));
+    put("message_body_en_", "Body of note " + std::to_string(id));
+    put("message_read_", id % 3 == 0 ? 1 : 0);
+    put("message_expires_", 0);
+    put("message_date_", hoy);
+  }
+  b.vpt_lastID = 10000;
+  t->engine().create<qm::SocialMenu>(0, 0);
+  t->advance(2);
+  const qm::Controles k(qm::anchor_hv(t->engine().view_h()), qm::anchor_hv2(t->engine().view_h()));
+  auto pulsar = [&](const qm::Area& a) {
+    t->tap((a.left + a.right) / 2, (a.top + a.bottom) / 2);
+    t->advance(3);
+  };
+  pulsar(k.cell(1));
+  pulsar(k.panel_right_button());
+  t->advance(30);
+  medir(state, *t);
+}
+BENCHMARK(BM_FrameInbox10k)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The start-up chain from the first room into the refuge of a saved game with 12 creatures, three times: the
+// slowest frame in processor time and the most pictures one frame made, against the anchor of the refuge's frame.
+void BM_FrameRefugeEntry(benchmark::State& state) {
+  test::TempDir dir;
+  const auto save = dir.path() / "save";
+  {
+    test::TestGame a({.lang = "en", .save_dir = save});
+    a.enter_blank_room();
+    partida(a.game(), 12);
+    qm::guardar_datos(a.game());
+  }
+  double peor = 0, peor_anchor = 0, texturas = 0;
+  std::string sala;
+  for (auto _ : state) {
+    for (int run = 0; run < 3; ++run) {
+      test::TestGame t({.lang = "en", .room = qm::first_room(), .save_dir = save});
+      engine::Canvas& c = t.game().canvas();
+      int despues = -1;
+      for (int i = 0; i < 3000 && despues != 0; ++i) {
+        const auto made = c.stats().textures_made;
+        c.record_requests(true);
+        const double t0 = cpu_ms();
+        t.advance(1);
+        const double ms = cpu_ms() - t0;
+        c.record_requests(false);
+        if (ms > peor) {
+          peor = ms;
+          sala = t.engine().room();
+        }
+        texturas = std::max(texturas, static_cast<double>(c.stats().textures_made - made));
+        if (despues < 0 && t.engine().room_is("room0")) despues = 120;
+        if (despues > 0) --despues;
+      }
+      std::vector<double> anchor;
+      for (int k = 0; k < 101; ++k) {
+        const auto t0 = Clock::now();
+        replay(c);
+        anchor.push_back(ms_since(t0));
+      }
+      peor_anchor = std::max(peor_anchor, median(anchor));
+    }
+  }
+  state.counters["worst_ms"] = peor;
+  state.counters["anchor_ms"] = peor_anchor;
+  state.counters["x_anchor"] = peor_anchor > 0 ? peor / peor_anchor : 0;
+  state.counters["pictures"] = texturas;
+  state.SetLabel("slowest in " + sala);
+}
+BENCHMARK(BM_FrameRefugeEntry)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace

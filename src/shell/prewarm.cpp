@@ -1,0 +1,39 @@
+// What the refuge shows besides its creatures and theme: the bar, the header, the carousel and the stats.
+#include "shell/prewarm.hpp"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/engine.hpp"
+#include "shell/creature_figures.hpp"
+#include "shell/game.hpp"
+
+namespace qm {
+
+namespace {
+constexpr const char* kImagenesRefugio[] = {
+    "bar_inventory", "bar_hub",     "bar_shop",    "bar_profile", "bar_home",     "header_inbox", "header_mail",
+    "header_insurance", "slot_dot", "arrow_left",  "arrow_right", "gauge",        "gauge_cover",  "icon_hungry",
+    "icon_sick",     "icon_tired",  "icon_egg_care", "icon_star", "backup_saved", "backup_failed", kSpriteComida,
+    kSpriteCorazon,  "info_panel",  "element",     "button",      "page_dot",     "cursor"};
+}  // namespace
+
+void preparar_inicio(Game& game) {
+  std::vector<engine::SpriteId> s;
+  for (const char* n : kImagenesRefugio) s.push_back(engine::sprite(n));
+  game.canvas().prewarm(s);
+}
+
+void preparar_refugio(Game& game) {
+  const Globals& g = game.g;
+  // The theme first: its pictures are the largest, and the screens before the refuge show its background.
+  std::vector<engine::SpriteId> s{g.capas.tema_fondo_b.sp, g.capas.tema_fondo.sp, g.capas.tema_cabecera.sp};
+  const int n = std::min(g.refugio.mascotas, Refugio::max_slots);
+  for (int i = 0; i < n; ++i) {
+    const auto f = imagenes_figura(g.refugio.slot[static_cast<std::size_t>(i)]);
+    s.insert(s.end(), f.begin(), f.end());
+  }
+  game.canvas().prewarm(s);
+}
+
+}  // namespace qm
