@@ -22,7 +22,11 @@
 namespace qm {
 
 std::string tiempo_texto(int segundos) {
-  auto dos = [](int v) { return (v < 10 ? "0" : "") + std::to_string(v); };
+  auto dos = [](int v) {
+    std::string s = std::to_string(v);
+    if (v < 10) s.insert(s.begin(), '0');
+    return s;
+  };
   const int s = std::max(0, segundos);
   return dos(s / 60) + ":" + dos(s % 60);
 }

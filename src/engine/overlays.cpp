@@ -1,7 +1,9 @@
 // Drawing and input of the platform overlays.
 #include "engine/overlays.hpp"
 
+#include <algorithm>
 #include <cstdio>
+#include <string>
 
 namespace engine {
 
@@ -66,7 +68,43 @@ void TextEntryOverlay::key(const KeyEvent& k) {
   }
 }
 
+namespace {
+constexpr double kListTop = 44, kEntryHeight = 46, kFootHeight = 34;
+}
+
+ServiceListOverlay::Shown ServiceListOverlay::layout(int per_page) {
+  const int l = spanish_ && spanish_() ? 0 : 1;
+  const bool ach = service_.showing() == platform::GameService::Screen::Achievements;
+  if (service_.showing() != shown_) {
+    shown_ = service_.showing();
+    page_ = 0;
+  }
+  const auto& items = ach ? service_.achievements() : service_.scores();
+  pages_ = std::max(1, (static_cast<int>(items.size()) + per_page - 1) / per_page);
+  page_ = std::clamp(page_, 0, pages_ - 1);
+  Shown out;
+  out.title = ach ? texts_.achievements[l] : texts_.leaderboards[l];
+  out.page = page_;
+  out.pages = pages_;
+  out.hint = pages_ > 1 ? texts_.hint_pages[l] : texts_.hint[l];
+  int i = 0;
+  // The service keeps its ids in order, and the ids number the entries.
+  for (const auto& [id, value] : items) {
+    if (i++ / per_page != page_) continue;
+    char figure[32];
+    std::snprintf(figure, sizeof figure, ach ? "%.0f%%" : "%.0f", value);
+    const platform::GameService::Listing* d = service_.listing(id);
+    if (d) out.rows.push_back({l == 0 ? d->name_es : d->name_en, figure, l == 0 ? d->text_es : d->text_en});
+    else out.rows.push_back({id, figure, ""});
+  }
+  if (items.empty()) out.rows.push_back({texts_.empty[l], "", ""});
+  return out;
+}
+
 void ServiceListOverlay::draw(Canvas& c) {
+  width_ = c.width();
+  height_ = c.height();
+  last_ = layout(std::max(1, static_cast<int>((c.height() - kListTop - kFootHeight) / kEntryHeight)));
   Color keep = c.colour();
   double keep_alpha = c.alpha();
   Font keep_font = c.font();
@@ -78,28 +116,61 @@ void ServiceListOverlay::draw(Canvas& c) {
   c.set_colour(white);
   c.set_font(Font::font2);
   c.set_halign(HAlign::Center);
-  const bool ach = service_.showing() == platform::GameService::Screen::Achievements;
-  c.text(c.width() / 2.0, 16, ach ? "Achievements" : "Leaderboards");
-  c.set_font(Font::small);
-  c.set_halign(HAlign::Left);
-  double y = 44;
-  const auto& items = ach ? service_.achievements() : service_.scores();
-  for (const auto& [name, value] : items) {
-    if (y > c.height() - 30) break;
-    char line[160];
-    if (ach) std::snprintf(line, sizeof line, "%s  %.0f%%", name.c_str(), value);
-    else std::snprintf(line, sizeof line, "%s  %.0f", name.c_str(), value);
-    c.text(16, y, line);
-    y += 13;
+  c.text(c.width() / 2.0, 16, last_.title);
+  double y = kListTop;
+  for (const Row& r : last_.rows) {
+    c.set_colour(white);
+    c.set_font(Font::font1);
+    c.set_halign(HAlign::Left);
+    c.text(16, y, r.name);
+    c.set_halign(HAlign::Right);
+    c.text(c.width() - 16, y, r.figure);
+    c.set_colour({176, 190, 204});
+    c.set_font(Font::small);
+    c.set_halign(HAlign::Left);
+    c.text(16, y + 14, r.text, 13, c.width() - 32);
+    y += kEntryHeight;
   }
-  if (items.empty()) c.text(16, y, "-");
+  c.set_colour(white);
+  c.set_font(Font::font1);
   c.set_halign(HAlign::Center);
-  c.text(c.width() / 2.0, c.height() - 20, "Tap to close");
-  c.set_halign(HAlign::Left);
+  const double foot = c.height() - 22;
+  if (last_.pages > 1) {
+    c.text(c.width() / 2.0, foot - 14, std::to_string(last_.page + 1) + " / " + std::to_string(last_.pages));
+    c.text(24, foot - 7, "\u2190");
+    c.text(c.width() - 24, foot - 7, "\u2192");
+  }
+  c.set_font(Font::small);
+  c.text(c.width() / 2.0, foot, last_.hint);
   c.set_colour(keep);
   c.set_alpha(keep_alpha);
   c.set_font(keep_font);
   c.set_halign(keep_align);
+}
+
+void ServiceListOverlay::close() {
+  service_.close_screen();
+  shown_ = platform::GameService::Screen::None;
+}
+
+void ServiceListOverlay::press(double x, double y) {
+  if (pages_ > 1 && y >= height_ - kFootHeight) {
+    if (x < width_ / 3) {
+      page_ = (page_ + pages_ - 1) % pages_;
+      return;
+    }
+    if (x > width_ * 2 / 3) {
+      page_ = (page_ + 1) % pages_;
+      return;
+    }
+  }
+  close();
+}
+
+void ServiceListOverlay::key(const KeyEvent& k) {
+  if (k.key == Key::Left) page_ = (page_ + pages_ - 1) % pages_;
+  else if (k.key == Key::Right) page_ = (page_ + 1) % pages_;
+  else close();
 }
 
 }  // namespace engine

@@ -42,7 +42,7 @@ bool mover_huevo(Globals& g, int sel4, double ahora) {
   m.maxHP = o.mmaxHP;
   m.HP = o.mHP;
   m.nv = 1;
-  m.mas_nombre = " ";
+  m.mas_nombre.assign(1, ' ');  // not = " ": GCC 12 at -O3 warns falsely of an overlap there
   m.expe = o.mexpe;
   m.ataque = o.mataque;
   m.defensa = o.mdefensa;

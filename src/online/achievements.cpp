@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "data/achievement_ids.hpp"
+#include "data/achievement_texts.hpp"
 #include "data/achievement_tiers.hpp"
 #include "data/leaderboards.hpp"
 #include "save/album_file.hpp"
@@ -64,6 +65,16 @@ void hvn_social_achievements_init(Game& game) {
   for (std::size_t i = 0; i < l.qx_leaderboard_ID.size() && i < boards.size(); ++i)
     l.qx_leaderboard_ID[i] = android ? boards[i].id_android : boards[i].id_otro;
   l.qx_achievements_got.fill(0);
+  // The service lists each one by its name and what earns it (or what the board ranks).
+  auto describe = [&](const std::string& id, const data::TextoServicio& t) {
+    game.social.describe(id, {t.nombre.es, t.nombre.en, t.descripcion.es, t.descripcion.en});
+  };
+  const auto logros = data::achievement_texts();
+  for (std::size_t i = 0; i < l.qx_achievements_ID.size() && i < logros.size(); ++i)
+    describe(l.qx_achievements_ID[i], logros[i]);
+  const auto marcadores = data::leaderboard_texts();
+  for (std::size_t i = 0; i < l.qx_leaderboard_ID.size() && i < marcadores.size(); ++i)
+    describe(l.qx_leaderboard_ID[i], marcadores[i]);
 }
 
 void hvn_social_account_login(Game& game) {

@@ -37,6 +37,18 @@ class GameService {
   double score(const std::string& board) const;
   int posts() const { return posts_; }
 
+  /// How the service lists an achievement or a board: its name and what earns or ranks it, in both languages (as
+  /// a developer sets them up at the service).
+  struct Listing {
+    std::string name_es, name_en, text_es, text_en;
+  };
+  void describe(const std::string& id, Listing listing) { listings_[id] = std::move(listing); }
+  /// Null for an id nobody described.
+  const Listing* listing(const std::string& id) const {
+    auto it = listings_.find(id);
+    return it == listings_.end() ? nullptr : &it->second;
+  }
+
   /// The service's own screens: here a list the engine draws over the game until it is pressed.
   void show_achievements() { showing_ = Screen::Achievements; }
   void show_leaderboards() { showing_ = Screen::Leaderboards; }
@@ -66,6 +78,7 @@ class GameService {
   std::string player_name_ = "Player";
   std::map<std::string, double> achievements_;
   std::map<std::string, double> scores_;
+  std::map<std::string, Listing> listings_;
   std::vector<SocialEvent> queued_;
   Screen showing_ = Screen::None;
   int posts_ = 0;

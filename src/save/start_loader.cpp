@@ -148,7 +148,7 @@ void partida_nueva(Game& game) {
   g.pantalla.importante = 0;
   f.monedero = 520;
   f.total_obtained_coins = 520;
-  f.rescatador = "_";
+  f.rescatador.assign(1, '_');  // not = "_": GCC 12 at -O3 warns falsely of an overlap there
   f.rescates = 0;
   f.muertes = 0;
   f.maxVistos = -1;

@@ -13,6 +13,7 @@
 
 #include "battle/enemy_kinds.hpp"
 #include "creature/elements.hpp"
+#include "data/achievement_texts.hpp"
 #include "engine/overlays.hpp"
 #include "engine/view.hpp"
 
@@ -29,6 +30,18 @@ class OffsetClock final : public platform::Clock {
  private:
   std::int64_t offset_;
 };
+
+engine::ServiceListTexts service_list_texts() {
+  const auto& t = data::service_list_texts();
+  engine::ServiceListTexts out;
+  const Texto* texts[] = {&t.logros, &t.marcadores, &t.cerrar, &t.cerrar_paginas, &t.vacia};
+  std::string* fields[] = {out.achievements, out.leaderboards, out.hint, out.hint_pages, out.empty};
+  for (std::size_t i = 0; i < std::size(texts); ++i) {
+    fields[i][0] = texts[i]->es;
+    fields[i][1] = texts[i]->en;
+  }
+  return out;
+}
 
 std::filesystem::path choose_save_dir(const GameOptions& o) {
   return o.save_dir.empty() ? platform::SaveArea::default_root() : o.save_dir;
@@ -142,7 +155,10 @@ Game::Game(GameOptions options)
   engine_ = std::make_unique<engine::Engine>(*canvas_);
   engine_->app = this;
   overlays_.push_back(std::make_unique<engine::TextEntryOverlay>(dialog, [this] { return g.config.qlang == 0; }));
-  overlays_.push_back(std::make_unique<engine::ServiceListOverlay>(social));
+  auto list = std::make_unique<engine::ServiceListOverlay>(social, service_list_texts(),
+                                                           [this] { return g.config.qlang == 0; });
+  service_list_ = list.get();
+  overlays_.push_back(std::move(list));
   for (auto& o : overlays_) engine_->add_overlay(o.get());
 
   register_rooms(*this);

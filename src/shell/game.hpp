@@ -9,6 +9,7 @@
 
 #include "engine/canvas.hpp"
 #include "engine/engine.hpp"
+#include "engine/overlays.hpp"
 #include "platform/art.hpp"
 #include "platform/audio.hpp"
 #include "platform/browser.hpp"
@@ -26,10 +27,6 @@
 
 struct SDL_Window;
 struct SDL_Renderer;
-
-namespace engine {
-class Overlay;
-}
 
 namespace qm {
 
@@ -70,6 +67,8 @@ class Game {
   bool frame();
   /// The windowed loop until the game ends; returns the exit code.
   int run_window();
+  /// The game service's list as it was last drawn.
+  const engine::ServiceListOverlay& service_list() const { return *service_list_; }
   /// The window (null headless), for measuring it.
   SDL_Window* window() const { return window_; }
 
@@ -111,6 +110,7 @@ class Game {
   std::unique_ptr<engine::Canvas> canvas_;
   std::unique_ptr<engine::Engine> engine_;
   std::vector<std::unique_ptr<engine::Overlay>> overlays_;
+  engine::ServiceListOverlay* service_list_ = nullptr;
 };
 
 /// Adds every room of the game to the engine, in the order of the start-up chain.

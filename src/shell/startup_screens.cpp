@@ -93,7 +93,7 @@ void VIRNAKLO::on_create() {
   g.config.qlang = qlang_de(game().device.language);
   g.ficha.insurances = 0;
   g.sesion.social_user_name.clear();
-  g.sesion.social_user_ID = "0";
+  g.sesion.social_user_ID.assign(1, '0');  // not = "0": GCC 12 at -O3 warns falsely of an overlap there
   engine().view_y = 320 - engine().view_h() / 2.0;
   engine().set_room_speed(60);
   preparar_inicio(game());

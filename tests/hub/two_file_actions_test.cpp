@@ -113,7 +113,9 @@ TEST_F(DosArchivos, AnEggMovedFromTheIncubatorIsInExactlyOnePlace) {
     const Tras r = reiniciar();
     EXPECT_EQ(r.total(), 4);
     EXPECT_EQ(r.tiene("egg 6"), r.huevos == 0);
-    if (n == kCambios) EXPECT_TRUE(r.tiene("egg 6"));
+    if (n == kCambios) {
+      EXPECT_TRUE(r.tiene("egg 6"));
+    }
   }
 }
 
@@ -132,7 +134,9 @@ TEST_F(DosArchivos, ABoardedCreatureIsInExactlyOnePlace) {
     const Tras r = reiniciar();
     EXPECT_EQ(r.total(), 3);
     EXPECT_NE(r.tiene("BRUNO"), r.cuidadores == std::vector<std::string>{"BRUNO"});
-    if (n == kCambios) EXPECT_EQ(r.cuidadores, std::vector<std::string>{"BRUNO"});
+    if (n == kCambios) {
+      EXPECT_EQ(r.cuidadores, std::vector<std::string>{"BRUNO"});
+    }
   }
 }
 
@@ -151,7 +155,9 @@ TEST_F(DosArchivos, APickedUpCreatureIsInExactlyOnePlaceAndPaidForOnce) {
     EXPECT_EQ(r.total(), 4);
     EXPECT_NE(r.tiene("DORA"), r.cuidadores == std::vector<std::string>{"DORA"});
     EXPECT_EQ(r.monedero, r.tiene("DORA") ? 5000 : 10000);
-    if (n == kCambios) EXPECT_TRUE(r.tiene("DORA"));
+    if (n == kCambios) {
+      EXPECT_TRUE(r.tiene("DORA"));
+    }
   }
 }
 
@@ -168,7 +174,9 @@ TEST_F(DosArchivos, ACreatureGivenToTheRescueCentreIsGoneOrStaysWhole) {
     const Tras r = reiniciar();
     EXPECT_EQ(r.refugio.size(), r.tiene("BRUNO") ? 3u : 2u);
     EXPECT_TRUE(r.tiene("ALBA") && r.tiene("CIRO"));
-    if (n == kCambios) EXPECT_FALSE(r.tiene("BRUNO"));
+    if (n == kCambios) {
+      EXPECT_FALSE(r.tiene("BRUNO"));
+    }
   }
 }
 
@@ -185,7 +193,9 @@ TEST_F(DosArchivos, ACreatureReceivedOnlineComesWithItsAlbumOrNotAtAll) {
     EXPECT_EQ(r.total(), r.tiene("VIAJERO") ? 4 : 3);
     EXPECT_EQ(r.album.bd_[40][1] == 1, r.tiene("VIAJERO")) << "the album and the refuge agree";
     EXPECT_EQ(r.g.ficha.visto[40] == 1, r.tiene("VIAJERO"));
-    if (n == kCambios) EXPECT_TRUE(r.tiene("VIAJERO"));
+    if (n == kCambios) {
+      EXPECT_TRUE(r.tiene("VIAJERO"));
+    }
   }
 }
 
@@ -200,7 +210,9 @@ TEST_F(DosArchivos, AGiftCodesCreatureComesWithItsCodeRedeemed) {
     const Tras r = reiniciar();
     EXPECT_EQ(r.tiene("GAVIDRAK"), r.g.codigos.ihvn_code[0] == 1) << "a reward whose code can be redeemed again";
     EXPECT_EQ(r.total(), r.tiene("GAVIDRAK") ? 4 : 3);
-    if (n == kCambios) EXPECT_TRUE(r.tiene("GAVIDRAK"));
+    if (n == kCambios) {
+      EXPECT_TRUE(r.tiene("GAVIDRAK"));
+    }
   }
 }
 

@@ -1,6 +1,11 @@
 // Achievements and leaderboards at the game service, and the rescuer rank.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <set>
+
+#include "data/achievement_texts.hpp"
+#include "engine/canvas.hpp"
 #include "online/achievements.hpp"
 #include "save/album_file.hpp"
 #include "support/game_harness.hpp"
@@ -11,9 +16,10 @@ using platform::Os;
 
 class Logros : public ::testing::Test {
  protected:
-  void empezar(Os os, bool entrar = true) {
+  void empezar(Os os, bool entrar = true, std::string lang = "en") {
     test::Options o;
     o.os = os;
+    o.lang = lang;
     t = test::start_game(o);
     qm::hvn_social_achievements_init(game());
     if (entrar) game().social.sign_in();
@@ -211,6 +217,75 @@ TEST(RescuerRank, NoMissionCountAddsNothingInsteadOfDividingByZero) {
   g.progreso.misiones_t = 20;
   g.ficha.muertes = 900;  // the rescue term has no lower bound, the rank does
   EXPECT_EQ(qm::rango_rescatador(g).rango, 0);
+}
+
+TEST_F(Logros, InSpanishTheListNamesAnUnlockedAchievementAndWhatEarnedIt) {
+  empezar(Os::Android, true, "es");
+  g().config.qlang = 0;
+  g().ficha.rescates = 1;
+  qm::hvn_social_check_all_achievements(game(), album);
+  ASSERT_EQ(got(1), 1);
+  game().social.show_achievements();
+  t->advance(1);
+  const auto& lista = game().service_list().shown();
+  EXPECT_EQ(lista.title, "Logros");
+  ASSERT_EQ(lista.rows.size(), 1u);
+  EXPECT_EQ(lista.rows[0].name, "Primer rescate");
+  EXPECT_EQ(lista.rows[0].text, "Rescata 1 huevo.");
+  EXPECT_EQ(lista.rows[0].figure, "100%");
+  EXPECT_EQ(lista.hint, "Toca para cerrar");
+  if (const char* dir = std::getenv("QM_SHOTS")) t->screenshot(std::string(dir) + "/service_achievements_es.png");
+  // The same list follows the game's language, and a tap closes it.
+  g().config.qlang = 1;
+  t->advance(1);
+  EXPECT_EQ(game().service_list().shown().title, "Achievements");
+  EXPECT_EQ(game().service_list().shown().rows[0].name, "First rescue");
+  t->tap(144, 200);
+  t->advance(2);
+  EXPECT_EQ(game().social.showing(), platform::GameService::Screen::None);
+}
+
+TEST_F(Logros, TheLeaderboardsListNamesItsBoardsAndALongListTurnsItsPages) {
+  empezar(Os::iOS, true, "es");
+  g().config.qlang = 0;
+  for (int b = 0; b < 16; ++b) qm::hvn_social_post_score(game(), b, 10 + b);
+  game().social.show_leaderboards();
+  t->advance(1);
+  const auto& lista = game().service_list().shown();
+  EXPECT_EQ(lista.title, "Marcadores");
+  ASSERT_GT(lista.pages, 1) << "16 boards do not fit on one page";
+  EXPECT_EQ(lista.rows[0].name, "Rescates");
+  EXPECT_EQ(lista.rows[0].figure, "10");
+  const std::size_t first_page = lista.rows.size();
+  if (const char* dir = std::getenv("QM_SHOTS")) t->screenshot(std::string(dir) + "/service_leaderboards_es.png");
+  t->key(engine::Key::Right);
+  t->advance(1);
+  EXPECT_EQ(game().service_list().shown().page, 1);
+  EXPECT_EQ(game().service_list().shown().rows[0].name,
+            qm::data::leaderboard_texts()[first_page].nombre.es);
+  t->key(engine::Key::Back);
+  t->advance(1);
+  EXPECT_EQ(game().social.showing(), platform::GameService::Screen::None);
+}
+
+TEST(LogrosTextos, EveryAchievementAndBoardHasItsOwnNameAndAShortDescriptionInBothLanguages) {
+  platform::Art art("");
+  engine::Canvas c(art, 288, 512);
+  c.set_font(engine::Font::small);
+  for (auto tabla : {qm::data::achievement_texts(), qm::data::leaderboard_texts()}) {
+    std::set<std::string> es, en;
+    for (const auto& t : tabla) {
+      EXPECT_TRUE(es.insert(t.nombre.es).second) << t.nombre.es << " repeats";
+      EXPECT_TRUE(en.insert(t.nombre.en).second) << t.nombre.en << " repeats";
+      for (const char* d : {t.descripcion.es, t.descripcion.en}) {
+        ASSERT_NE(std::string(d), "");
+        // Two lines of the list at most.
+        EXPECT_LT(c.string_width(d), 2 * (288 - 32) - 40) << d;
+      }
+    }
+  }
+  EXPECT_EQ(qm::data::achievement_texts().size(), 64u);
+  EXPECT_EQ(qm::data::leaderboard_texts().size(), 16u);
 }
 
 }  // namespace

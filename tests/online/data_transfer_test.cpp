@@ -242,7 +242,9 @@ TEST(GameImportKill, AKillAtAnyMomentLeavesTheWholeImportOrNoneOfIt) {
     auto a = qm::archivos(t->game());
     qm::cargar_crias(a, l, album, g.ficha.IDR);
     EXPECT_EQ(l.crias, importada ? 1 : 0) << "the boarded creature came with its game";
-    if (n == 14) EXPECT_TRUE(importada);
+    if (n == 14) {
+      EXPECT_TRUE(importada);
+    }
   }
 }
 

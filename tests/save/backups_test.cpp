@@ -270,7 +270,9 @@ TEST_F(Copias, AKillDuringTheRestoreLeavesItWholeOrNotBegun) {
     EXPECT_TRUE(hecha || game().save.read(qm::kDatosFile) == "broken");
     EXPECT_EQ(game().save.read("user/incubator"), hecha ? huevos : std::nullopt);
     EXPECT_EQ(game().save.read(qm::kDatosBkFile), hecha ? datos : std::optional<std::string>("broken"));
-    if (n == 17) EXPECT_TRUE(hecha);
+    if (n == 17) {
+      EXPECT_TRUE(hecha);
+    }
   }
 }
 

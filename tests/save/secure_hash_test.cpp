@@ -246,7 +246,9 @@ TEST(MapForm, TheMemberReaderAcceptsAndReadsWhatTheParserDoes) {
     for (const auto& [key, value] : parsed.items()) {
       const json want = value.is_number() ? json(value.get<double>()) : value.is_string() ? value : json("(other)");
       EXPECT_EQ(read[key], want) << d << " " << key;
-      if (value.is_number()) EXPECT_EQ(std::signbit(read[key].get<double>()), std::signbit(value.get<double>())) << d;
+      if (value.is_number()) {
+        EXPECT_EQ(std::signbit(read[key].get<double>()), std::signbit(value.get<double>())) << d;
+      }
     }
   }
 }
