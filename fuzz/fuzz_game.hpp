@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/game.hpp"
 #include "save/secure_hash.hpp"
-#include "shell/game.hpp"
 
 namespace fuzz {
 

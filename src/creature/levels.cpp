@@ -3,11 +3,11 @@
 
 #include <cmath>
 
+#include "core/globals.hpp"
 #include "creature/creature_record.hpp"
 #include "creature/species.hpp"
 #include "platform/checked_number.hpp"
 #include "platform/random.hpp"
-#include "shell/globals.hpp"
 
 namespace qm {
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "core/game.hpp"
 #include "creature/care.hpp"
 #include "creature/evolution.hpp"
 #include "creature/species.hpp"
@@ -10,7 +11,6 @@
 #include "online/achievements.hpp"
 #include "platform/checked_number.hpp"
 #include "save/gamedata_file.hpp"
-#include "shell/game.hpp"
 
 namespace qm {
 

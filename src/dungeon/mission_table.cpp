@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/globals.hpp"
 #include "data/mission_table.hpp"
 #include "items/item_table.hpp"
 #include "platform/checked_number.hpp"
-#include "shell/globals.hpp"
 
 namespace qm {
 

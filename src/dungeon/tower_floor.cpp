@@ -4,12 +4,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/game.hpp"
 #include "data/tower_monster_list.hpp"
 #include "dungeon/avatar.hpp"
 #include "dungeon/tower_controller.hpp"
 #include "platform/checked_number.hpp"
 #include "platform/random.hpp"
-#include "shell/game.hpp"
 
 namespace qm {
 

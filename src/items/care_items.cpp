@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "core/game.hpp"
 #include "creature/care.hpp"
+#include "creature/creature_record.hpp"
 #include "creature/evolution.hpp"
 #include "creature/species.hpp"
 #include "data/care_item_figures.hpp"
@@ -17,7 +19,6 @@
 #include "items/refuge_links.hpp"
 #include "platform/checked_number.hpp"
 #include "save/secure_hash.hpp"
-#include "shell/game.hpp"
 #include "shell/sound.hpp"
 
 namespace qm {

@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/game.hpp"
 #include "items/item_table.hpp"
 #include "online/achievements.hpp"
 #include "platform/checked_number.hpp"
-#include "shell/game.hpp"
 
 namespace qm {
 

@@ -9,6 +9,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "core/game.hpp"
 #include "platform/checked_number.hpp"
 #include "save/album_file.hpp"
 #include "save/base64.hpp"
@@ -19,7 +20,6 @@
 #include "save/message_store.hpp"
 #include "save/secure_hash.hpp"
 #include "save/text_bounds.hpp"
-#include "shell/game.hpp"
 
 namespace qm {
 

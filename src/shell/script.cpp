@@ -5,8 +5,8 @@
 #include <charconv>
 #include <sstream>
 
+#include "core/game.hpp"
 #include "platform/checked_number.hpp"
-#include "shell/game.hpp"
 
 namespace qm {
 

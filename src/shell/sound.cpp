@@ -1,9 +1,9 @@
 // The sound wrappers and the feeding reminder.
 #include "shell/sound.hpp"
 
+#include "core/game.hpp"
+#include "data/texts.hpp"
 #include "platform/checked_number.hpp"
-#include "shell/game.hpp"
-#include "shell/texts.hpp"
 
 namespace qm {
 

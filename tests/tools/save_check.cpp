@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 
+#include "core/game.hpp"
 #include "creature/care.hpp"
 #include "platform/clock.hpp"
 #include "save/album_file.hpp"
@@ -17,7 +18,6 @@
 #include "save/incubator_file.hpp"
 #include "save/keepers_file.hpp"
 #include "save/secure_hash.hpp"
-#include "shell/game.hpp"
 #include "shell/signals.hpp"
 
 namespace fs = std::filesystem;
