@@ -27,7 +27,11 @@ qm::Game& game() {
   if (!partida) {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
-    std::string plantilla = (std::filesystem::temp_directory_path() / "quillmora-fuzz-XXXXXX").string();
+    // In memory where the system has it: the readers' writes sync every file, which on a disk slows each input.
+    std::error_code ec;
+    const auto base = std::filesystem::is_directory("/dev/shm", ec) ? std::filesystem::path("/dev/shm")
+                                                                    : std::filesystem::temp_directory_path();
+    std::string plantilla = (base / "quillmora-fuzz-XXXXXX").string();
     if (!mkdtemp(plantilla.data())) std::abort();
     carpeta = plantilla;
     qm::GameOptions o;
