@@ -33,6 +33,7 @@
 #include "save/save_state.hpp"
 #include "save/settings_file.hpp"
 #include "shell/adapt_questions.hpp"
+#include "shell/gift_reply.hpp"
 #include "shell/header_state.hpp"
 #include "shell/refuge_state.hpp"
 #include "shell/screen_state.hpp"
@@ -66,6 +67,7 @@ struct Globals {
   SesionSocial sesion;
   EstadoOnline online;
   RegalosCentro regalos;
+  RecepcionRegalos recepcion_regalos;
   MarcasTutorial tutorial;
   PreguntasAdaptacion preguntas;
   EncuentroBatalla encuentro;
