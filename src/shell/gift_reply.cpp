@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/game.hpp"
 #include "creature/care.hpp"
 #include "creature/species.hpp"
 #include "platform/http.hpp"
@@ -17,7 +18,6 @@
 #include "save/message_store.hpp"
 #include "save/secure_hash.hpp"
 #include "save/text_bounds.hpp"
-#include "shell/game.hpp"
 #include "shell/signals.hpp"
 
 namespace qm {

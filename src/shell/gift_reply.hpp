@@ -1,6 +1,6 @@
 // The reply to the automatic gift check: new rescue-centre gifts become inbox messages.
 #pragma once
-#include <memory>
+#include <cstddef>
 
 namespace platform {
 struct HttpEvent;
@@ -14,12 +14,6 @@ class Game;
 constexpr int kMaxRegalos = 100;
 /// Bytes of a reply decoded or read in one frame, so a large reply never holds the loop.
 constexpr std::size_t kRegalosPorFrame = 1 << 20;
-
-/// A gift reply being taken in, a slice a frame; it lives with the game, so a room change does not stop it.
-struct RecepcionRegalos {
-  struct Trabajo;
-  std::shared_ptr<Trabajo> en_curso;
-};
 
 /// Takes the gift check's reply in at once (any other reply is left alone). Returns how many gifts were taken.
 int recibir_regalos(Game& game, const platform::HttpEvent& e);
