@@ -30,3 +30,13 @@ void BM_qx_saving_map_create(benchmark::State& state) {
 BENCHMARK(BM_qx_saving_map_create);
 
 }  // namespace
+
+namespace {
+
+void BM_qx_saving_text_create(benchmark::State& state) {
+  Partida p;
+  for (auto _ : state) benchmark::DoNotOptimize(qm::qx_saving_text_create(*p.game));
+}
+BENCHMARK(BM_qx_saving_text_create);
+
+}  // namespace

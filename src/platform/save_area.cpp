@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -170,42 +171,95 @@ bool SaveArea::write(std::string_view relative, std::string_view data) {
   return true;
 }
 
+bool SaveArea::write_together(std::span<const Escritura> files) {
+  if (depth_ == 0) return write_now(files);
+  for (const Escritura& f : files)
+    if (!checked(f.ruta)) return false;
+  for (const Escritura& f : files) pending_.push_back({Cambio::Tipo::Escribir, std::string(f.ruta), std::string(f.datos)});
+  return true;
+}
+
 bool SaveArea::write_now(std::string_view relative, std::string_view data) {
-  auto p = checked(relative);
-  if (!p) return false;
-  if (!alive()) return false;
-  make_private_dirs(p->parent_path());
-  fs::path tmp = *p;
-  tmp += ".tmp";
-  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-  if (fd < 0) {
-    error_ = "save area: cannot write \"" + std::string(relative) + "\"";
-    return false;
+  const Escritura one{relative, data};
+  return write_now(std::span<const Escritura>(&one, 1));
+}
+
+bool SaveArea::write_now(std::span<const Escritura> todas) {
+  // A file written twice in one group is written once, with its later text (it would replace the earlier).
+  std::vector<Escritura> files;
+  files.reserve(todas.size());
+  for (std::size_t i = 0; i < todas.size(); ++i) {
+    bool despues = false;
+    for (std::size_t j = i + 1; j < todas.size() && !despues; ++j) despues = todas[j].ruta == todas[i].ruta;
+    if (!despues) files.push_back(todas[i]);
   }
-  const char* at = data.data();
-  std::size_t left = data.size();
-  while (left > 0) {
-    ssize_t n = ::write(fd, at, left);
-    if (n <= 0) {
-      ::close(fd);
-      ::unlink(tmp.c_str());
-      error_ = "save area: short write to \"" + std::string(relative) + "\"";
+  struct Temporal {
+    fs::path final, tmp;
+    int fd;
+  };
+  std::vector<Temporal> temporales;
+  temporales.reserve(files.size());
+  auto deshacer = [&](std::size_t desde) {
+    for (std::size_t i = desde; i < temporales.size(); ++i) {
+      if (temporales[i].fd >= 0) ::close(temporales[i].fd);
+      ::unlink(temporales[i].tmp.c_str());
+    }
+    return false;
+  };
+  for (const Escritura& f : files) {
+    auto p = checked(f.ruta);
+    if (!p) return deshacer(0);
+    fs::path tmp = *p;
+    tmp += ".tmp";
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0 && errno == ENOENT) {
+      // Only a missing folder is made: a write to an existing one costs no walk of the path.
+      make_private_dirs(p->parent_path());
+      fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    }
+    if (fd < 0) {
+      error_ = "save area: cannot write \"" + std::string(f.ruta) + "\"";
+      return deshacer(0);
+    }
+    temporales.push_back({std::move(*p), std::move(tmp), fd});
+    const char* at = f.datos.data();
+    std::size_t left = f.datos.size();
+    while (left > 0) {
+      const ssize_t n = ::write(fd, at, left);
+      if (n <= 0) {
+        error_ = "save area: short write to \"" + std::string(f.ruta) + "\"";
+        return deshacer(0);
+      }
+      at += n;
+      left -= static_cast<std::size_t>(n);
+    }
+  }
+  // Every file on its way to the disk at once, then each waited for: one wait, not one per file.
+  if (temporales.size() > 1)
+    for (const Temporal& t : temporales) ::sync_file_range(t.fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+  for (std::size_t i = 0; i < temporales.size(); ++i) {
+    if (::fdatasync(temporales[i].fd) != 0) {
+      error_ = "save area: cannot sync \"" + std::string(files[i].ruta) + "\"";
+      return deshacer(0);
+    }
+  }
+  for (Temporal& t : temporales) {
+    ::close(t.fd);
+    t.fd = -1;
+  }
+  // Each file is replaced whole by its rename, in order: a kill between two leaves each one old or new.
+  // The test hooks die here as the game would: the temporary files stay for the next start to clear.
+  for (std::size_t i = 0; i < temporales.size(); ++i) {
+    if (!alive()) return false;
+    if (fail_next_rename_) {
+      fail_next_rename_ = false;
+      error_ = "save area: write of \"" + std::string(files[i].ruta) + "\" interrupted before the rename";
       return false;
     }
-    at += n;
-    left -= static_cast<std::size_t>(n);
-  }
-  ::fsync(fd);
-  ::close(fd);
-  if (fail_next_rename_) {
-    fail_next_rename_ = false;
-    error_ = "save area: write of \"" + std::string(relative) + "\" interrupted before the rename";
-    return false;
-  }
-  if (std::rename(tmp.c_str(), p->c_str()) != 0) {
-    ::unlink(tmp.c_str());
-    error_ = "save area: cannot replace \"" + std::string(relative) + "\"";
-    return false;
+    if (std::rename(temporales[i].tmp.c_str(), temporales[i].final.c_str()) != 0) {
+      error_ = "save area: cannot replace \"" + std::string(files[i].ruta) + "\"";
+      return deshacer(i);
+    }
   }
   return true;
 }
@@ -249,16 +303,25 @@ bool SaveArea::remove_folder_now(std::string_view relative) {
 
 bool SaveArea::apply(const std::vector<Cambio>& cambios) {
   bool ok = true;
+  std::vector<Escritura> seguidas;
+  auto escribir_seguidas = [&] {
+    if (!seguidas.empty()) ok = write_now(seguidas) && ok;
+    seguidas.clear();
+  };
   for (const Cambio& c : cambios) {
-    switch (c.tipo) {
-      case Cambio::Tipo::Escribir: ok = write_now(c.ruta, c.datos) && ok; break;
-      // A removal already done before the kill is not a failure.
-      case Cambio::Tipo::Borrar: remove_now(c.ruta); break;
-      case Cambio::Tipo::BorrarCarpeta: remove_folder_now(c.ruta); break;
+    if (c.tipo == Cambio::Tipo::Escribir) {
+      seguidas.push_back({c.ruta, c.datos});
+      continue;
     }
+    escribir_seguidas();
+    if (changes_left_ == 0) return false;
+    // A removal already done before the kill is not a failure.
+    if (c.tipo == Cambio::Tipo::Borrar) remove_now(c.ruta);
+    else remove_folder_now(c.ruta);
     if (changes_left_ == 0) return false;
   }
-  return ok;
+  escribir_seguidas();
+  return ok && changes_left_ != 0;
 }
 
 bool SaveArea::commit_pending() {

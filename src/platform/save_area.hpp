@@ -2,6 +2,7 @@
 #pragma once
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +26,15 @@ class SaveArea {
   std::optional<std::string> read(std::string_view relative) const;
   /// Writes a temporary file, then renames it over the old one, so a crash leaves either the old file or the new.
   bool write(std::string_view relative, std::string_view data);
+  /// One file of a group written together.
+  struct Escritura {
+    std::string_view ruta;
+    std::string_view datos;
+  };
+  /// Writes each file as write() does, with one wait for the disk for all of them: every temporary file is
+  /// written and synced together, then each is renamed over its old one in order, so a kill at any moment leaves
+  /// each file whole, old or new. In a transaction the files join it.
+  bool write_together(std::span<const Escritura> files);
   bool exists(std::string_view relative) const;
   bool remove(std::string_view relative);
   bool remove_folder(std::string_view relative);
@@ -73,6 +83,7 @@ class SaveArea {
   /// The collected change that decides what `relative` holds, if any.
   const Cambio* pendiente(std::string_view relative) const;
   bool write_now(std::string_view relative, std::string_view data);
+  bool write_now(std::span<const Escritura> files);
   bool remove_now(std::string_view relative);
   bool remove_folder_now(std::string_view relative);
   bool apply(const std::vector<Cambio>& cambios);

@@ -3,9 +3,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 #include "save/album_file.hpp"
 #include "save/base64.hpp"
@@ -90,16 +92,75 @@ bool presente(const json& map, std::string_view key) {
   return it != map.end() && (it->is_number() || it->is_string());
 }
 
-class Escritor {
+// The game data's pairs into a map with the hash input in its accumulator (the export sends such a map).
+class EscritorJson {
  public:
-  Escritor(json& map, std::string& code) : map_(map), code_(code) {}
+  EscritorJson(json& map, std::string& code) : map_(map), code_(code) { code_.clear(); }
   void num(std::string_view k, double v) { qx_map_add(map_, code_, k, v); }
   void txt(std::string_view k, std::string_view v) { qx_map_add(map_, code_, k, v); }
   void num(std::string_view prefix, double n, double v) { num(qx_key(prefix, n), v); }
+  void sellar(std::string_view salt) { qx_map_seal(map_, code_, salt); }
 
  private:
   json& map_;
   std::string& code_;
+};
+
+// The game data's pairs straight into the file's line: hashed as they come, written in key order.
+class EscritorTexto {
+ public:
+  EscritorTexto() { pares_.reserve(768); }
+  void num(std::string_view k, double v) {
+    hash_.numero(v);
+    pares_.push_back({std::string(k), v, {}, false});
+  }
+  void txt(std::string_view k, std::string_view v) {
+    std::string t = es_utf8(v) ? std::string(v) : texto_utf8(v);
+    hash_.texto(t);
+    pares_.push_back({std::string(k), 0, std::move(t), true});
+  }
+  void num(std::string_view prefix, double n, double v) { num(qx_key(prefix, n), v); }
+  std::string cerrar(std::string_view salt) {
+    pares_.push_back({"secure_hash", 0, hash_.cerrar(salt), true});
+    EscritorMapa w(pares_.size() * 40);
+    const std::vector<std::uint32_t>& orden = orden_de_claves();
+    for (std::size_t i = 0; i < orden.size(); ++i) {
+      const Par& par = pares_[orden[i]];
+      // A key given twice keeps its first value, as in a map.
+      if (i > 0 && pares_[orden[i - 1]].key == par.key) continue;
+      if (par.es_texto) w.texto(par.key, par.texto);
+      else w.numero(par.key, par.numero);
+    }
+    return w.cerrar();
+  }
+
+ private:
+  struct Par {
+    std::string key;
+    double numero;
+    std::string texto;
+    bool es_texto;
+  };
+  // The pairs in key order (the first of equal keys first). Saves of one game give the same keys again, so the
+  // last order found is kept and only checked.
+  const std::vector<std::uint32_t>& orden_de_claves() {
+    static std::vector<std::string> claves;
+    static std::vector<std::uint32_t> orden;
+    bool igual = claves.size() == pares_.size();
+    for (std::size_t i = 0; igual && i < pares_.size(); ++i) igual = claves[i] == pares_[i].key;
+    if (igual) return orden;
+    claves.clear();
+    orden.clear();
+    for (std::size_t i = 0; i < pares_.size(); ++i) {
+      claves.push_back(pares_[i].key);
+      orden.push_back(static_cast<std::uint32_t>(i));
+    }
+    std::stable_sort(orden.begin(), orden.end(), [&](std::uint32_t x, std::uint32_t y) { return claves[x] < claves[y]; });
+    return orden;
+  }
+
+  HashSeguro hash_;
+  std::vector<Par> pares_;
 };
 
 class Lector {
@@ -125,13 +186,12 @@ class Lector {
 // 0 or 1 from a stored flag.
 int bandera(double v) { return v != 0 ? 1 : 0; }
 
-void escribir(Game& game, json& map) {
+// Every key of the game data in file order, to either writer.
+template <class W>
+void escribir(Game& game, W& w) {
   Globals& g = game.g;
   const FichaRescatador& f = g.ficha;
   const ProgresoAventura& p = g.progreso;
-  std::string& code = g.guardado.secureSaveCode;
-  code.clear();
-  Escritor w(map, code);
   w.txt("rescuer_name", f.rescatador);
   w.num("saving_time", g.tiempo.hora_actual);
   w.txt("mku_hashkey", g.cuenta.rca_seccode);
@@ -222,7 +282,6 @@ void escribir(Game& game, json& map) {
   for (int i = 0; i < logros; ++i) w.num("achievement_", i, g.logros.qx_achievements_got[idx(i)]);
   w.txt("rescue_center_gifts", base64_encode(g.regalos.gift_map.dump(-1, ' ', false, json::error_handler_t::replace)));
   w.num("bk_disabled", g.control.deactivated_BK);
-  qx_map_seal(map, code, game.settings.get("salt.gamedata"));
 }
 
 enum class Lectura { ausente, ilegible, rechazada, aceptada };
@@ -443,8 +502,16 @@ void adoptar_numero(Globals& g, double IDR) {
 
 json qx_saving_map_create(Game& game) {
   json map = json::object();
-  escribir(game, map);
+  EscritorJson w(map, game.g.guardado.secureSaveCode);
+  escribir(game, w);
+  w.sellar(game.settings.get("salt.gamedata"));
   return map;
+}
+
+std::string qx_saving_text_create(Game& game) {
+  EscritorTexto w;
+  escribir(game, w);
+  return w.cerrar(game.settings.get("salt.gamedata"));
 }
 
 void guardar_datos(Game& game) {
@@ -453,9 +520,10 @@ void guardar_datos(Game& game) {
   g.ficha.ultima_sesion = g.tiempo.hora_actual;
   if (g.control.file_av == 0) return;
   g.control.file_av = 0;
-  const std::string text = qx_map_encode(qx_saving_map_create(game));
-  qx_save(game.save, kDatosFile, text);
-  qx_save(game.save, kDatosBkFile, text);
+  // One text for both copies, synced together: a kill at any moment leaves each copy whole, old or new.
+  const std::string text = qx_saving_text_create(game);
+  const platform::SaveArea::Escritura copias[] = {{kDatosFile, text}, {kDatosBkFile, text}};
+  game.save.write_together(copias);
   if (game.save.exists(kRescuerLoginFile)) game.save.remove(kRescuerLoginFile);
   g.control.file_av = 1;
 }

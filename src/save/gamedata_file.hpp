@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace qm {
@@ -24,6 +25,8 @@ inline constexpr const char* kMarcaCongelado = "modoF";
 void guardar_datos(Game& game);
 /// A new map of every key of the game data with its hash (the caller discards it).
 nlohmann::json qx_saving_map_create(Game& game);
+/// The same game data as one copy's text, written straight from the game: qx_map_encode of the map above.
+std::string qx_saving_text_create(Game& game);
 
 /// Reads one copy. Its values reach the game only when it decodes and its hash matches (result 1); otherwise
 /// nothing of it is kept (result 0). The caller's album is rebuilt from "album/data" on the way.

@@ -150,3 +150,41 @@ TEST(SaveAreaTransaction, ADamagedJournalIsKeptAsideAndNeverApplied) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SaveAreaTogether, FilesWrittenTogetherEachLandWholeAndAFileWrittenTwiceKeepsItsLaterText) {
+  for (int kill_at = -1; kill_at <= 3; ++kill_at) {
+    test::TempDir dir;
+    {
+      platform::SaveArea area(dir.path() / "save");
+      ASSERT_TRUE(area.write("user/a", "old a"));
+      ASSERT_TRUE(area.write("user/b", "old b"));
+      area.kill_after_writes(kill_at);
+      const platform::SaveArea::Escritura copias[] = {{"user/a", "new a"}, {"user/b", "new b"}};
+      EXPECT_EQ(area.write_together(copias), kill_at < 0 || kill_at >= 2) << kill_at;
+      area.kill_after_writes(-1);
+      platform::SaveArea::Transaction tx(area);
+      area.write("user/c", "first");
+      area.write("user/c", "second");
+      ASSERT_TRUE(tx.commit());
+    }
+    platform::SaveArea restarted(dir.path() / "save");
+    EXPECT_EQ(restarted.read("user/a").value(), kill_at == 0 ? "old a" : "new a") << kill_at;
+    EXPECT_EQ(restarted.read("user/b").value(), kill_at == 0 || kill_at == 1 ? "old b" : "new b") << kill_at;
+    EXPECT_EQ(restarted.read("user/c").value(), "second");
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "save/user/a.tmp"));
+  }
+}
+
+TEST(SaveAreaTogether, AMissingFolderIsMadePrivateOnTheFirstWrite) {
+  test::TempDir dir;
+  platform::SaveArea area(dir.path() / "save");
+  ASSERT_TRUE(area.write("veilport/deep/messages", "x"));
+  struct stat st {};
+  ASSERT_EQ(::stat((dir.path() / "save/veilport/deep").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0700u);
+  EXPECT_EQ(area.read("veilport/deep/messages").value(), "x");
+}
+
+}  // namespace

@@ -195,6 +195,33 @@ TEST_F(GameData, TheFileHoldsItsKeysAndItsHash) {
   EXPECT_EQ(json::parse(*gifts), g().regalos.gift_map);
 }
 
+TEST_F(GameData, TheSavedTextIsTheMapTheExportSends) {
+  rellenar(g(), 0);
+  g().ficha.rescatador = "N\xffILA \"\\ \x01";  // a text that needs mending and escaping
+  g().refugio.slot[3].mas_idr = "ñandú 😀";
+  qm::guardar_datos(game());
+  EXPECT_EQ(file(qm::kDatosFile), qm::qx_map_encode(qm::qx_saving_map_create(game())));
+}
+
+TEST(GameDataKill, AKillAtAnyMomentOfASaveLeavesEachCopyWholeOldOrNew) {
+  for (int kill_at = 0; kill_at <= 2; ++kill_at) {
+    auto antes = test::start_game();
+    rellenar(antes->globals(), 0);
+    qm::guardar_datos(antes->game());
+    antes->save().kill_after_writes(kill_at);
+    rellenar(antes->globals(), 1);
+    qm::guardar_datos(antes->game());
+    test::Options o;
+    o.save_dir = antes->save_dir();
+    auto otra = test::start_game(o);  // the restart
+    for (const char* copia : {qm::kDatosFile, qm::kDatosBkFile})
+      EXPECT_TRUE(qm::comprobar_datos(otra->game(), otra->save().read(copia).value_or(""))) << copia << kill_at;
+    qm::Album al;
+    ASSERT_EQ(qm::cargar_datos(otra->game(), al), 1) << kill_at;
+    EXPECT_EQ(otra->globals().ficha.monedero, kill_at >= 1 ? 1001 : 1000) << kill_at;
+  }
+}
+
 TEST_F(GameData, SavingDeletesTheEarlierReleasesLoginFile) {
   put(qm::kRescuerLoginFile, "old");
   qm::guardar_datos(game());
