@@ -73,12 +73,25 @@ void dibujar_rocas(engine::Canvas& c, const std::vector<Roca>& rocas, double des
     }
   }
   // Room for the shadows, which fall 3 px right and down.
-  const int w = static_cast<int>(std::ceil(x1 - x0)) + 3, h = static_cast<int>(std::ceil(y1 - y0)) + 3;
-  c.layer("rocas", w, h, x0 + desX, y0 + desY, version, [&](engine::Canvas& l) {
-    // The joints lie on the map's cells, so they scroll with the rock.
-    if (losas) dibujar_losas(l, -x0, -y0);
-    for (const Roca& r : rocas) dibujar_roca(l, r.x - x0, r.y - y0, r.w, r.h);
-  });
+  x1 += 3;
+  y1 += 3;
+  // Kept in square pieces of whole cells, made as they first come into view: a whole floor at once would take
+  // longer than a frame.
+  constexpr double kTrozo = 20 * 24;
+  const double vx0 = -desX, vy0 = -desY, vx1 = vx0 + c.width(), vy1 = vy0 + c.height();
+  const int c0 = static_cast<int>(std::floor((std::max(vx0, x0) - x0) / kTrozo));
+  const int r0 = static_cast<int>(std::floor((std::max(vy0, y0) - y0) / kTrozo));
+  for (int r = r0; y0 + r * kTrozo < std::min(vy1, y1); ++r)
+    for (int k = c0; x0 + k * kTrozo < std::min(vx1, x1); ++k) {
+      const double ox = x0 + k * kTrozo, oy = y0 + r * kTrozo;
+      const int n = static_cast<int>(kTrozo);
+      c.layer("rocas " + std::to_string(k) + "," + std::to_string(r), n, n, ox + desX, oy + desY, version,
+              [&](engine::Canvas& l) {
+                // The joints lie on the map's cells, so they scroll with the rock.
+                if (losas) dibujar_losas(l, -ox, -oy);
+                for (const Roca& roca : rocas) dibujar_roca(l, roca.x - ox, roca.y - oy, roca.w, roca.h);
+              });
+    }
 }
 
 void dibujar_barrera(engine::Canvas& c, double x, double y, double w, double h, bool solo_enemigos) {

@@ -40,7 +40,7 @@ void ensure_ttf() {
 constexpr std::size_t kLineCacheMax = 1024;
 constexpr std::size_t kLayoutCacheMax = 512;
 constexpr std::size_t kShadowCacheMax = 1024;
-constexpr std::size_t kLayerCacheMax = 24;
+constexpr std::size_t kLayerCacheMax = 64;
 // A layer not shown for this many frames gives its texture back.
 constexpr std::uint64_t kLayerIdleFrames = 600;
 // Silhouettes baked at their own opacity per picture; other opacities tint the full one.
@@ -66,6 +66,60 @@ std::size_t first_visible(const std::vector<DrawOp>& ops, int w, int h, bool& co
     }
   covered = false;
   return 0;
+}
+
+// Filled rectangles written into ARGB pixels as the software renderer blends them: the colour weighted by its
+// opacity over what lies below, so onto transparency the colour stays multiplied by its opacity.
+std::vector<std::uint32_t> fill_pixels(const std::vector<DrawOp>& ops, std::size_t from, int w, int h) {
+  std::vector<std::uint32_t> px(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0);
+  struct Box {
+    int x0, y0, x1, y1;
+  };
+  auto box = [w, h](const DrawOp& op) {
+    return Box{std::max(0, static_cast<int>(op.dx)), std::max(0, static_cast<int>(op.dy)),
+               std::min(w, static_cast<int>(op.dx) + std::max(1, static_cast<int>(op.dw))),
+               std::min(h, static_cast<int>(op.dy) + std::max(1, static_cast<int>(op.dh)))};
+  };
+  auto mul = [](std::uint32_t a, std::uint32_t b) { return a * b / 255; };
+  auto blend = [&](const DrawOp& op, Box k) {
+    if (k.x0 >= k.x1 || k.y0 >= k.y1) return;
+    const std::uint32_t a = op.a, inva = 255 - a;
+    const std::uint32_t r = mul(op.r, a), g = mul(op.g, a), b = mul(op.b, a);
+    for (int y = k.y0; y < k.y1; ++y) {
+      std::uint32_t* row = px.data() + static_cast<std::ptrdiff_t>(y) * w;
+      for (int x = k.x0; x < k.x1; ++x) {
+        const std::uint32_t d = row[x];
+        row[x] = ((mul(inva, d >> 24) + a) << 24) | ((mul(inva, (d >> 16) & 255) + r) << 16) |
+                 ((mul(inva, (d >> 8) & 255) + g) << 8) | (mul(inva, d & 255) + b);
+      }
+    }
+  };
+  for (std::size_t i = from; i < ops.size(); ++i) {
+    const DrawOp& op = ops[i];
+    const Box k = box(op);
+    if (k.x0 >= k.x1 || k.y0 >= k.y1) continue;
+    if (op.a == 255) {
+      const std::uint32_t c = 0xFF000000u | (std::uint32_t{op.r} << 16) | (std::uint32_t{op.g} << 8) | op.b;
+      for (int y = k.y0; y < k.y1; ++y)
+        std::fill(px.begin() + (static_cast<std::ptrdiff_t>(y) * w + k.x0),
+                  px.begin() + (static_cast<std::ptrdiff_t>(y) * w + k.x1), c);
+      continue;
+    }
+    // What the next, opaque rectangle covers need not be blended first (a shadow under its block).
+    if (i + 1 < ops.size() && ops[i + 1].a == 255) {
+      const Box o = box(ops[i + 1]);
+      const Box in{std::max(k.x0, o.x0), std::max(k.y0, o.y0), std::min(k.x1, o.x1), std::min(k.y1, o.y1)};
+      if (in.x0 < in.x1 && in.y0 < in.y1) {
+        blend(op, {k.x0, k.y0, k.x1, in.y0});
+        blend(op, {k.x0, in.y1, k.x1, k.y1});
+        blend(op, {k.x0, in.y0, in.x0, in.y1});
+        blend(op, {in.x1, in.y0, k.x1, in.y1});
+        continue;
+      }
+    }
+    blend(op, k);
+  }
+  return px;
 }
 
 // Blending onto a transparent texture leaves colours multiplied by their opacity; a layer holding translucent
@@ -203,6 +257,7 @@ void Canvas::begin_frame(Color bg) {
 
 void Canvas::end_frame() {
   if (!recording_) return;
+
   recording_ = false;
   changed_ = dirty_ || !(bg_ == drawn_bg_) || ops_ != drawn_;
   if (changed_) {
@@ -289,6 +344,7 @@ void Canvas::present(SDL_Window* window) {
 Canvas::Tex& Canvas::texture(SpriteId s) {
   auto it = textures_.find(s);
   if (it != textures_.end()) return it->second;
+
   Tex t;
   const platform::Image& img = art_.image(sprite_name(s));
   t.info = {img.width, img.height, img.frames, img.xorigin, img.yorigin};
@@ -298,6 +354,7 @@ Canvas::Tex& Canvas::texture(SpriteId s) {
   t.serial = ++serial_;
   t.used = frame_no_;
   ++stats_.textures_made;
+
   return textures_.emplace(s, t).first->second;
 }
 
@@ -436,6 +493,14 @@ void Canvas::sprite_part(SpriteId s, int frame, int left, int top, int w, int h,
 }
 
 void Canvas::request(DrawOp op) {
+  if (in_layer_ && op.kind == DrawOp::Fill) {
+    // Within the layer's bounds only, so layers side by side ask for no pixel twice.
+    const float x1 = std::min(op.dx + op.dw, static_cast<float>(cur_w_)), y1 = std::min(op.dy + op.dh, static_cast<float>(cur_h_));
+    op.dx = std::max(op.dx, 0.0f);
+    op.dy = std::max(op.dy, 0.0f);
+    op.dw = x1 - op.dx;
+    op.dh = y1 - op.dy;
+  }
   op.dx += static_cast<float>(req_dx_);
   op.dy += static_cast<float>(req_dy_);
   op.opaque = false;
@@ -547,26 +612,36 @@ void Canvas::build_layer(Layer& l) {
   }
   if (!l.texture) l.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, l.w, l.h);
   if (!l.texture) return;
-  SDL_SetRenderTarget(renderer_, l.texture);
   std::size_t from = first_visible(l.ops, l.w, l.h, l.opaque);
-  if (!l.opaque) {
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
-    SDL_RenderClear(renderer_);
+  const bool unpremultiply = !l.opaque && needs_unpremultiply(l.ops);
+  const bool fills = std::all_of(l.ops.begin(), l.ops.end(), [](const DrawOp& op) { return op.kind == DrawOp::Fill; });
+  std::vector<std::uint32_t> px;
+  if (fills) {
+    // Thousands of small rectangles (a floor's rock) are far quicker written straight into the pixels.
+    px = fill_pixels(l.ops, from, l.w, l.h);
+  } else {
+    SDL_SetRenderTarget(renderer_, l.texture);
+    if (!l.opaque) {
+      SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+      SDL_RenderClear(renderer_);
+    }
+    render(l.ops, from);
+    if (unpremultiply) {
+      px.resize(static_cast<std::size_t>(l.w) * static_cast<std::size_t>(l.h));
+      if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), l.w * 4) != 0) px.clear();
+    }
+    bind_target();
   }
-  render(l.ops, from);
-  if (!l.opaque && needs_unpremultiply(l.ops)) {
-    std::vector<std::uint32_t> px(static_cast<std::size_t>(l.w) * static_cast<std::size_t>(l.h));
-    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), l.w * 4) == 0) {
+  if (!px.empty()) {
+    if (unpremultiply)
       for (std::uint32_t& p : px) {
         const std::uint32_t a = p >> 24;
         if (a == 0 || a == 255) continue;
         auto un = [a](std::uint32_t c) { return std::min<std::uint32_t>(255, (c * 255 + a / 2) / a); };
         p = (a << 24) | (un((p >> 16) & 255) << 16) | (un((p >> 8) & 255) << 8) | un(p & 255);
       }
-      SDL_UpdateTexture(l.texture, nullptr, px.data(), l.w * 4);
-    }
+    SDL_UpdateTexture(l.texture, nullptr, px.data(), l.w * 4);
   }
-  bind_target();
   l.serial = ++serial_;
   ++stats_.layers_built;
 }

@@ -165,6 +165,13 @@ class Canvas {
     auto it = layers_.find(name);
     return it == layers_.end() || !it->second.texture ? 0 : it->second.serial;
   }
+  /// The pictures of the layers whose names begin with `prefix`, by name.
+  std::map<std::string, std::uint32_t> layer_pictures(std::string_view prefix) const {
+    std::map<std::string, std::uint32_t> out;
+    for (const auto& [name, l] : layers_)
+      if (l.texture && name.compare(0, prefix.size(), prefix) == 0) out[name] = l.serial;
+    return out;
+  }
   /// Benchmarks: keeps, besides the frame's operations, the operations as asked for (layers spread out,
   /// shadows and text tinted, nothing skipped), for a bare replay to compare with.
   void record_requests(bool on) { record_requests_ = on; }

@@ -124,16 +124,17 @@ TEST(FrameCache, ALayoutIsKeptPerTextFontAndWidth) {
 
 using FloorPicture = test::RunTest;
 
-TEST_F(FloorPicture, TheFloorsPictureIsMadeAgainForANewFloorAndAfterTheWindowIsResized) {
+TEST_F(FloorPicture, TheFloorsPicturesAreMadeAgainForANewFloorAndAfterTheWindowIsResized) {
   qm::ob_start(g().objetos, 1, 0);
   enter("Dungeon", 6);
   engine::Canvas& c = t->game().canvas();
-  const auto primera = c.layer_picture("rocas");
-  ASSERT_NE(primera, 0u) << "the floor's walls are kept in one picture";
-  // Walking scrolls the picture; it is not made again.
+  // The floor's walls are kept in pieces, made as they come into view.
+  const auto primera = c.layer_pictures("rocas");
+  ASSERT_FALSE(primera.empty());
+  // Walking scrolls them; the pieces in view are not made again.
   t->key(engine::Key::Right);
   t->advance(20);
-  EXPECT_EQ(c.layer_picture("rocas"), primera);
+  for (const auto& [trozo, imagen] : primera) EXPECT_EQ(c.layer_picture(trozo), imagen) << trozo;
   // The next floor, as the stairs' dialog leads to it.
   auto& j = g().jornada;
   j.piso += 1;
@@ -141,14 +142,17 @@ TEST_F(FloorPicture, TheFloorsPictureIsMadeAgainForANewFloorAndAfterTheWindowIsR
   j.FloorGeneration = 1;
   t->engine().restart_room();
   t->advance(6);
-  const auto segunda = c.layer_picture("rocas");
-  EXPECT_NE(segunda, 0u);
-  EXPECT_NE(segunda, primera);
+  const auto segunda = c.layer_pictures("rocas");
+  ASSERT_FALSE(segunda.empty());
+  for (const auto& [trozo, imagen] : segunda)
+    if (primera.count(trozo)) EXPECT_NE(imagen, primera.at(trozo)) << trozo;
   // The window's resize handler drops every kept picture.
   c.targets_lost();
   t->advance(1);
-  EXPECT_NE(c.layer_picture("rocas"), segunda);
-  EXPECT_NE(c.layer_picture("rocas"), 0u);
+  const auto tercera = c.layer_pictures("rocas");
+  ASSERT_FALSE(tercera.empty());
+  for (const auto& [trozo, imagen] : tercera)
+    if (segunda.count(trozo)) EXPECT_NE(imagen, segunda.at(trozo)) << trozo;
 }
 
 using MergedBackground = test::RefugeTest;
