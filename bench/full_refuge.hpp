@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "core/game.hpp"
 #include "creature/new_egg.hpp"
-#include "shell/game.hpp"
 
 namespace bench {
 

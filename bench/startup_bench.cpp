@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "shell/game.hpp"
+#include "core/game.hpp"
 
 namespace {
 

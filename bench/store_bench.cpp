@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "core/game.hpp"
 #include "full_refuge.hpp"
 #include "platform/clock.hpp"
 #include "platform/http.hpp"
@@ -23,7 +24,6 @@
 #include "save/gamedata_file.hpp"
 #include "save/message_store.hpp"
 #include "save/secure_hash.hpp"
-#include "shell/game.hpp"
 #include "shell/resizer.hpp"
 
 namespace {

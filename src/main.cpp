@@ -6,7 +6,7 @@
 #include <sstream>
 #include <string>
 
-#include "shell/game.hpp"
+#include "core/game.hpp"
 #include "shell/script.hpp"
 
 namespace {

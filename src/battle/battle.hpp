@@ -5,7 +5,7 @@
 
 #include "battle/battle_rules.hpp"
 #include "battle/enemy_kinds.hpp"
-#include "shell/obj.hpp"
+#include "core/obj.hpp"
 
 namespace qm {
 

@@ -20,6 +20,7 @@
 #include "items/inventory.hpp"
 #include "online/achievements.hpp"
 #include "save/gamedata_file.hpp"
+#include "save/incubator_file.hpp"
 #include "save/secure_hash.hpp"
 #include "shell/day_number.hpp"
 #include "shell/signals.hpp"

@@ -1,8 +1,8 @@
 // The prize egg and the rescue achievements.
 #include "battle/run_rewards.hpp"
 
+#include "core/game.hpp"
 #include "online/achievements.hpp"
-#include "shell/game.hpp"
 
 namespace qm {
 

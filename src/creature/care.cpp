@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/game.hpp"
 #include "online/achievements.hpp"
-#include "shell/game.hpp"
 
 namespace qm {
 

@@ -1,7 +1,7 @@
 // Removal of a refuge slot.
 #include "creature/creature_record.hpp"
 
-#include "shell/globals.hpp"
+#include "core/globals.hpp"
 
 namespace qm {
 

@@ -3,10 +3,10 @@
 
 #include <cmath>
 
+#include "core/globals.hpp"
 #include "creature/creature_record.hpp"
 #include "creature/species.hpp"
 #include "platform/random.hpp"
-#include "shell/globals.hpp"
 
 namespace qm {
 

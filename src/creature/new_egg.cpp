@@ -3,11 +3,12 @@
 
 #include <cmath>
 
+#include "core/game.hpp"
 #include "creature/care.hpp"
 #include "creature/evolution.hpp"
 #include "creature/levels.hpp"
 #include "creature/species.hpp"
-#include "shell/game.hpp"
+#include "save/incubator_file.hpp"
 
 namespace qm {
 

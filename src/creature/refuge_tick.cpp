@@ -3,13 +3,13 @@
 
 #include <algorithm>
 
+#include "core/game.hpp"
 #include "creature/care.hpp"
 #include "creature/evolution.hpp"
 #include "creature/species.hpp"
 #include "data/achievement_tiers.hpp"
 #include "online/achievements.hpp"
 #include "save/gamedata_file.hpp"
-#include "shell/game.hpp"
 
 namespace qm {
 

@@ -2,10 +2,9 @@
 #pragma once
 #include <string>
 
-namespace qm {
+#include "core/creature_kinds.hpp"
 
-/// The kind count.
-constexpr int monstruos = 70;
+namespace qm {
 
 /// One kind's row, as datos_especie hands it to its caller.
 struct FichaEspecie {

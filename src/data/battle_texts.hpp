@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "shell/texts.hpp"
+#include "data/texts.hpp"
 
 namespace qm::data {
 

@@ -1,6 +1,6 @@
 // The code screen's texts: the page titles, the waiting line, the buttons and the paste dialog's prompt.
 #pragma once
-#include "shell/texts.hpp"
+#include "data/texts.hpp"
 
 namespace qm::data {
 

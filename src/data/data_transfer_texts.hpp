@@ -1,6 +1,6 @@
 // The texts of the game import's pages and of its error page's causes, in both languages.
 #pragma once
-#include "shell/texts.hpp"
+#include "data/texts.hpp"
 
 namespace qm::data {
 

@@ -1,6 +1,6 @@
 // The texts of the online screen's two error boxes, in both languages.
 #pragma once
-#include "shell/texts.hpp"
+#include "data/texts.hpp"
 
 namespace qm::data {
 

@@ -1,6 +1,6 @@
 // The texts of freezing the game: the confirmation and the farewell (each with its iOS wording), and the buttons.
 #pragma once
-#include "shell/texts.hpp"
+#include "data/texts.hpp"
 
 namespace qm::data {
 

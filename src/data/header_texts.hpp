@@ -1,6 +1,6 @@
 // The header clock's own texts in both languages.
 #pragma once
-#include "shell/texts.hpp"
+#include "data/texts.hpp"
 
 namespace qm::data {
 

@@ -3,7 +3,7 @@
 #pragma once
 #include <array>
 
-#include "shell/texts.hpp"
+#include "data/texts.hpp"
 
 namespace qm::data {
 

@@ -2,7 +2,7 @@
 // descriptions by message type, and the labels of taking an attachment.
 #pragma once
 #include "data/online_game_texts.hpp"
-#include "shell/texts.hpp"
+#include "data/texts.hpp"
 
 namespace qm::data {
 

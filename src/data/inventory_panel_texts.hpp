@@ -2,7 +2,7 @@
 // questions and the buttons of the confirmation and result pages.
 #pragma once
 #include "data/care_item_texts.hpp"
-#include "shell/texts.hpp"
+#include "data/texts.hpp"
 
 namespace qm::data {
 

@@ -1,7 +1,7 @@
 // The mission list, the mission and dragon information pages, the Final Rescue page and the reward rule page in
 // both languages.
 #pragma once
-#include "shell/texts.hpp"
+#include "data/texts.hpp"
 
 namespace qm::data {
 

@@ -4,7 +4,7 @@
 #include <array>
 #include <span>
 
-#include "shell/texts.hpp"
+#include "data/texts.hpp"
 
 namespace qm::data {
 

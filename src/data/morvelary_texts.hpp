@@ -1,6 +1,6 @@
 // The Morvelary's pages in both languages: loading, the summary, a kind's figures (seen or not) and its forms.
 #pragma once
-#include "shell/texts.hpp"
+#include "data/texts.hpp"
 
 namespace qm::data {
 

@@ -1,6 +1,6 @@
 // The letter pads' texts in both languages: the shared buttons and each variant's title.
 #pragma once
-#include "shell/texts.hpp"
+#include "data/texts.hpp"
 
 namespace qm::data {
 

@@ -3,7 +3,7 @@
 #include <span>
 #include <string_view>
 
-#include "shell/texts.hpp"
+#include "data/texts.hpp"
 
 namespace qm::data {
 

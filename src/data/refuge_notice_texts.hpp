@@ -1,7 +1,7 @@
 // The refuge notices' texts in both languages: the quit confirmation, the insurance notice and the all-dead
 // notice.
 #pragma once
-#include "shell/texts.hpp"
+#include "data/texts.hpp"
 
 namespace qm::data {
 

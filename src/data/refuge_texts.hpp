@@ -1,6 +1,6 @@
 // The refuge screen's own texts in both languages: the egg hint, the info panel's labels, the side panel's labels.
 #pragma once
-#include "shell/texts.hpp"
+#include "data/texts.hpp"
 
 namespace qm::data {
 

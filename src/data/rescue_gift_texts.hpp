@@ -1,7 +1,7 @@
 // Giving a creature to the rescue centre, in both languages: the two questions and the farewell.
 #pragma once
 #include "data/care_item_texts.hpp"
-#include "shell/texts.hpp"
+#include "data/texts.hpp"
 
 namespace qm::data {
 

@@ -1,6 +1,6 @@
 // The rescuer rank names, by grade 1-7.
 #pragma once
-#include "shell/texts.hpp"
+#include "data/texts.hpp"
 
 namespace qm::data {
 

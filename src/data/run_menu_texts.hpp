@@ -5,7 +5,7 @@
 #include <array>
 
 #include "data/care_item_texts.hpp"
-#include "shell/texts.hpp"
+#include "data/texts.hpp"
 
 namespace qm::data {
 

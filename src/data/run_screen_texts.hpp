@@ -1,7 +1,7 @@
 // The texts of the run screens: the loading card, the side figures, the tower's and the missions' header lines
 // and the secret-floor curtain.
 #pragma once
-#include "shell/texts.hpp"
+#include "data/texts.hpp"
 
 namespace qm::data {
 

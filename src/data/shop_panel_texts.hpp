@@ -2,7 +2,7 @@
 // pages, and the refuge extension.
 #pragma once
 #include "data/care_item_texts.hpp"
-#include "shell/texts.hpp"
+#include "data/texts.hpp"
 
 namespace qm::data {
 

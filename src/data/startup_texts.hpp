@@ -1,6 +1,6 @@
 // The texts of the start-up screens: the transfer lock and the starter's frozen-game warning.
 #pragma once
-#include "shell/texts.hpp"
+#include "data/texts.hpp"
 
 namespace qm::data {
 

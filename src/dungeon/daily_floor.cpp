@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/game.hpp"
 #include "creature/species.hpp"
 #include "data/legendary_floors.hpp"
 #include "dungeon/avatar.hpp"
@@ -14,7 +15,6 @@
 #include "save/gamedata_file.hpp"
 #include "save/secure_hash.hpp"
 #include "shell/day_number.hpp"
-#include "shell/game.hpp"
 
 namespace qm {
 

@@ -1,11 +1,11 @@
 // The day-change tests of the daily dungeon.
 #include "dungeon/day_change.hpp"
 
+#include "core/game.hpp"
 #include "dungeon/dungeon_day_files.hpp"
 #include "save/gamedata_file.hpp"
 #include "save/hashed_names.hpp"
 #include "shell/day_number.hpp"
-#include "shell/game.hpp"
 
 namespace qm {
 

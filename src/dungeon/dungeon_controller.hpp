@@ -6,8 +6,8 @@
 #include <string>
 
 #include "creature/refuge_tick.hpp"
+#include "data/texts.hpp"
 #include "dungeon/run_state.hpp"
-#include "shell/texts.hpp"
 
 namespace qm {
 

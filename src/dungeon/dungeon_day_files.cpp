@@ -1,9 +1,9 @@
 // The dungeon day stamp and the older day files.
 #include "dungeon/dungeon_day_files.hpp"
 
+#include "core/game.hpp"
 #include "save/hashed_names.hpp"
 #include "shell/day_number.hpp"
-#include "shell/game.hpp"
 
 namespace qm {
 

@@ -3,11 +3,11 @@
 
 #include <cmath>
 
+#include "core/game.hpp"
 #include "dungeon/avatar.hpp"
 #include "dungeon/daily_floor.hpp"
 #include "dungeon/dungeon_controller.hpp"
 #include "save/secure_hash.hpp"
-#include "shell/game.hpp"
 
 namespace qm {
 

@@ -1,8 +1,8 @@
 // What every piece of a run room's map shares, and what the battle and the run items ask of the map: its pieces
 // by kind, hiding them while a battle covers the map, the decoy eggs, the secret-floor flag and the floor saver.
 #pragma once
+#include "core/obj.hpp"
 #include "dungeon/floor_grid.hpp"
-#include "shell/obj.hpp"
 
 namespace qm {
 

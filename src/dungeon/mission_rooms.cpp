@@ -4,12 +4,12 @@
 #include <cstring>
 #include <string>
 
+#include "core/game.hpp"
 #include "data/mission_enemy_placers.hpp"
 #include "data/mission_rooms.hpp"
 #include "dungeon/avatar.hpp"
 #include "dungeon/mission_controller.hpp"
 #include "dungeon/mission_traps.hpp"
-#include "shell/game.hpp"
 
 namespace qm {
 

@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/globals.hpp"
 #include "data/mission_table.hpp"
 #include "items/item_table.hpp"
-#include "shell/globals.hpp"
 
 namespace qm {
 

@@ -1,6 +1,6 @@
 // The run controllers' common base, as the shell's dialogs, bar and header address it.
 #pragma once
-#include "shell/obj.hpp"
+#include "core/obj.hpp"
 
 namespace qm {
 

@@ -4,12 +4,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/globals.hpp"
 #include "data/egg_spawn_table.hpp"
 #include "data/enemy_spawn_table.hpp"
 #include "data/item_spawn_table.hpp"
 #include "items/inventory.hpp"
 #include "platform/random.hpp"
-#include "shell/globals.hpp"
 
 namespace qm {
 

@@ -4,11 +4,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/game.hpp"
 #include "data/tower_monster_list.hpp"
 #include "dungeon/avatar.hpp"
 #include "dungeon/tower_controller.hpp"
 #include "platform/random.hpp"
-#include "shell/game.hpp"
 
 namespace qm {
 

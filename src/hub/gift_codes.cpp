@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <span>
 
+#include "core/game.hpp"
 #include "creature/care.hpp"
 #include "creature/new_egg.hpp"
 #include "creature/species.hpp"
@@ -20,7 +21,6 @@
 #include "save/gamedata_file.hpp"
 #include "save/message_store.hpp"
 #include "save/secure_hash.hpp"
-#include "shell/game.hpp"
 #include "shell/signals.hpp"
 
 namespace qm {

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/globals.hpp"
 #include "creature/creature_record.hpp"
-#include "shell/globals.hpp"
 
 namespace qm::hub {
 

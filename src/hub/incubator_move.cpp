@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
+#include "core/globals.hpp"
 #include "data/incubator_texts.hpp"
 #include "save/secure_hash.hpp"
-#include "shell/globals.hpp"
 
 namespace qm::hub {
 

@@ -3,7 +3,7 @@
 #pragma once
 #include <array>
 
-#include "hub/redeemed_codes.hpp"
+#include "core/redeemed_codes.hpp"
 
 namespace platform {
 class SaveArea;

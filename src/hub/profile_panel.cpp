@@ -18,6 +18,7 @@
 #include "save/backups.hpp"
 #include "save/gamedata_file.hpp"
 #include "save/secure_hash.hpp"
+#include "save/settings_file.hpp"
 #include "shell/bottom_bar.hpp"
 #include "shell/panel_frame.hpp"
 #include "shell/refuge_controller.hpp"

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "creature/care.hpp"
+#include "creature/creature_record.hpp"
 #include "data/rescue_gift_texts.hpp"
 #include "engine/engine.hpp"
 #include "hub/hub_drawing.hpp"

@@ -2,8 +2,8 @@
 // it (a finder only when it is its own value).
 #include "items/artifacts.hpp"
 
+#include "core/game.hpp"
 #include "data/artifact_texts.hpp"
-#include "shell/game.hpp"
 
 namespace qm {
 

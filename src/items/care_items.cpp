@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "core/game.hpp"
 #include "creature/care.hpp"
+#include "creature/creature_record.hpp"
 #include "creature/evolution.hpp"
 #include "creature/species.hpp"
 #include "data/care_item_figures.hpp"
@@ -16,7 +18,6 @@
 #include "items/inventory.hpp"
 #include "items/refuge_links.hpp"
 #include "save/secure_hash.hpp"
-#include "shell/game.hpp"
 #include "shell/sound.hpp"
 
 namespace qm {

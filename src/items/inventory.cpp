@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/game.hpp"
 #include "items/item_table.hpp"
 #include "online/achievements.hpp"
-#include "shell/game.hpp"
 
 namespace qm {
 

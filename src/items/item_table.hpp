@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "core/item_table_record.hpp"
 #include "engine/sprite.hpp"
 
 namespace qm {
@@ -24,13 +25,6 @@ struct FichaObjeto {
   /// Theme id of a theme row.
   int idac = -1;
   int publico = 0;
-};
-
-struct TablaObjetos {
-  /// Item ids are 0 to maxObjetosE - 1.
-  int maxObjetosE = 97;
-  /// Every row's columns under the column name followed by the id ("precio4").
-  nlohmann::json bdObjetos = nlohmann::json::object();
 };
 
 /// Builds the table anew: texts in the language qlang (0 Spanish, else English), the pass's price from the deaths.

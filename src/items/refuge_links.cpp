@@ -1,9 +1,9 @@
 // The items' calls into the refuge and its bar.
 #include "items/refuge_links.hpp"
 
+#include "core/game.hpp"
 #include "shell/bottom_bar.hpp"
 #include "shell/creature_figures.hpp"
-#include "shell/game.hpp"
 #include "shell/naming_pads.hpp"
 #include "shell/refuge_controller.hpp"
 

@@ -3,12 +3,12 @@
 
 #include <cmath>
 
+#include "core/game.hpp"
 #include "data/shop_base_articles.hpp"
 #include "items/item_table.hpp"
 #include "platform/random.hpp"
 #include "save/secure_hash.hpp"
 #include "shell/day_number.hpp"
-#include "shell/game.hpp"
 
 namespace qm {
 

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/shop_stock_record.hpp"
 #include "platform/clock.hpp"
 
 namespace platform {
@@ -18,12 +19,6 @@ class Game;
 struct TablaObjetos;
 
 inline constexpr const char* kTiendaFile = "shop/data";
-
-/// The day's articles as the whole game sees them: item ids in display order.
-struct SurtidoTienda {
-  int n_articulos = 0;
-  std::vector<int> articulo;
-};
 
 /// One day's catalogue as the file holds it.
 struct CatalogoTienda {

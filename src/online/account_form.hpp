@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/obj.hpp"
 #include "engine/canvas.hpp"
-#include "shell/obj.hpp"
 
 namespace qm {
 

@@ -4,12 +4,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/game.hpp"
 #include "data/achievement_ids.hpp"
 #include "data/achievement_texts.hpp"
 #include "data/achievement_tiers.hpp"
 #include "data/leaderboards.hpp"
 #include "save/album_file.hpp"
-#include "shell/game.hpp"
 
 namespace qm {
 

@@ -3,11 +3,11 @@
 
 #include <cmath>
 
+#include "core/game.hpp"
 #include "creature/care.hpp"
 #include "online/achievements.hpp"
 #include "online/service_protocol.hpp"
 #include "shell/day_number.hpp"
-#include "shell/game.hpp"
 
 namespace qm {
 

@@ -2,24 +2,11 @@
 // routines that send them.
 #pragma once
 #include <cstdint>
+#include "core/automatic_orders_record.hpp"
 
 namespace qm {
 
 class Game;
-
-struct OrdenesAutomaticas {
-  /// Day number of the last statistics order; the loader stamps it with today.
-  double statsSent = 0;
-  /// Request ids of the orders in flight, -1 none.
-  double updateUserStats = -1;
-  double MKU_gif = -1;
-  /// Minutes: the last gift check.
-  double giftSent = 0;
-  /// The rescue-centre connection is enabled; saved as "fullStart".
-  double enablingConnectionMKU = 0;
-
-  bool operator==(const OrdenesAutomaticas&) const = default;
-};
 
 /// Sends "update stats" (the player's figures) when there is an account and a network; stamps statsSent.
 void actualizar_stats(Game& game);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/game.hpp"
 #include "creature/care.hpp"
 #include "creature/species.hpp"
 #include "items/refuge_links.hpp"
@@ -16,7 +17,6 @@
 #include "save/gamedata_file.hpp"
 #include "save/message_store.hpp"
 #include "save/text_bounds.hpp"
-#include "shell/game.hpp"
 #include "shell/signals.hpp"
 
 namespace qm {

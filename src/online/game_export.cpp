@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "core/game.hpp"
 #include "creature/species.hpp"
 #include "online/service_protocol.hpp"
 #include "platform/settings.hpp"
@@ -14,7 +15,6 @@
 #include "save/incubator_file.hpp"
 #include "save/message_store.hpp"
 #include "save/secure_hash.hpp"
-#include "shell/game.hpp"
 #include "shell/signals.hpp"
 #include "shell/startup_screens.hpp"
 

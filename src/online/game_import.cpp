@@ -1,6 +1,7 @@
 // Checking, writing and loading an imported game.
 #include "online/game_import.hpp"
 
+#include "core/game.hpp"
 #include "creature/care.hpp"
 #include "creature/species.hpp"
 #include "online/service_protocol.hpp"
@@ -14,7 +15,6 @@
 #include "save/message_store.hpp"
 #include "save/secure_hash.hpp"
 #include "save/settings_file.hpp"
-#include "shell/game.hpp"
 #include "shell/signals.hpp"
 
 namespace qm {

@@ -4,12 +4,12 @@
 #include <cmath>
 #include <limits>
 
+#include "core/game.hpp"
 #include "platform/http.hpp"
 #include "platform/random.hpp"
 #include "platform/settings.hpp"
 #include "save/base64.hpp"
 #include "save/secure_hash.hpp"
-#include "shell/game.hpp"
 
 namespace qm {
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <optional>
 
+#include "core/game.hpp"
 #include "dungeon/floor_file_check.hpp"
 #include "engine/engine.hpp"
 #include "items/shop_stock.hpp"
@@ -15,7 +16,6 @@
 #include "save/keepers_file.hpp"
 #include "save/message_store.hpp"
 #include "save/secure_hash.hpp"
-#include "shell/game.hpp"
 #include "shell/resizer.hpp"
 
 namespace qm {

@@ -9,6 +9,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "core/game.hpp"
 #include "save/album_file.hpp"
 #include "save/base64.hpp"
 #include "save/hashed_names.hpp"
@@ -18,7 +19,6 @@
 #include "save/message_store.hpp"
 #include "save/secure_hash.hpp"
 #include "save/text_bounds.hpp"
-#include "shell/game.hpp"
 
 namespace qm {
 

@@ -5,14 +5,14 @@
 #include <cmath>
 #include <vector>
 
-#include "creature/species.hpp"
+#include "core/game.hpp"
 #include "creature/care.hpp"
+#include "creature/species.hpp"
 #include "save/base64.hpp"
 #include "save/gamedata_file.hpp"
 #include "save/hashed_names.hpp"
 #include "save/legacy_names.hpp"
 #include "save/secure_hash.hpp"
-#include "shell/game.hpp"
 
 namespace qm {
 

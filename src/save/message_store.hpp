@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/message_store_record.hpp"
 #include "save/save_state.hpp"
 
 namespace platform {
@@ -14,15 +15,6 @@ class Clock;
 }
 
 namespace qm {
-
-struct BuzonMensajes {
-  /// Message ids, newest first.
-  std::vector<double> vpt_messages;
-  /// Every field of every message, under its key prefix followed by the id ("message_type_7").
-  nlohmann::json messages_map = nlohmann::json::object();
-  /// The id of the next message.
-  double vpt_lastID = 0;
-};
 
 /// One message as qx_message_add takes it (its arguments, in their order).
 struct FichaMensaje {

@@ -2,8 +2,8 @@
 // backup restored on a device without a game, then the settings, the game data, the theme, the incubator, the
 // album and the item table, all in its room's first frame.
 #pragma once
+#include "core/obj.hpp"
 #include "save/album_file.hpp"
-#include "shell/obj.hpp"
 
 namespace qm {
 

@@ -1,8 +1,8 @@
 // The back layers of a screen: BG (the theme's background, or in a run the map or battle background) and Super1
 // (the theme's lower layer and its header strip).
 #pragma once
+#include "core/obj.hpp"
 #include "items/themes.hpp"
-#include "shell/obj.hpp"
 
 namespace qm {
 

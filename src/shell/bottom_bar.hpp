@@ -1,7 +1,7 @@
 // The bottom bar: the four refuge buttons that toggle the full-screen panels, and the run button that toggles a
 // run's pause menu.
 #pragma once
-#include "shell/obj.hpp"
+#include "core/obj.hpp"
 
 namespace qm {
 

@@ -3,8 +3,8 @@
 #pragma once
 #include <vector>
 
+#include "core/obj.hpp"
 #include "engine/sprite.hpp"
-#include "shell/obj.hpp"
 
 namespace qm {
 

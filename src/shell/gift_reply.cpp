@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "core/game.hpp"
 #include "creature/care.hpp"
 #include "creature/species.hpp"
 #include "online/service_protocol.hpp"
@@ -12,7 +13,6 @@
 #include "save/base64.hpp"
 #include "save/gamedata_file.hpp"
 #include "save/message_store.hpp"
-#include "shell/game.hpp"
 #include "shell/signals.hpp"
 
 namespace qm {

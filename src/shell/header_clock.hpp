@@ -4,7 +4,7 @@
 #pragma once
 #include <string>
 
-#include "shell/obj.hpp"
+#include "core/obj.hpp"
 
 namespace qm {
 

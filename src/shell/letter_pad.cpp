@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
+#include "core/obj.hpp"
 #include "engine/sprite.hpp"
-#include "shell/obj.hpp"
 #include "shell/sound.hpp"
 
 namespace qm {

@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/game.hpp"
 #include "engine/engine.hpp"
 #include "shell/creature_figures.hpp"
-#include "shell/game.hpp"
 
 namespace qm {
 

@@ -4,9 +4,9 @@
 #include <array>
 #include <string>
 
+#include "core/obj.hpp"
 #include "creature/refuge_tick.hpp"
 #include "save/message_store.hpp"
-#include "shell/obj.hpp"
 
 namespace qm {
 

@@ -1,8 +1,8 @@
 // The display object that stands in every room (view fit, quitting, sign-in and gift replies, the storage
 // permission at a room's end) and the small screen effects around it.
 #pragma once
+#include "core/obj.hpp"
 #include "save/album_file.hpp"
-#include "shell/obj.hpp"
 
 namespace qm {
 

@@ -5,7 +5,7 @@
 #include <charconv>
 #include <sstream>
 
-#include "shell/game.hpp"
+#include "core/game.hpp"
 
 namespace qm {
 

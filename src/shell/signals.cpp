@@ -1,9 +1,9 @@
 // Where the screens that follow the inbox and the sign-in are told.
 #include "shell/signals.hpp"
 
+#include "core/game.hpp"
 #include "engine/engine.hpp"
 #include "online/inbox_panel.hpp"
-#include "shell/game.hpp"
 #include "shell/header_clock.hpp"
 
 namespace qm {

@@ -1,8 +1,8 @@
 // The sound wrappers and the feeding reminder.
 #include "shell/sound.hpp"
 
-#include "shell/game.hpp"
-#include "shell/texts.hpp"
+#include "core/game.hpp"
+#include "data/texts.hpp"
 
 namespace qm {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/obj.hpp"
+#include "core/obj.hpp"
 
 namespace qm {
 

@@ -2,8 +2,8 @@
 // and PlantillaAviso (small modal dialogs). A screen adds only its pages; the gate, the timers and the closing
 // road live here.
 #pragma once
-#include "shell/obj.hpp"
-#include "shell/texts.hpp"
+#include "core/obj.hpp"
+#include "data/texts.hpp"
 #include "shell/ui.hpp"
 
 namespace qm {

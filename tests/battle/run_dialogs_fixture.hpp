@@ -17,6 +17,7 @@
 #include "items/item_table.hpp"
 #include "online/achievements.hpp"
 #include "save/album_file.hpp"
+#include "save/incubator_file.hpp"
 #include "save/start_loader.hpp"
 #include "shell/templates.hpp"
 

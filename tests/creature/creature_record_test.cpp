@@ -5,8 +5,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "core/globals.hpp"
 #include "creature/creature_record.hpp"
-#include "shell/globals.hpp"
 
 namespace {
 

@@ -5,11 +5,11 @@
 #include <set>
 #include <string>
 
+#include "core/globals.hpp"
 #include "creature/creature_record.hpp"
 #include "creature/levels.hpp"
 #include "creature/species.hpp"
 #include "platform/random.hpp"
-#include "shell/globals.hpp"
 
 namespace {
 

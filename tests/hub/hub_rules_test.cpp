@@ -2,12 +2,12 @@
 // mission and dragon lists, the keepers' fee and records, the incubator's move and the Morvelary's hint and bars.
 #include <gtest/gtest.h>
 
+#include "core/globals.hpp"
 #include "creature/creature_record.hpp"
 #include "hub/hub_rules.hpp"
 #include "hub/incubator_move.hpp"
 #include "hub/keepers.hpp"
 #include "hub/morvelary.hpp"
-#include "shell/globals.hpp"
 
 namespace {
 

@@ -3,12 +3,12 @@
 
 #include <utility>
 
+#include "core/obj.hpp"
 #include "online/service_protocol.hpp"
 #include "online/transfer_code.hpp"
 #include "platform/http.hpp"
 #include "platform/random.hpp"
 #include "save/base64.hpp"
-#include "shell/obj.hpp"
 #include "support/game_harness.hpp"
 #include "support/test_service.hpp"
 

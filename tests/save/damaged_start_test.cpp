@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "core/game.hpp"
 #include "engine/engine.hpp"
 #include "hub/hub_panel.hpp"
 #include "save/backups.hpp"
@@ -13,7 +14,6 @@
 #include "save/keepers_file.hpp"
 #include "save/start_loader.hpp"
 #include "shell/bottom_bar.hpp"
-#include "shell/game.hpp"
 #include "shell/refuge_notices.hpp"
 #include "shell/startup_fixture.hpp"
 #include "shell/ui.hpp"

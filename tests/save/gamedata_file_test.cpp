@@ -10,6 +10,7 @@
 #include "save/gamedata_file.hpp"
 #include "save/hashed_names.hpp"
 #include "save/secure_hash.hpp"
+#include "support/fixture_bytes.hpp"
 #include "support/game_harness.hpp"
 
 namespace {
@@ -176,6 +177,14 @@ TEST_F(GameData, EveryFieldSurvivesASaveAndALoad) {
   EXPECT_EQ(qm::cargar_datos(otra->game(), al), 1);
   esperar_igual(otra->globals(), g());
   EXPECT_EQ(otra->globals().control.aviso_datos_danados, 0);
+}
+
+TEST_F(GameData, EveryByteOfTheFileStaysAsWritten) {
+  qm::guardar_datos(game());
+  test::expect_fixture_bytes("gamedata/written_new", file(qm::kDatosFile));
+  rellenar(g(), 0);
+  qm::guardar_datos(game());
+  test::expect_fixture_bytes("gamedata/written_full", file(qm::kDatosFile));
 }
 
 TEST_F(GameData, TheFileHoldsItsKeysAndItsHash) {

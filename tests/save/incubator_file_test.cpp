@@ -62,6 +62,14 @@ TEST_F(IncubatorFile, EggsRoundTripAndPlacesComeBackAsTheirNumbers) {
   EXPECT_EQ(h.huevos[0].mmas_idr, "NILA");
 }
 
+TEST_F(IncubatorFile, EveryByteOfTheFilesStaysAsWritten) {
+  guardar_huevos(a, Huevera{}, kIDR);
+  test::expect_fixture_bytes("save/incubator_written_empty", file("user/incubator"));
+  guardar_huevos(a, tres(), kIDR);
+  test::expect_fixture_bytes("save/incubator_written", file("user/incubator"));
+  EXPECT_EQ(file("user/incubator_bk"), file("user/incubator"));
+}
+
 TEST_F(IncubatorFile, PlaceNumbers) {
   const char* codes[] = {"FUE", "AGU", "LUZ", "OSC", "TIE", "VIE", "MIS"};
   double numbers[] = {0, 1, 2, 3, 4, 5, 5};

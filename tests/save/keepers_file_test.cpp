@@ -68,6 +68,14 @@ TEST_F(KeepersFile, KeepersRoundTrip) {
   EXPECT_FALSE(save.exists("album/data"));  // nothing was repaired
 }
 
+TEST_F(KeepersFile, EveryByteOfTheFilesStaysAsWritten) {
+  guardar_crias(a, ListaCrias{}, kIDR);
+  test::expect_fixture_bytes("save/keepers_written_empty", file("user/keepers"));
+  guardar_crias(a, dos(), kIDR);
+  test::expect_fixture_bytes("save/keepers_written", file("user/keepers"));
+  EXPECT_EQ(file("user/keepers_bk"), file("user/keepers"));
+}
+
 TEST_F(KeepersFile, AnotherRescuersFilesAreRefusedInBothCopies) {
   guardar_crias(a, dos(), 777);
   ListaCrias back = dos();

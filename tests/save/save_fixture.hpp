@@ -9,6 +9,7 @@
 #include "platform/save_area.hpp"
 #include "platform/settings.hpp"
 #include "save/save_state.hpp"
+#include "support/fixture_bytes.hpp"
 #include "support/game_harness.hpp"
 
 namespace test {

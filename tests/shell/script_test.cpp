@@ -5,8 +5,8 @@
 
 #include <cstdlib>
 
+#include "core/obj.hpp"
 #include "engine/engine.hpp"
-#include "shell/obj.hpp"
 #include "shell/script.hpp"
 #include "support/game_harness.hpp"
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "shell/game.hpp"
+#include "core/game.hpp"
 
 namespace test {
 

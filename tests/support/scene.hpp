@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "items/inventory_record.hpp"
+#include "core/inventory_record.hpp"
+#include "core/obj.hpp"
 #include "items/item_actions.hpp"
-#include "shell/obj.hpp"
 #include "shell/ui.hpp"
 #include "support/game_harness.hpp"
 

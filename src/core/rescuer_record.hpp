@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "creature/species.hpp"
+#include "core/creature_kinds.hpp"
 
 namespace qm {
 

@@ -1,5 +1,5 @@
 // Building the game's services and running its loop.
-#include "shell/game.hpp"
+#include "core/game.hpp"
 
 #include <SDL.h>
 #include <SDL_image.h>

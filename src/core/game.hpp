@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "core/globals.hpp"
 #include "engine/canvas.hpp"
 #include "engine/engine.hpp"
 #include "engine/overlays.hpp"
@@ -23,7 +24,6 @@
 #include "platform/save_area.hpp"
 #include "platform/settings.hpp"
 #include "platform/text_dialog.hpp"
-#include "shell/globals.hpp"
 
 struct SDL_Window;
 struct SDL_Renderer;

@@ -1,7 +1,7 @@
 // The base of every screen object of the game: an engine instance that reaches its game.
 #pragma once
+#include "core/game.hpp"
 #include "engine/instance.hpp"
-#include "shell/game.hpp"
 
 namespace qm {
 

@@ -1,0 +1,18 @@
+// BuzonMensajes, the inbox of Veilport as the game holds it.
+#pragma once
+#include <nlohmann/json.hpp>
+
+#include <vector>
+
+namespace qm {
+
+struct BuzonMensajes {
+  /// Message ids, newest first.
+  std::vector<double> vpt_messages;
+  /// Every field of every message, under its key prefix followed by the id ("message_type_7").
+  nlohmann::json messages_map = nlohmann::json::object();
+  /// The id of the next message.
+  double vpt_lastID = 0;
+};
+
+}  // namespace qm
