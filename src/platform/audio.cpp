@@ -176,7 +176,8 @@ bool open_device() {
     SDL_SetHint(SDL_HINT_AUDIODRIVER, d.c_str());
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) continue;
     Mix_Init(MIX_INIT_OGG);
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0) return true;
+    // SDL lets the device drain two buffers when it closes: 512 samples keep that, and the lag, near 10 ms each.
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 512) == 0) return true;
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }

@@ -16,6 +16,9 @@ AvisosBuzon avisos_buzon(Game& game) {
   return {[e] { e->user_event_all<Reloj>(15); },
           [e] {
             for (SocialMenu* s : e->all<SocialMenu>()) s->mensaje_nuevo();
+          },
+          [e](int nuevos) {
+            for (SocialMenu* s : e->all<SocialMenu>()) s->mensaje_nuevo(nuevos);
           }};
 }
 
