@@ -24,6 +24,7 @@
 #include "save/gamedata_file.hpp"
 #include "save/message_store.hpp"
 #include "save/secure_hash.hpp"
+#include "shell/gift_reply.hpp"
 #include "shell/resizer.hpp"
 
 namespace {
@@ -228,7 +229,9 @@ void BM_guardar_datos_cpu(benchmark::State& state) {
 }
 BENCHMARK(BM_guardar_datos_cpu)->Iterations(500)->Unit(benchmark::kMillisecond);
 
-// A valid gift check's reply of 100 gifts with 20,000-character bodies (about 5 MB) arriving in a room.
+// A valid gift check's reply of 100 gifts with 20,000-character bodies (about 5 MB) arriving in a room: the
+// longest frame while it is taken in (against decoding one frame's slice of it), the frames it takes, the
+// store's writes.
 std::string respuesta_grande() {
   nlohmann::json r{{"gid", "QX"}, {"status", "OK"}, {"gifts_n", 100}};
   const std::string cuerpo(20000, 'b');
@@ -250,7 +253,7 @@ std::string respuesta_grande() {
 void BM_respuesta_regalos(benchmark::State& state) {
   const std::string body = respuesta_grande();
   constexpr std::int64_t kOrden = 77;
-  std::vector<double> peor, frames;
+  std::vector<double> peor, frames, escrituras;
   double ancla = 0;
   for (auto _ : state) {
     state.PauseTiming();
@@ -262,7 +265,10 @@ void BM_respuesta_regalos(benchmark::State& state) {
     game.frame();
     e.create<qm::Resizer>(0, 0);
     game.frame();
-    ancla = mediana_de(30, [&] { game.frame(); });
+    // The anchor: decoding one frame's slice of the reply, the least a frame that takes part of it does.
+    ancla = mediana_de(30, [&] {
+      benchmark::DoNotOptimize(qm::base64_decode(std::string_view(body).substr(0, qm::kRegalosPorFrame / 3 * 4)));
+    });
     game.g.ordenes.MKU_gif = kOrden;
     state.ResumeTiming();
     e.post(platform::HttpEvent{kOrden, platform::HttpEvent::Status::Finished, 200, body});
@@ -276,10 +282,12 @@ void BM_respuesta_regalos(benchmark::State& state) {
     }
     peor.push_back(mas_largo);
     frames.push_back(n);
+    escrituras.push_back(game.save.writes_of(qm::kMensajesFile));
     if (game.g.buzon.vpt_messages.size() != 100) state.SkipWithError("the reply was not taken in whole");
   }
   informar(state, mediana(peor), ancla);
   state.counters["frames"] = mediana(frames);
+  state.counters["store_writes"] = mediana(escrituras);
   state.counters["reply_MB"] = static_cast<double>(body.size()) / 1e6;
 }
 BENCHMARK(BM_respuesta_regalos)->Iterations(3)->Unit(benchmark::kMillisecond);

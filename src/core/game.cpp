@@ -99,7 +99,7 @@ Game::Game(GameOptions options)
   }
   std::uint64_t seed = options_.seed ? options_.seed : static_cast<std::uint64_t>(platform::SystemClock().now());
   random_ = std::make_unique<platform::Random>(seed);
-  http_ = platform::make_curl_http(settings);
+  http_ = platform::make_curl_http(settings, options_.http_timeout_s);
 
   if (options_.headless) {
     SDL_Init(0);

@@ -64,6 +64,9 @@ struct GameOptions {
   bool network = true;
   /// Empty: the source tree's assets/ (when present).
   std::string assets_dir;
+  /// How long one transfer may take on the wall clock before it fails. The orders' own limits count frames;
+  /// this only ends a transfer nothing else would.
+  long http_timeout_s = 30;
   /// The game's wiring; a game without one cannot start.
   Montaje montaje;
 };

@@ -66,6 +66,7 @@ struct Globals {
   SesionSocial sesion;
   EstadoOnline online;
   RegalosCentro regalos;
+  RecepcionRegalos recepcion_regalos;
   MarcasTutorial tutorial;
   PreguntasAdaptacion preguntas;
   EncuentroBatalla encuentro;

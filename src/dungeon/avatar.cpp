@@ -8,6 +8,8 @@
 #include "dungeon/mission_traps.hpp"
 #include "dungeon/run_handoffs.hpp"
 #include "items/inventory.hpp"
+#include "platform/checked_number.hpp"
+#include "shell/item_table.hpp"
 #include "save/gamedata_file.hpp"
 #include "shell/item_table.hpp"
 #include "shell/run_room.hpp"
@@ -264,7 +266,7 @@ void M_Dungeon::tocar() {
   for (Enemigo* e : engine().all<Enemigo>()) {
     if (e->destroyed() || !tocan(*this, *e)) continue;
     // A monster touched while a battle is already starting vanishes without a fight.
-    enlaces_run(game()).batalla(game(), static_cast<int>(e->tipo), e->nv);
+    enlaces_run(game()).batalla(game(), platform::to_int(e->tipo), e->nv);
     e->destroy();
   }
 }
@@ -275,7 +277,7 @@ void M_Dungeon::on_draw(engine::Canvas& c) {
   const int a = g.pantalla.avista;
   if (a < 0 || a >= g.refugio.mascotas || a >= Refugio::max_slots) return;
   const FichaMascota& m = g.refugio.slot[static_cast<std::size_t>(a)];
-  engine::SpriteId s = m.muerto == 1 ? sprite_tumba() : carga(static_cast<int>(m.nivel), static_cast<int>(m.tipo)).sp;
+  engine::SpriteId s = m.muerto == 1 ? sprite_tumba() : carga(platform::to_int(m.nivel), platform::to_int(m.tipo)).sp;
   if (s == engine::no_sprite) return;
   // The figure stands on the cell's bottom line, bobbing while it walks.
   const double bob = move == 0 && static_cast<int>(anim_) % 2 == 1 ? -1 : 0;

@@ -8,6 +8,8 @@
 #include "dungeon/dungeon_controller.hpp"
 #include "dungeon/map_drawing.hpp"
 #include "dungeon/run_handoffs.hpp"
+#include "platform/checked_number.hpp"
+#include "shell/achievements.hpp"
 #include "save/album_file.hpp"
 #include "save/gamedata_file.hpp"
 #include "shell/signals.hpp"
@@ -27,7 +29,7 @@ const FichaMascota* actor(const Globals& g) {
 void gauge(engine::Canvas& c, double gx, double gy, double actual, double max) {
   c.sprite(engine::sprite("gauge"), 0, gx, gy);
   if (max <= 0) return;
-  const int cubierto = static_cast<int>(std::floor(54 * std::clamp((max - actual) / max, 0.0, 1.0)));
+  const int cubierto = platform::to_int(std::floor(54 * std::clamp((max - actual) / max, 0.0, 1.0)), 0, 54);
   if (cubierto > 0) c.sprite_part(engine::sprite("gauge_cover"), 0, 0, 0, 24, cubierto, gx, gy + 2);
 }
 
@@ -46,7 +48,7 @@ void CTRL_Dungeon::iniciar_run() {
   img_show = 1;
   mostfl = 0;
   listo = 0;
-  nqlang_ = g.config.qlang;
+  nqlang_ = platform::to_int(g.config.qlang);
   construir_bbdd(campos.album, g.guardado);
   Archivos a = archivos(game());
   cargar_bbdd(a, campos.album);

@@ -9,7 +9,11 @@
 #include "dungeon/avatar.hpp"
 #include "dungeon/run_handoffs.hpp"
 #include "dungeon/tower_floor.hpp"
+#include "platform/checked_number.hpp"
 #include "save/day_number.hpp"
+#include "shell/achievements.hpp"
+#include "shell/automatic_orders.hpp"
+#include "shell/themes.hpp"
 #include "save/gamedata_file.hpp"
 #include "shell/automatic_orders.hpp"
 #include "shell/handoffs.hpp"
@@ -61,7 +65,8 @@ void CTRL_Tower::on_timer(int n) {
       listo = 1;
       mostfl = 1;
       g.encuentro.porderrotar = engine().count<Enemigo>();
-      t_restante = tiempo_torre(static_cast<int>(g.progreso.piso_torre), static_cast<int>(g.encuentro.porderrotar));
+      t_restante = tiempo_torre(platform::to_int(g.progreso.piso_torre, 0, kPisoTorreHecha),
+                                platform::to_int(g.encuentro.porderrotar));
       escribir_tiempo();
       set_timer(10, engine().room_speed());
       set_timer(1, 5);

@@ -15,7 +15,8 @@
 //      handed to every instance in creation order.
 //   6. Animation: each sprite's frame index moves by its speed; on wrapping, on_animation_end.
 //   7. Drawing: the world layer (by depth, deepest first, ties in creation order), then the screen
-//      layer in the same order, then the overlays.
+//      layer in the same order, then the overlays. The canvas records these calls and draws the frame only
+//      when it differs from the last one drawn; then pictures queued ahead of use are made while time is left.
 //   8. End of frame: destroyed instances are freed; then a requested room change happens: on_room_end
 //      of every instance, all of them removed, and the new room's instances created in order.
 // In each phase only instances that existed when the phase began take part, and a destroyed or

@@ -10,6 +10,7 @@
 #include "hub/hub_drawing.hpp"
 #include "hub/hub_panel.hpp"
 #include "hub/hub_rules.hpp"
+#include "platform/checked_number.hpp"
 #include "save/day_number.hpp"
 #include "save/gamedata_file.hpp"
 #include "save/secure_hash.hpp"
@@ -226,7 +227,7 @@ void Game::dibujar_lanzamiento(engine::Canvas& c) {
     // The gauge empties from the top with the HP missing.
     const double gx = 34, gy = hv - 94;
     draw(c, *this, engine::sprite("gauge"), 0, gx, gy);
-    const int vacio = m->maxHP > 0 ? static_cast<int>(std::floor(54 * std::clamp((m->maxHP - m->HP) / m->maxHP, 0.0, 1.0)))
+    const int vacio = m->maxHP > 0 ? platform::to_int(std::floor(54 * std::clamp((m->maxHP - m->HP) / m->maxHP, 0.0, 1.0)), 0, 54)
                                    : 0;
     if (vacio > 0) drawCut(c, *this, engine::sprite("gauge_cover"), 0, gx, gy + 2, 0, 0, 24, vacio);
 

@@ -12,6 +12,7 @@
 #include "hub/hub_rules.hpp"
 #include "hub/keepers.hpp"
 #include "items/refuge_links.hpp"
+#include "platform/checked_number.hpp"
 #include "platform/save_area.hpp"
 #include "save/gamedata_file.hpp"
 #include "save/secure_hash.hpp"
@@ -72,8 +73,8 @@ void Game::recalcular_crias() {
     const auto s = static_cast<std::size_t>(i);
     const FichaCria& c = lista.cria[s];
     coste[s] = coste_cria(c.ctime, ahora);
-    bd_spc[s] = carga(static_cast<int>(c.cnivel), static_cast<int>(c.ctipo)).sp;
-    const int tipo = std::clamp(static_cast<int>(c.ctipo), 0, monstruos - 1);
+    bd_spc[s] = carga(platform::to_int(c.cnivel), platform::to_int(c.ctipo)).sp;
+    const int tipo = platform::to_int(c.ctipo, 0, monstruos - 1);
     ra_nombre[s] = datos_especie(tipo).nombre_r;
   }
   maxP6 = n / 4 + 1;

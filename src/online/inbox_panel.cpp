@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "core/achievements.hpp"
 #include "creature/care.hpp"
@@ -11,6 +12,10 @@
 #include "engine/engine.hpp"
 #include "items/inventory.hpp"
 #include "items/refuge_links.hpp"
+#include "platform/checked_number.hpp"
+#include "platform/save_area.hpp"
+#include "shell/achievements.hpp"
+#include "shell/service_protocol.hpp"
 #include "platform/settings.hpp"
 #include "save/base64.hpp"
 #include "save/gamedata_file.hpp"
@@ -57,7 +62,7 @@ double numero(const nlohmann::json& map, const std::string& key) {
 // Day, month and year of an engine date value, joined by "/" without leading zeros.
 std::string fecha_de(double valor) {
   if (!std::isfinite(valor)) return "";
-  const std::int64_t dias = static_cast<std::int64_t>(std::floor(valor)) -
+  const std::int64_t dias = platform::to_int64(std::floor(valor)) -
                             platform::Clock::days_since_origin(1970, 1, 1);
   // Civil date from days since 1970-01-01.
   const std::int64_t z = dias + 719468;
@@ -85,7 +90,93 @@ void etiqueta(engine::Canvas& c, double x, double y, std::string_view texto) {
   c.set_halign(keep);
 }
 
+// The first characters of a text that fit the width (at least one, so a line always moves on).
+std::size_t cabe_en(engine::Canvas& c, std::string_view texto, double ancho) {
+  auto siguiente = [&](std::size_t i) {
+    do ++i;
+    while (i < texto.size() && (static_cast<unsigned char>(texto[i]) & 0xC0) == 0x80);
+    return i;
+  };
+  std::size_t bien = siguiente(0);
+  for (std::size_t i = bien; i < texto.size();) {
+    const std::size_t j = siguiente(i);
+    if (c.string_width(texto.substr(0, j)) > ancho) break;
+    bien = i = j;
+  }
+  return std::min(bien, texto.size());
+}
+
+// A text laid out to fit its place on the card: lines break at spaces and at the canvas's own line mark, a word
+// wider than the card breaks where it must, and a text longer than its lines ends in "...".
+std::string encajar(engine::Canvas& c, std::string_view texto, double ancho, int lineas) {
+  constexpr std::string_view kMas = "...";
+  std::vector<std::string> out;
+  bool sobra = false;
+  auto poner = [&](std::string linea) {
+    if (static_cast<int>(out.size()) == lineas) {
+      sobra = true;
+      return false;
+    }
+    out.push_back(std::move(linea));
+    return true;
+  };
+  // Lines break at spaces and at the canvas's own line mark; a word wider than the card breaks where it must.
+  std::size_t inicio = 0;
+  while (!sobra) {
+    const std::size_t fin = std::min(texto.find('#', inicio), texto.size());
+    std::string_view parrafo = texto.substr(inicio, fin - inicio);
+    std::string linea;
+    const std::size_t antes = out.size();
+    while (!parrafo.empty() && !sobra) {
+      const std::size_t sp = std::min(parrafo.find(' '), parrafo.size());
+      std::string_view palabra = parrafo.substr(0, sp);
+      const std::string con = linea.empty() ? std::string(palabra) : linea + " " + std::string(palabra);
+      if (c.string_width(con) <= ancho) {
+        linea = con;
+        parrafo.remove_prefix(std::min(sp + 1, parrafo.size()));
+        continue;
+      }
+      if (!linea.empty()) {
+        if (!poner(std::move(linea))) break;
+        linea.clear();
+        continue;
+      }
+      const std::size_t n = cabe_en(c, palabra, ancho);
+      if (!poner(std::string(palabra.substr(0, n)))) break;
+      parrafo.remove_prefix(n);
+    }
+    if (!sobra && (!linea.empty() || out.size() == antes)) poner(std::move(linea));
+    if (fin >= texto.size()) break;
+    inicio = fin + 1;
+  }
+  if (sobra && !out.empty()) {
+    std::string& ultima = out.back();
+    while (!ultima.empty() && c.string_width(ultima + std::string(kMas)) > ancho) {
+      std::size_t i = ultima.size() - 1;
+      while (i > 0 && (static_cast<unsigned char>(ultima[i]) & 0xC0) == 0x80) --i;
+      ultima.erase(i);
+    }
+    ultima += kMas;
+  }
+  std::string unido;
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    if (i > 0) unido += '#';
+    unido += out[i];
+  }
+  return unido;
+}
+
 }  // namespace
+
+const std::string& SocialMenu::Ajuste::de(engine::Canvas& c, const std::string& texto, engine::Font f, double ancho,
+                                          int lineas) {
+  if (hecho && texto == fuente) return ajustado;
+  c.set_font(f);
+  fuente = texto;
+  ajustado = encajar(c, texto, ancho, lineas);
+  hecho = true;
+  return ajustado;
+}
 
 // ---- Opening and closing
 
@@ -159,11 +250,13 @@ void SocialMenu::on_user(int n) {
   }
 }
 
-void SocialMenu::mensaje_nuevo() {
+void SocialMenu::mensaje_nuevo(int nuevos) {
   on_user(15);
   if (paso == kLista || paso == kLectura || paso == kCogido) {
-    sel10 += 1;
-    if (sel10 >= n_mensajes) sel10 = 0;
+    for (int i = 0; i < nuevos; ++i) {
+      sel10 += 1;
+      if (sel10 >= n_mensajes) sel10 = 0;
+    }
     pagina10 = sel10 / 4;
   } else {
     sel10 = 0;
@@ -501,6 +594,8 @@ void SocialMenu::coger() {
   play_FX(gm, sfx::kOpen);
   play_FX(gm, sfx::kNotice);
   pasar_pagina(kCogido);
+  // What is taken and the mark that it was land together: a kill in between never gives it twice or loses it.
+  platform::SaveArea::Transaction tx(gm.save);
   g.buzon.messages_map[qx_key("message_got_", id_de(sel10))] = 1.0;
   if (adj_tipo == 0) {
     const int kind = kind_huevo(adj_elemento);
@@ -520,6 +615,7 @@ void SocialMenu::coger() {
   Archivos a = archivos(gm);
   ContextoBuzon cb{a, g.buzon, g.ficha.IDR, gm.clock(), avisos_buzon(gm)};
   qx_messages_sync(cb);
+  tx.commit();
 }
 
 // ---- Drawing
@@ -643,9 +739,11 @@ void SocialMenu::dibujar_lista(engine::Canvas& c) {
   const auto& t = T();
   const Controles kk = k();
   dibujar_marco_panel(c, *this, cabecera, tr(t.volver));
+  // Above the date and the button, whatever the title it holds.
+  const std::string& desc = descripcion_tarjeta.de(c, descripcion, engine::Font::font1, 200, 3);
   c.set_font(engine::Font::font1);
   c.set_halign(engine::HAlign::Left);
-  drawText(c, 44, hv - 145, descripcion, 200);
+  drawText(c, 44, hv - 145, desc, -1);
   c.set_font(engine::Font::small);
   c.set_halign(engine::HAlign::Right);
   drawText(c, 244, hv - 70, fecha, -1);
@@ -671,10 +769,12 @@ void SocialMenu::dibujar_lista(engine::Canvas& c) {
 
 void SocialMenu::dibujar_lectura(engine::Canvas& c) {
   const auto& t = T();
-  dibujar_marco_panel(c, *this, titulo, tr(t.volver));
+  // The title on its one line, the body above the take button: a long text never leaves the card.
+  dibujar_marco_panel(c, *this, titulo_tarjeta.de(c, titulo, engine::Font::font2, 200, 1), tr(t.volver));
+  const std::string& texto = cuerpo_tarjeta.de(c, cuerpo, engine::Font::font1, 200, 6);
   c.set_font(engine::Font::font1);
   c.set_halign(engine::HAlign::Left);
-  drawTextc(c, 44, hv - 145, cuerpo, 200);
+  drawTextc(c, 44, hv - 145, texto, -1);
   // Both arrows always: the messages wrap round.
   draw(c, *this, engine::sprite("arrow_right"), 0, 259, hv2 - 49);
   draw(c, *this, engine::sprite("arrow_left"), 0, 4, hv2 - 49);

@@ -62,6 +62,15 @@ class SocialMenu final : public PlantillaPanel {
   /// What the taken page shows.
   std::string obtenido;
 
+  /// A text as it fits its place on a card, laid out again only when the text changes.
+  struct Ajuste {
+    std::string fuente, ajustado;
+    bool hecho = false;
+    /// The lines (joined by the canvas's line mark) of `texto` in font `f`, `ancho` wide, at most `lineas`.
+    const std::string& de(engine::Canvas& c, const std::string& texto, engine::Font f, double ancho, int lineas);
+  };
+  Ajuste descripcion_tarjeta, titulo_tarjeta, cuerpo_tarjeta;
+
   /// The notice table, in the language of the panel's opening.
   AvisosCentro avisos;
 
@@ -77,8 +86,9 @@ class SocialMenu final : public PlantillaPanel {
   void on_user(int n) override;
   void on_draw(engine::Canvas& c) override;
 
-  /// The message store added a message: the selection follows it (or moves to it) and it is opened.
-  void mensaje_nuevo();
+  /// The message store added messages (at once): the selection follows the one it was on (or moves to the
+  /// newest) and is opened.
+  void mensaje_nuevo(int nuevos = 1);
   /// The main page's entry at a position, by the current entry count.
   Entrada entrada(int i) const;
 

@@ -260,8 +260,16 @@ bool SaveArea::write_now(std::span<const Escritura> todas) {
       error_ = "save area: cannot replace \"" + std::string(files[i].ruta) + "\"";
       return deshacer(i);
     }
+    auto n = escritas_.find(files[i].ruta);
+    if (n == escritas_.end()) escritas_.emplace(std::string(files[i].ruta), 1);
+    else ++n->second;
   }
   return true;
+}
+
+int SaveArea::writes_of(std::string_view relative) const {
+  auto n = escritas_.find(relative);
+  return n == escritas_.end() ? 0 : n->second;
 }
 
 bool SaveArea::exists(std::string_view relative) const {

@@ -1,6 +1,7 @@
 // The game's private save folder: whole-file reads and crash-safe writes under relative paths.
 #pragma once
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <span>
 #include <string>
@@ -41,6 +42,9 @@ class SaveArea {
 
   /// The reason of the last failed call (empty after a success).
   const std::string& last_error() const { return error_; }
+
+  /// How many times a file was replaced on disk by this area (for the tests' and benches' counts).
+  int writes_of(std::string_view relative) const;
 
   /// Test hook: the next write stops after its temporary file, as if the game died before the rename.
   void fail_next_rename() { fail_next_rename_ = true; }
@@ -97,6 +101,7 @@ class SaveArea {
   int changes_left_ = -1;
   int depth_ = 0;
   std::vector<Cambio> pending_;
+  std::map<std::string, int, std::less<>> escritas_;
 };
 
 }  // namespace platform

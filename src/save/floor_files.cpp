@@ -5,6 +5,7 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "platform/checked_number.hpp"
 #include "save/secure_hash.hpp"
 
 namespace qm {
@@ -125,8 +126,8 @@ std::optional<MapaPiso> leer_dungeonmap(std::string_view text, std::string_view 
   for (std::size_t i = 0; i < m.move_list.size(); ++i) {
     const double k = static_cast<double>(i);
     // Never read back into the game: kept only as the hash input needs it.
-    m.move_list[i].r = static_cast<int>(std::clamp(qx_map_load_real(*map, code, qx_key("move_listx_", k)), -1.0, 99.0));
-    m.move_list[i].c = static_cast<int>(std::clamp(qx_map_load_real(*map, code, qx_key("move_listy_", k)), -1.0, 99.0));
+    m.move_list[i].r = platform::to_int(qx_map_load_real(*map, code, qx_key("move_listx_", k)), -1, 99);
+    m.move_list[i].c = platform::to_int(qx_map_load_real(*map, code, qx_key("move_listy_", k)), -1, 99);
   }
   const int n = cuenta(*map, code, "mip_n");
   bool valido = pixel_valido(m.stairs_x) && pixel_valido(m.stairs_y);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/game.hpp"
+#include "platform/checked_number.hpp"
 #include "save/album_file.hpp"
 #include "save/base64.hpp"
 #include "save/hashed_names.hpp"
@@ -352,7 +353,7 @@ Lectura leer(Game& game, const std::optional<std::string>& text, DatosPartida& d
         // Stage 0 is no longer used: it is the first form, at the same share of a larger capacity.
         m.nivel = 1;
         m.hambre *= 2;
-        if (album) marcar_forma(*album, d.guardado, static_cast<int>(m.tipo), 0);
+        if (album) marcar_forma(*album, d.guardado, platform::to_int(m.tipo), 0);
         notas.reparado = true;
       }
     });

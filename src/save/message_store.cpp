@@ -454,7 +454,9 @@ bool qx_messages_map_load_text(Archivos& a, BuzonMensajes& b, double IDR, std::s
   return true;
 }
 
-void qx_message_add(ContextoBuzon& c, const FichaMensaje& msg) {
+namespace {
+// Puts a message at the top of the list, without writing the file.
+void poner_mensaje(ContextoBuzon& c, const FichaMensaje& msg) {
   BuzonMensajes& b = c.buzon;
   sanear_siguiente(b);
   double id = b.vpt_lastID;
@@ -478,9 +480,25 @@ void qx_message_add(ContextoBuzon& c, const FichaMensaje& msg) {
   put("message_expires_", msg.expires);
   put("message_date_", c.reloj.date_value());
   b.vpt_lastID = id + 1;
+}
+}  // namespace
+
+void qx_message_add(ContextoBuzon& c, const FichaMensaje& msg) {
+  poner_mensaje(c, msg);
   escribir(c);
   if (c.avisos.reloj) c.avisos.reloj();
   if (c.avisos.bandeja) c.avisos.bandeja();
+}
+
+void qx_messages_add(ContextoBuzon& c, const std::vector<FichaMensaje>& mensajes) {
+  if (mensajes.empty()) return;
+  // The list is in its order (the last ends newest) before anyone is told, and the file is written once.
+  for (const FichaMensaje& m : mensajes) poner_mensaje(c, m);
+  if (c.avisos.reloj) c.avisos.reloj();
+  if (c.avisos.bandeja_varios) c.avisos.bandeja_varios(static_cast<int>(mensajes.size()));
+  else if (c.avisos.bandeja)
+    for (std::size_t i = 0; i < mensajes.size(); ++i) c.avisos.bandeja();
+  escribir(c);
 }
 
 void qx_messages_sync(ContextoBuzon& c) {

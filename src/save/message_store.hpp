@@ -45,6 +45,8 @@ struct Tareas {
 struct AvisosBuzon {
   std::function<void()> reloj;
   std::function<void()> bandeja;
+  /// The same for several messages added at once (their count); without it the panel is told once per message.
+  std::function<void(int)> bandeja_varios;
 };
 
 /// What the message routines reach.
@@ -62,6 +64,8 @@ inline constexpr const char* kTareasLegacy = "savedtaks";
 
 /// Adds a message at the top of the list, writes the file and tells the screens.
 void qx_message_add(ContextoBuzon& c, const FichaMensaje& m);
+/// Adds messages in their order (the last ends newest), tells the screens, then writes the file once.
+void qx_messages_add(ContextoBuzon& c, const std::vector<FichaMensaje>& mensajes);
 /// Writes the file from the store and refreshes the clock.
 void qx_messages_sync(ContextoBuzon& c);
 /// The file's one line built from the store, with its hash, written straight in the file's order.

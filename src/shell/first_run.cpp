@@ -11,6 +11,8 @@
 #include "data/zone_questions.hpp"
 #include "data/zone_table.hpp"
 #include "engine/engine.hpp"
+#include "platform/checked_number.hpp"
+#include "shell/item_table.hpp"
 #include "platform/random.hpp"
 #include "save/backups.hpp"
 #include "save/gamedata_file.hpp"
@@ -65,7 +67,7 @@ int sortear_zona(int puntus, int puntus2, platform::Random& rnd) {
 
 int elemento_del_dia(double semilla, const platform::LocalTime& hoy) {
   const double v = std::fmod(semilla + hoy.day + hoy.month + hoy.year, 6.0);
-  return static_cast<int>(v < 0 ? v + 6 : v);
+  return platform::to_int(v < 0 ? v + 6 : v, 0, 5);
 }
 
 double desplazar_semilla(double semilla, int tipo, const platform::LocalTime& hoy) {

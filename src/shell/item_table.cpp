@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "data/item_table.hpp"
+#include "platform/checked_number.hpp"
 #include "save/secure_hash.hpp"
 
 namespace qm {
@@ -46,16 +47,16 @@ FichaObjeto ob_info(const TablaObjetos& t, double id) {
   };
   o.nombre = text("name");
   o.desc = text("desc");
-  o.accion = static_cast<int>(number("accion", -1));
+  o.accion = platform::to_int(number("accion", -1));
   std::string ico = text("ico");
   o.ico = ico.empty() ? engine::no_sprite : engine::sprite(ico);
-  o.tipo = static_cast<int>(number("tipo", 0));
+  o.tipo = platform::to_int(number("tipo", 0));
   o.precio = number("precio", 0);
   o.precio_v = number("precio_v", 0);
-  o.cantm = static_cast<int>(number("cantm", 0));
-  o.venta = static_cast<int>(number("venta", 0));
-  o.idac = static_cast<int>(number("ida", -1));
-  o.publico = static_cast<int>(number("public", 0));
+  o.cantm = platform::to_int(number("cantm", 0));
+  o.venta = platform::to_int(number("venta", 0));
+  o.idac = platform::to_int(number("ida", -1));
+  o.publico = platform::to_int(number("public", 0));
   return o;
 }
 

@@ -9,6 +9,8 @@
 #include "creature/evolution.hpp"
 #include "creature/species.hpp"
 #include "data/achievement_tiers.hpp"
+#include "platform/checked_number.hpp"
+#include "shell/achievements.hpp"
 #include "save/gamedata_file.hpp"
 
 namespace qm {
@@ -51,8 +53,8 @@ void evolucionar(Game& game, CamposTick& c, FichaMascota& m) {
   const double s = m.nivel;
   m.hambre = m.hambre / (100 * (s + 1)) * (100 * (s + 2));
   m.nivel = s + 1;
-  const int kind = static_cast<int>(m.tipo);
-  const int form = static_cast<int>(s);
+  const int kind = platform::to_int(m.tipo);
+  const int form = platform::to_int(s);
   if (kind >= 0 && kind < monstruos && form >= 0 && form < kMaxFormas && c.album.bd_[kind][form] == 0)
     registrar_forma(game, c, kind, form);
 }
@@ -67,7 +69,7 @@ void logros_formas(Game& game) {
 
 void llenar_evo(const Refugio& r, std::array<int, Refugio::max_slots>& evo) {
   for (int i = 0; i < slots_vivos(r); ++i)
-    evo[static_cast<std::size_t>(i)] = datos_especie(static_cast<int>(r.slot[static_cast<std::size_t>(i)].tipo)).evo_r;
+    evo[static_cast<std::size_t>(i)] = datos_especie(platform::to_int(r.slot[static_cast<std::size_t>(i)].tipo)).evo_r;
 }
 
 void check(Game& game, CamposTick& c, FigurasRefugio& figuras) {
@@ -88,7 +90,7 @@ void check(Game& game, CamposTick& c, FigurasRefugio& figuras) {
           figuras.iniciar_eclosion(i);
           // The naming pad opens the gate again.
           g.pantalla.ok = 0;
-          const int kind = static_cast<int>(m.tipo);
+          const int kind = platform::to_int(m.tipo);
           if (kind >= 0 && kind < monstruos && c.album.bd_[kind][0] == 0) registrar_forma(game, c, kind, 0);
         }
       }

@@ -68,7 +68,9 @@ void Resizer::on_social(const platform::SocialEvent& e) {
   senal_sesion(game());
 }
 
-void Resizer::on_http(const platform::HttpEvent& e) { recibir_regalos(game(), e); }
+void Resizer::on_http(const platform::HttpEvent& e) { empezar_regalos(game(), e); }
+
+void Resizer::on_step() { avanzar_regalos(game()); }
 
 void Resizer::on_room_end() { tomar_permiso(game()); }
 

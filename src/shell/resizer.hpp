@@ -17,6 +17,8 @@ class Resizer final : public Obj {
   void on_draw(engine::Canvas& c) override;
   void on_social(const platform::SocialEvent& e) override;
   void on_http(const platform::HttpEvent& e) override;
+  /// A large gift reply goes on a slice a frame.
+  void on_step() override;
   void on_room_end() override;
 };
 

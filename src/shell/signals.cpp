@@ -14,7 +14,8 @@ AvisosBuzon avisos_buzon(Game& game) {
   // The screens are looked up when the store changes, so a header made later is told too.
   Game* g = &game;
   return {[g] { g->engine().user_event_all<Reloj>(15); },
-          [g] { enlaces_shell(*g).buzon_mensaje_nuevo(g->engine()); }};
+          [g] { enlaces_shell(*g).buzon_mensajes_nuevos(g->engine(), 1); },
+          [g](int nuevos) { enlaces_shell(*g).buzon_mensajes_nuevos(g->engine(), nuevos); }};
 }
 
 void senal_sesion(Game& game) {

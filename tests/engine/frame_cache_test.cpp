@@ -144,15 +144,21 @@ TEST_F(FloorPicture, TheFloorsPicturesAreMadeAgainForANewFloorAndAfterTheWindowI
   t->advance(6);
   const auto segunda = c.layer_pictures("rocas");
   ASSERT_FALSE(segunda.empty());
-  for (const auto& [trozo, imagen] : segunda)
-    if (primera.count(trozo)) EXPECT_NE(imagen, primera.at(trozo)) << trozo;
+  for (const auto& [trozo, imagen] : segunda) {
+    if (primera.count(trozo)) {
+      EXPECT_NE(imagen, primera.at(trozo)) << trozo;
+    }
+  }
   // The window's resize handler drops every kept picture.
   c.targets_lost();
   t->advance(1);
   const auto tercera = c.layer_pictures("rocas");
   ASSERT_FALSE(tercera.empty());
-  for (const auto& [trozo, imagen] : tercera)
-    if (segunda.count(trozo)) EXPECT_NE(imagen, segunda.at(trozo)) << trozo;
+  for (const auto& [trozo, imagen] : tercera) {
+    if (segunda.count(trozo)) {
+      EXPECT_NE(imagen, segunda.at(trozo)) << trozo;
+    }
+  }
 }
 
 using MergedBackground = test::RefugeTest;

@@ -8,7 +8,9 @@
 #include "online/inbox_panel.hpp"
 #include "online/rescue_center_notices.hpp"
 #include "online_fixture.hpp"
+#include "save/album_file.hpp"
 #include "save/base64.hpp"
+#include "save/gamedata_file.hpp"
 #include "save/message_store.hpp"
 #include "save/secure_hash.hpp"
 #include "shell/header_clock.hpp"
@@ -339,6 +341,86 @@ TEST_F(InboxPanel, OniOSTheServiceScreensNeedNoSignIn) {
   pulsar(k().cell(3));
   pulsar(k().panel_right_button());
   EXPECT_EQ(game().social.showing(), platform::GameService::Screen::Achievements);
+}
+
+}  // namespace
+
+namespace {
+
+// A kill at any moment of taking an item, then a restart: the item is either given and marked taken, or neither.
+TEST_F(InboxPanel, AKillWhileTakingNeitherLosesNorDoublesTheItem) {
+  qm::ob_start(g().objetos, 1, 0);
+  regalo({{"type", 1}, {"element", 5}, {"level", 1}, {"stage", 0}});
+  qm::guardar_datos(game());
+  for (int kill_at = 0; kill_at <= 6; ++kill_at) {
+    // Each round starts from the files as they stand before the take.
+    test::Options o;
+    o.save_dir = t->save_dir();
+    auto run = test::start_game(o);
+    qm::Album album;
+    ASSERT_EQ(qm::cargar_datos(run->game(), album), 1);
+    auto a = qm::archivos(run->game());
+    ASSERT_TRUE(qm::qx_messages_map_load(a, run->globals().buzon, run->globals().ficha.IDR, qm::kMensajesFile));
+    if (run->globals().buzon.messages_map.value(qm::qx_key("message_got_", run->globals().buzon.vpt_messages[0]),
+                                                0.0) != 0)
+      break;  // an earlier round's take landed: nothing left to take
+    const double antes = qm::ob_cantidad(run->globals().mochila, 5);
+    qm::ob_start(run->globals().objetos, 1, 0);
+    run->enter_blank_room();
+    auto& s = run->engine().create<SocialMenu>(0, 0);
+    run->advance(1);
+    test::pulsar(*run, k().cell(1), 2);
+    test::pulsar(*run, k().panel_right_button(), 2);
+    test::pulsar(*run, k().panel_right_button(), 2);
+    ASSERT_EQ(s.paso, SocialMenu::kLectura);
+    ASSERT_EQ(s.sms_posible, 1);
+    run->save().kill_after_writes(kill_at);
+    test::pulsar(*run, k().panel_right_button(), 2);
+
+    auto after = test::start_game(o);
+    qm::Album al;
+    ASSERT_EQ(qm::cargar_datos(after->game(), al), 1) << kill_at;
+    auto a2 = qm::archivos(after->game());
+    qm::Globals& g2 = after->globals();
+    ASSERT_TRUE(qm::qx_messages_map_load(a2, g2.buzon, g2.ficha.IDR, qm::kMensajesFile)) << kill_at;
+    const double dado = qm::ob_cantidad(g2.mochila, 5) - antes;
+    const double marcado = g2.buzon.messages_map.value(qm::qx_key("message_got_", g2.buzon.vpt_messages[0]), 0.0);
+    EXPECT_EQ(dado, marcado) << "given exactly when marked taken: " << kill_at;
+  }
+}
+
+TEST_F(InboxPanel, ALongTitleAndBodyStayOnTheCard) {
+  qm::FichaMensaje m;
+  m.type = 2;
+  m.es = m.en = std::string(2000, 'T');
+  m.body_es = m.body_en = std::string(3000, 'b') + " " + std::string(500, 'w') + " words after";
+  mensaje(m);
+  auto& s = abrir();
+  a_la_lista();
+  t->advance(1);
+  pulsar(k().panel_right_button());
+  ASSERT_EQ(s.paso, SocialMenu::kLectura);
+  t->advance(1);
+  foto("inbox_long_message");
+  engine::Canvas& c = game().canvas();
+  auto lineas = [](const std::string& texto) {
+    std::vector<std::string> out;
+    std::size_t i = 0;
+    while (true) {
+      const std::size_t j = texto.find('#', i);
+      out.push_back(texto.substr(i, j == std::string::npos ? std::string::npos : j - i));
+      if (j == std::string::npos) return out;
+      i = j + 1;
+    }
+  };
+  c.set_font(engine::Font::font2);
+  ASSERT_EQ(lineas(s.titulo_tarjeta.ajustado).size(), 1u);
+  EXPECT_LE(c.string_width(s.titulo_tarjeta.ajustado), 200);
+  c.set_font(engine::Font::font1);
+  const auto cuerpo = lineas(s.cuerpo_tarjeta.ajustado);
+  EXPECT_LE(cuerpo.size(), 6u) << "above the take button";
+  for (const auto& l : cuerpo) EXPECT_LE(c.string_width(l), 200) << l;
+  EXPECT_EQ(cuerpo.back().substr(cuerpo.back().size() - 3), "...");
 }
 
 }  // namespace

@@ -328,6 +328,7 @@ TEST_F(OnlineGameScreen, ATimeOutWhileSendingGivesTheCreatureBackAndShowsErrorC)
   t->advance(1);
   foto("online_error_slow");
   // The late reply finds no screen.
+  ASSERT_TRUE(test::run_until(*t, [&] { return service.busy() == 1; }));
   service.release();
   ASSERT_TRUE(test::run_until(*t, [&] { return game().http().pending() == 0; }));
   t->advance(2);
@@ -659,7 +660,8 @@ TEST_F(OnlineGameScreen, TheExportFieldsMatchTheFiles) {
   const std::string digitos = qm::album_data(al);
   EXPECT_EQ(digitos.substr(0, 1), std::to_string(al.bd_max[0]));
   EXPECT_EQ(digitos[1], '1');
-  const auto lineas = qm::lineas(t->save().read(qm::kAlbumFile).value());
+  const std::string album = t->save().read(qm::kAlbumFile).value();
+  const auto lineas = qm::lineas(album);
   EXPECT_EQ(qm::sec_album_code(a, digitos), lineas.back());
   EXPECT_EQ(qm::texto_recordatorio(1234, "ABCDEFGH"), qm::base64_encode("1234") + "\n" + qm::base64_encode("ABCDEFGH"));
 }

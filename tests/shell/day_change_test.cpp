@@ -12,6 +12,8 @@ struct Caso {
   double sello;
   int cambia;
 };
+// The test's name shows the stamp, not the record's bytes (its padding would change the name from run to run).
+void PrintTo(const Caso& c, std::ostream* os) { *os << "stamp " << c.sello; }
 
 class DayChange : public ::testing::TestWithParam<Caso> {};
 

@@ -7,6 +7,10 @@
 #include "save/album_file.hpp"
 #include "save/base64.hpp"
 #include "save/gamedata_file.hpp"
+#include "save/message_store.hpp"
+#include "save/secure_hash.hpp"
+#include "save/text_bounds.hpp"
+#include "shell/signals.hpp"
 #include "shell/gift_reply.hpp"
 #include "shell/resizer.hpp"
 #include "support/game_harness.hpp"
@@ -141,6 +145,82 @@ TEST(GiftReplyInARoom, TheDisplayObjectTakesTheReplyFromTheLoop) {
   t->engine().post(event(encoded(reply({gift(0, 50, 1, 3)}))));
   t->advance(1);
   EXPECT_EQ(t->globals().buzon.vpt_messages.size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+json gifts_from(int first, int count, std::size_t body = 7) {
+  std::vector<json> gs;
+  for (int i = 0; i < count; ++i) {
+    json g = gift(i, first + i, 1, 3);
+    g["gift_body_es_" + std::to_string(i)] = std::string(body, 'b');
+    g["gift_body_en_" + std::to_string(i)] = std::string(body, 'b');
+    gs.push_back(g);
+  }
+  return reply(gs);
+}
+
+// A reply of 100 gifts with 20,000-character bodies (about 5 MB) comes through the loop.
+TEST(GiftReplyLarge, TakenInOverSeveralFramesWithOneWriteOfTheStoreAndBoundedTexts) {
+  auto t = test::start_game();
+  t->enter_blank_room();
+  t->engine().create<qm::Resizer>(0, 0);
+  t->globals().ordenes.MKU_gif = kGiftOrder;
+  const std::string body = encoded(gifts_from(100, 100, 20000));
+  ASSERT_GT(body.size(), 5'000'000u);
+  t->engine().post(event(body));
+  int frames = 0;
+  while (t->globals().buzon.vpt_messages.size() < 100 && frames < 100) {
+    t->advance(1);
+    ++frames;
+  }
+  ASSERT_EQ(t->globals().buzon.vpt_messages.size(), 100u);
+  EXPECT_GT(frames, 2) << "the reply is taken in a slice a frame";
+  EXPECT_EQ(t->save().writes_of(qm::kMensajesFile), 1);
+  const auto id = t->globals().buzon.vpt_messages[0];
+  EXPECT_EQ(t->globals().buzon.messages_map[qm::qx_key("message_body_es_", id)].get<std::string>().size(),
+            qm::kLargoTexto);
+  EXPECT_EQ(t->globals().regalos.gift_map.size(), 100u);
+}
+
+TEST(GiftReplyLarge, TheCapCountsOnlyNewGiftsSoLaterChecksReachTheRest) {
+  auto t = test::start_game();
+  t->globals().ordenes.MKU_gif = kGiftOrder;
+  const auto e = event(encoded(gifts_from(1, 150)));
+  EXPECT_EQ(qm::recibir_regalos(t->game(), e), qm::kMaxRegalos);
+  EXPECT_EQ(qm::recibir_regalos(t->game(), e), 50);  // the same 150 come back: the 50 left are taken
+  EXPECT_EQ(qm::recibir_regalos(t->game(), e), 0);
+  EXPECT_EQ(t->globals().buzon.vpt_messages.size(), 150u);
+  EXPECT_EQ(t->globals().regalos.gift_map.value("150", 0), 1);
+}
+
+// A kill at any moment of taking gifts in, a restart and the same reply again: each gift once.
+TEST(GiftReplyKill, NeitherLostNorDoubled) {
+  for (int kill_at = 0; kill_at <= 6; ++kill_at) {
+    auto t = test::start_game();
+    qm::guardar_datos(t->game());  // the rescuer number is the one the files carry
+    t->globals().ordenes.MKU_gif = kGiftOrder;
+    const auto e = event(encoded(gifts_from(60, 3)));
+    t->save().kill_after_writes(kill_at);
+    qm::recibir_regalos(t->game(), e);
+
+    test::Options o;
+    o.save_dir = t->save_dir();
+    auto after = test::start_game(o);
+    qm::Album album;
+    ASSERT_EQ(qm::cargar_datos(after->game(), album), 1) << kill_at;
+    qm::Archivos a = qm::archivos(after->game());
+    qm::Globals& g = after->globals();
+    qm::qx_messages_map_load(a, g.buzon, g.ficha.IDR, qm::kMensajesFile);
+    const std::size_t kept = g.buzon.vpt_messages.size();
+    EXPECT_TRUE(kept == 0 || kept == 3) << kill_at;
+    EXPECT_EQ(g.regalos.gift_map.size(), kept) << "the inbox and the record agree: " << kill_at;
+    g.ordenes.MKU_gif = kGiftOrder;
+    qm::recibir_regalos(after->game(), e);
+    EXPECT_EQ(g.buzon.vpt_messages.size(), 3u) << kill_at;
+  }
 }
 
 }  // namespace

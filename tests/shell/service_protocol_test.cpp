@@ -192,7 +192,7 @@ struct WithService : ::testing::Test {
 
   /// Moves the game's client on (without frames) until the service got n requests.
   bool requests_arrive(std::size_t n) {
-    auto end = std::chrono::steady_clock::now() + 5s;
+    auto end = std::chrono::steady_clock::now() + 60s;
     while (service.request_count() < n && std::chrono::steady_clock::now() < end) {
       t->game().http().poll(got);
       std::this_thread::sleep_for(1ms);
@@ -201,7 +201,7 @@ struct WithService : ::testing::Test {
   }
   /// The client's events until n arrived; they are taken out of the list.
   std::vector<platform::HttpEvent> replies(std::size_t n) {
-    auto end = std::chrono::steady_clock::now() + 5s;
+    auto end = std::chrono::steady_clock::now() + 60s;
     while (got.size() < n && std::chrono::steady_clock::now() < end) {
       t->game().http().poll(got);
       std::this_thread::sleep_for(1ms);
@@ -347,8 +347,9 @@ TEST_F(ServiceOrders, TwoOrdersAnsweredInReverseOrderReachTheirOwnHandlers) {
 
 TEST_F(ServiceOrders, AReplyAfterTheTimeOutChangesNothing) {
   service.put_in_box(DosOrdenes::kId, "0a1b2c3d", test::TestService::sample_creature());
+  // The reply is held until the order has run out of time, then let go: late however fast the machine is.
   Reply late;
-  late.delay = 300ms;
+  late.shape = Reply::Shape::Hold;
   service.reply_to("check code", late);
   auto& s = t->engine().create<DosOrdenes>(0, 0);
   s.enviar_codigo();
@@ -358,6 +359,8 @@ TEST_F(ServiceOrders, AReplyAfterTheTimeOutChangesNothing) {
   EXPECT_FALSE(s.caducada);
   t->advance(1);
   EXPECT_TRUE(s.caducada);
+  ASSERT_TRUE(test::run_until(*t, [&] { return service.busy() == 1; }));
+  service.release();
   ASSERT_TRUE(test::run_until(*t, [&] { return t->game().http().pending() == 0; }));
   t->advance(2);
   EXPECT_TRUE(s.llegadas.empty());

@@ -49,6 +49,8 @@ TestGame::TestGame(const Options& o) {
   go.network = o.network;
   go.salts_file = o.salts_file;
   go.assets_dir = o.assets_dir;
+  // Frames decide every time-out in a test: no transfer may end on the wall clock however slow the machine.
+  go.http_timeout_s = 3600;
   game_ = std::make_unique<qm::Game>(go);
 }
 
