@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "platform/clock.hpp"
+#include "wiring.hpp"
 
 namespace fuzz {
 namespace {
@@ -35,6 +36,7 @@ qm::Game& game() {
     if (!mkdtemp(plantilla.data())) std::abort();
     carpeta = plantilla;
     qm::GameOptions o;
+    o.montaje = qm::montaje();
     o.headless = true;
     o.save_dir = carpeta / "save";
     o.external_dir = carpeta / "external";

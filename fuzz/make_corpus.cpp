@@ -5,19 +5,19 @@
 #include <fstream>
 #include <string>
 
-#include "dungeon/floor_files.hpp"
 #include "fuzz/fuzz_game.hpp"
-#include "items/item_table.hpp"
 #include "items/shop_stock.hpp"
 #include "online/game_export.hpp"
 #include "platform/random.hpp"
 #include "save/album_file.hpp"
 #include "save/base64.hpp"
+#include "save/floor_files.hpp"
 #include "save/gamedata_file.hpp"
 #include "save/incubator_file.hpp"
 #include "save/keepers_file.hpp"
 #include "save/message_store.hpp"
 #include "save/settings_file.hpp"
+#include "shell/item_table.hpp"
 #include "shell/signals.hpp"
 
 namespace fs = std::filesystem;

@@ -46,8 +46,8 @@ void enlazar_shell(EnlacesShell& s) {
   s.menu_pausa = creador_de<MenuRun>();
   s.formulario_cuenta = creador_de<MKU_Form>();
   s.transferencia = creador_de<DataTransferCTRL>();
-  s.buzon_mensaje_nuevo = [](engine::Engine& e) {
-    for (SocialMenu* m : e.all<SocialMenu>()) m->mensaje_nuevo();
+  s.buzon_mensajes_nuevos = [](engine::Engine& e, int nuevos) {
+    for (SocialMenu* m : e.all<SocialMenu>()) m->mensaje_nuevo(nuevos);
   };
 }
 

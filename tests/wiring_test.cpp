@@ -28,7 +28,7 @@ TEST(Wiring, EveryHandOffIsThereOnceAGameHasStarted) {
   completo(s.menu_pausa, "menu_pausa", false);
   completo(s.formulario_cuenta, "formulario_cuenta");
   completo(s.transferencia, "transferencia");
-  EXPECT_NE(s.buzon_mensaje_nuevo, nullptr);
+  EXPECT_NE(s.buzon_mensajes_nuevos, nullptr);
 
   const qm::EnlacesRun& r = qm::enlaces_run(g);
   EXPECT_NE(r.batalla, nullptr);

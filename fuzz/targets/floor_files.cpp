@@ -1,6 +1,6 @@
 // Fuzz target: the two floor files of the daily dungeon (the map and the pieces on it).
-#include "dungeon/floor_files.hpp"
 #include "fuzz/fuzz_game.hpp"
+#include "save/floor_files.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view in = fuzz::text(data, size);

@@ -1,9 +1,9 @@
 // Fuzz target: the import's reply, every file in it checked, and the files written and loaded when all pass.
 #include "fuzz/fuzz_game.hpp"
 #include "online/game_import.hpp"
-#include "online/service_protocol.hpp"
 #include "platform/http.hpp"
 #include "save/album_file.hpp"
+#include "shell/service_protocol.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   platform::HttpEvent e;

@@ -3,8 +3,8 @@
 #include "creature/care.hpp"
 #include "fuzz/fuzz_game.hpp"
 #include "online/creature_transfer.hpp"
-#include "online/service_protocol.hpp"
 #include "platform/http.hpp"
+#include "shell/service_protocol.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   platform::HttpEvent e;

@@ -14,8 +14,8 @@ struct EnlacesShell {
   Creador menu_pausa;
   /// The first run's rescuer-account form and its game transfer.
   Creador formulario_cuenta, transferencia;
-  /// An open inbox panel follows a new message.
-  void (*buzon_mensaje_nuevo)(engine::Engine&) = nullptr;
+  /// An open inbox panel follows the messages just added (their count).
+  void (*buzon_mensajes_nuevos)(engine::Engine&, int nuevos) = nullptr;
 };
 
 inline EnlacesShell& enlaces_shell(Game& game) { return game.enlaces<EnlacesShell>(); }
