@@ -14,6 +14,7 @@
 #include "items/refuge_links.hpp"
 #include "shell/bottom_bar.hpp"
 #include "shell/first_run.hpp"
+#include "shell/paged_grid.hpp"
 #include "shell/panel_frame.hpp"
 #include "shell/sound.hpp"
 
@@ -221,21 +222,7 @@ void Game::pulsar_principal() {
     aceptar_entrada();
     return;
   }
-  for (int c = 0; c < 4; ++c)
-    if (kk.cell(c).hit(*this)) {
-      sel2 = pagina3 * 4 + c;
-      play_FX(game(), sfx::kSelect);
-      return;
-    }
-  if (pagina3 == 0 && kk.next_arrow().hit(*this)) {
-    pagina3 = 1;
-    sel2 = 4;
-    play_FX(game(), sfx::kPage);
-  } else if (pagina3 == 1 && kk.previous_arrow().hit(*this)) {
-    pagina3 = 0;
-    sel2 = 3;
-    play_FX(game(), sfx::kPage);
-  }
+  Rejilla{pagina3, sel2, kEntradas, maxP}.pulsar(*this, kk);
 }
 
 void Game::aceptar_entrada() {

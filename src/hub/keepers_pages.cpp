@@ -16,6 +16,7 @@
 #include "platform/save_area.hpp"
 #include "save/gamedata_file.hpp"
 #include "save/secure_hash.hpp"
+#include "shell/paged_grid.hpp"
 #include "shell/panel_frame.hpp"
 #include "shell/signals.hpp"
 #include "shell/sound.hpp"
@@ -104,24 +105,8 @@ void Game::pulsar_cuidadores() {
     }
     return;
   }
-  for (int c = 0; c < 4; ++c)
-    if (kk.cell(c).hit(*this)) {
-      const int p = pagina6 * 4 + c;
-      if (p <= n) {
-        sel6 = p;
-        play_FX(game(), sfx::kSelect);
-      }
-      return;
-    }
-  if (pagina6 < maxP6 - 1 && kk.next_arrow().hit(*this)) {
-    ++pagina6;
-    sel6 = pagina6 * 4;
-    play_FX(game(), sfx::kPage);
-  } else if (pagina6 > 0 && kk.previous_arrow().hit(*this)) {
-    --pagina6;
-    sel6 = pagina6 * 4 + 3;
-    play_FX(game(), sfx::kPage);
-  }
+  // The keepers' own cell first, then the keepers.
+  Rejilla{pagina6, sel6, n + 1, maxP6}.pulsar(*this, kk);
 }
 
 void Game::pulsar_dialogo_cuidadores() {
