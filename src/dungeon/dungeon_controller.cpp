@@ -147,6 +147,20 @@ void CTRL_Dungeon::on_step() {
   notificar(game());
 }
 
+void CTRL_Dungeon::paso_sin_guardar() {
+  if (!engine().paused()) return;
+  set_timer(5, 1);
+  notificar(game());
+}
+
+void CTRL_Dungeon::tras_pausa_sin_guardar() {
+  actualizar(game(), 1);
+  check_dungeon(game(), campos);
+  prueba_apto(false);
+  if (G().ordenes.statsSent != fecha_hoy(game().clock())) actualizar_stats(game());
+  hvn_social_account_login(game());
+}
+
 void CTRL_Dungeon::tras_pausa() {
   Globals& g = G();
   actualizar(game(), 1);

@@ -56,12 +56,29 @@ class CTRL_Dungeon : public RunController {
   void mandar_a_casa();
   /// The unfit test on the return from a pause (the daily dungeon waits for the map to be shown).
   void prueba_apto(bool pide_mapa);
+  /// The tower's and the missions' step: a pause of the game only arms timer 5 for the frame after it and the
+  /// reminder (their floors are not saved).
+  void paso_sin_guardar();
+  /// Their timer 5, on the return from a pause: the creatures brought up to date, the unfit test, the day's
+  /// statistics and the sign-in.
+  void tras_pausa_sin_guardar();
   const char* tr(const Texto& t) const { return t.in(nqlang_); }
   /// A whole number as the screen writes it.
   static std::string cifras(double v);
 
   // The run screen.
   void dibujar_carga(engine::Canvas& c, const Texto& titulo) const;
+  /// The tower's and the missions' frame: the loading page under `titulo` until the floor stands (false), then
+  /// the plates and the pad (true); the caller adds its header lines.
+  bool dibujar_marco(engine::Canvas& c, const Texto& titulo) const;
+  /// Their side display, when it shows: the enemy's figures in a battle, else `sin_batalla`; then the acting
+  /// creature, the gauge raised by the room's own pause menu.
+  template <class SinBatalla>
+  void dibujar_lados(engine::Canvas& c, const Creador& menu, SinBatalla&& sin_batalla) const {
+    if (img_show != 1) return;
+    if (!dibujar_enemigo(c)) sin_batalla();
+    dibujar_criatura(c, gauge_alto(menu));
+  }
   /// The light plates under the header, the side figures and the bar.
   void dibujar_placas(engine::Canvas& c) const;
   void dibujar_pad(engine::Canvas& c) const;

@@ -77,32 +77,19 @@ void CTRL_Misiones::on_timer(int n) {
       g.vista_mapa.vermd = 1;
       break;
     case 5:
-      actualizar(game(), 1);
-      check_dungeon(game(), campos);
-      prueba_apto(false);
-      if (g.ordenes.statsSent != fecha_hoy(game().clock())) actualizar_stats(game());
-      hvn_social_account_login(game());
+      tras_pausa_sin_guardar();
       break;
     default:
       RunController::on_timer(n);
   }
 }
 
-void CTRL_Misiones::on_step() {
-  if (!engine().paused()) return;
-  set_timer(5, 1);
-  notificar(game());
-}
+void CTRL_Misiones::on_step() { paso_sin_guardar(); }
 
 void CTRL_Misiones::on_draw_screen(engine::Canvas& c) {
   const Globals& g = G();
   const auto& t = data::run_screen_texts();
-  if (listo == 0) {
-    dibujar_carga(c, t.al_rescate);
-    return;
-  }
-  dibujar_placas(c);
-  if (mostfl == 1) dibujar_pad(c);
+  if (!dibujar_marco(c, t.al_rescate)) return;
   const double m = g.mision.mision_actual;
   if (m == 11)
     texto(c, 79, 8, tr(t.rescate_final));
@@ -117,9 +104,7 @@ void CTRL_Misiones::on_draw_screen(engine::Canvas& c) {
     texto(c, 79, 28, tr(t.enemigos) + cifras(quedan - 1));
   else
     texto(c, 79, 28, tr(t.enemigos_jefe));
-  if (img_show != 1) return;
-  dibujar_enemigo(c);
-  dibujar_criatura(c, gauge_alto(enlaces_run(game()).menu_mision));
+  dibujar_lados(c, enlaces_run(game()).menu_mision, [] {});
 }
 
 }  // namespace qm

@@ -108,6 +108,16 @@ void CTRL_Dungeon::texto(engine::Canvas& c, double tx, double ty, const std::str
   c.set_halign(engine::HAlign::Left);
 }
 
+bool CTRL_Dungeon::dibujar_marco(engine::Canvas& c, const Texto& titulo) const {
+  if (listo == 0) {
+    dibujar_carga(c, titulo);
+    return false;
+  }
+  dibujar_placas(c);
+  if (mostfl == 1) dibujar_pad(c);
+  return true;
+}
+
 void CTRL_Dungeon::dibujar_carga(engine::Canvas& c, const Texto& titulo) const {
   draw_card(c, 28, hv2 - 180, 260, hv2 - 50);
   c.set_font(engine::Font::font2);

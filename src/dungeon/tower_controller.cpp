@@ -79,11 +79,7 @@ void CTRL_Tower::on_timer(int n) {
         for (PuertaT* p : engine().all<PuertaT>()) p->enable = 1;
       break;
     case 5:
-      actualizar(game(), 1);
-      check_dungeon(game(), campos);
-      prueba_apto(false);
-      if (g.ordenes.statsSent != fecha_hoy(game().clock())) actualizar_stats(game());
-      hvn_social_account_login(game());
+      tras_pausa_sin_guardar();
       break;
     case 9:
       mosh = mosh == 1 ? 0 : 1;
@@ -109,32 +105,21 @@ void CTRL_Tower::on_timer(int n) {
   }
 }
 
-void CTRL_Tower::on_step() {
-  if (!engine().paused()) return;
-  set_timer(5, 1);
-  notificar(game());
-}
+void CTRL_Tower::on_step() { paso_sin_guardar(); }
 
 void CTRL_Tower::on_draw_screen(engine::Canvas& c) {
   const Globals& g = G();
   const auto& t = data::run_screen_texts();
-  if (listo == 0) {
-    dibujar_carga(c, t.torre);
-    return;
-  }
-  dibujar_placas(c);
-  if (mostfl == 1) dibujar_pad(c);
+  if (!dibujar_marco(c, t.torre)) return;
   if (g.encuentro.porderrotar > 0)
     texto(c, 79, 8, tr(t.monstruos_torre) + cifras(g.encuentro.porderrotar));
   else if (mosh == 1)
     texto(c, 79, 8, tr(t.encuentra_salida));
   if (t_restante > 60 || mosh == 1) texto(c, 79, 28, tr(t.tiempo) + str_restante);
-  if (img_show != 1) return;
-  if (!dibujar_enemigo(c)) {
+  dibujar_lados(c, enlaces_run(game()).menu_torre, [&] {
     texto(c, 3, y - 10, tr(t.pi));
     texto(c, 17, y + 4, cifras(g.progreso.piso_torre), engine::HAlign::Center);
-  }
-  dibujar_criatura(c, gauge_alto(enlaces_run(game()).menu_torre));
+  });
 }
 
 }  // namespace qm
