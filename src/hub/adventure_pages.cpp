@@ -73,7 +73,7 @@ bool PaginasAventuras::aventura_visible(int e) const {
 
 void PaginasAventuras::vigilar_dia() {
   JornadaMazmorra& j = G().jornada;
-  // The stamp is left for the dungeon or the refuge to renew: until then no floor of today has been played.
+  // The stamp is left for the dungeon or the refuge to renew; before they do, no floor of today has been played.
   if (j.lastf != fecha_hoy(game().clock())) {
     j.piso = 0;
     j.record_hoy = 0;
