@@ -2,9 +2,12 @@
 #pragma once
 #include <nlohmann/json.hpp>
 
+#include <memory>
 #include <vector>
 
 namespace qm {
+
+struct CopiaBuzon;
 
 struct BuzonMensajes {
   /// Message ids, newest first.
@@ -13,6 +16,9 @@ struct BuzonMensajes {
   nlohmann::json messages_map = nlohmann::json::object();
   /// The id of the next message.
   double vpt_lastID = 0;
+  /// The file's last write, whose fields the next write copies where the store still holds the same key and
+  /// value (each is checked, so whatever changed is written afresh).
+  mutable std::shared_ptr<CopiaBuzon> copia;
 };
 
 }  // namespace qm

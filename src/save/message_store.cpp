@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
+#include <cstring>
 #include <deque>
 #include <unordered_map>
 #include <unordered_set>
@@ -168,10 +170,6 @@ class IndiceIds {
   std::unordered_map<std::string_view, std::size_t> por_texto_;
 };
 
-void escribir(ContextoBuzon& c) {
-  qx_save(c.archivos.save, kMensajesFile, qx_messages_map_create(c.archivos, c.buzon, c.IDR));
-}
-
 // The older notice list: a count, then a notice number and a read flag per notice.
 void leer_lista_avisos(LectorBase64& in, Tareas& t) {
   double n = in.numero();
@@ -296,7 +294,48 @@ void Tareas::anadir(double numero, double leido_flag) {
   tareas = static_cast<int>(tarea.size());
 }
 
-std::string qx_messages_map_create(Archivos& a, const BuzonMensajes& b, double IDR) {
+// The file's last write: its JSON text and where each message field lies in it, so that the next write copies
+// the fields whose key and value are as they were instead of formatting them again.
+struct CopiaBuzon {
+  struct Pieza {
+    std::size_t desde = 0;  // `"key":value` in the JSON text
+    std::size_t largo = 0;
+    std::size_t clave = 0;  // the key's length (only keys that need no escape are kept)
+    double numero = 0;
+    std::size_t forma = 0;  // a number's text form in the forms
+    std::size_t forma_largo = 0;
+    bool texto = false;
+  };
+  // What a field gives the hash: a number's text form in the forms, or a text.
+  struct ParaHash {
+    enum class Tipo : unsigned char { nada, forma, texto } tipo = Tipo::nada;
+    const char* texto = nullptr;
+    std::size_t desde = 0, largo = 0;
+  };
+  std::string json, formas;
+  std::vector<Pieza> piezas;  // in key order
+  // The write under way; swapped with the above when done, so each keeps its memory from write to write.
+  std::string json_nuevo, formas_nuevas;
+  std::vector<Pieza> piezas_nuevas;
+  std::vector<ParaHash> valores;
+  std::string linea;
+};
+
+namespace {
+bool mismos_bits(double x, double y) { return std::memcmp(&x, &y, sizeof x) == 0; }
+
+void cifras(std::string& out, std::size_t n) {
+  char buf[24];
+  out.append(buf, std::to_chars(buf, buf + sizeof buf, n).ptr);
+}
+
+// The file's line built from the store, kept in the store's copy until its next write.
+const std::string& crear_linea(Archivos& a, const BuzonMensajes& b, double IDR) {
+  if (!b.copia) b.copia = std::make_shared<CopiaBuzon>();
+  CopiaBuzon& k = *b.copia;
+  using Pieza = CopiaBuzon::Pieza;
+  using ParaHash = CopiaBuzon::ParaHash;
+
   const json::object_t vacio;
   const json::object_t& m = b.messages_map.is_object() ? b.messages_map.get_ref<const json::object_t&>() : vacio;
   const std::vector<double>& ids = b.vpt_messages;
@@ -316,28 +355,95 @@ std::string qx_messages_map_create(Archivos& a, const BuzonMensajes& b, double I
     if (u >= 0) servidor[static_cast<std::size_t>(u)] = numero_de(it->second) > 0;
   }
 
-  EscritorMapa w(m.size() * 64);
-  w.numero("last_id", b.vpt_lastID);
-  en_orden_de_texto(n, [&](std::size_t p) { w.numero(qx_key("message_", static_cast<double>(p)), ids[p]); });
-  std::vector<ValorMapa> valores(u_total * kCampos);
+  std::string& js = k.json_nuevo;
+  std::string& formas = k.formas_nuevas;
+  std::vector<Pieza>& piezas = k.piezas_nuevas;
+  js.clear();
+  formas.clear();
+  piezas.clear();
+  js.reserve(std::max(k.json.size() + 4096, m.size() * 48));
+  formas.reserve(k.formas.size() + 256);
+  piezas.reserve(k.piezas.size() + 16);
+  js += "{\"last_id\":";
+  json_numero(js, b.vpt_lastID);
+  en_orden_de_texto(n, [&](std::size_t p) {
+    js += ",\"message_";
+    cifras(js, p);
+    js += "\":";
+    json_numero(js, ids[p]);
+  });
+
+  std::vector<ParaHash>& valores = k.valores;
+  valores.assign(u_total * kCampos, ParaHash{});
   std::deque<std::string> limpios;  // texts mended to well-formed UTF-8, as they are stored
+  const std::string_view viejo = k.json;
+  const std::vector<Pieza>& viejas = k.piezas;
+  auto clave_vieja = [&](std::size_t i) { return viejo.substr(viejas[i].desde + 1, viejas[i].clave); };
+  std::size_t j = 0;
   for (const auto& [key, valor] : m) {
     std::string_view sufijo;
     const int c = campo_de(key, sufijo);
     if (c < 0 || !escalar(valor)) continue;
     const long long u = indice.buscar(sufijo);
     if (u < 0 || !tiene(c, servidor[static_cast<std::size_t>(u)])) continue;
-    ValorMapa& v = valores[static_cast<std::size_t>(u) * kCampos + static_cast<std::size_t>(c)];
-    if (valor.is_number()) {
-      v.tipo = ValorMapa::Tipo::numero;
-      v.numero = valor.get<double>();
-      w.numero(key, v.numero);
-    } else {
-      v.tipo = ValorMapa::Tipo::texto;
-      v.texto = valor.get_ref<const std::string&>();
-      if (!es_utf8(v.texto)) v.texto = limpios.emplace_back(texto_utf8(v.texto));
-      w.texto(key, v.texto);
+    ParaHash& v = valores[static_cast<std::size_t>(u) * kCampos + static_cast<std::size_t>(c)];
+    const bool es_numero = valor.is_number();
+    const double d = es_numero ? valor.get<double>() : 0;
+
+    // The same key with the same value as last time is copied as it was written.
+    while (j < viejas.size() && clave_vieja(j) < key) ++j;
+    const Pieza* igual = nullptr;
+    if (j < viejas.size() && clave_vieja(j) == key) {
+      const Pieza& x = viejas[j];
+      const bool mismo =
+          es_numero ? !x.texto && mismos_bits(d, x.numero)
+                    : x.texto && es_json_de(valor.get_ref<const std::string&>(),
+                                            viejo.substr(x.desde + x.clave + 4, x.largo - x.clave - 5));
+      if (mismo) igual = &x;
     }
+
+    js += ',';
+    Pieza nueva;
+    bool guardar = true;
+    std::string_view texto_hash;  // a text as it is stored
+    if (!es_numero) texto_hash = valor.get_ref<const std::string&>();
+    if (igual) {
+      nueva = *igual;
+      nueva.desde = js.size();
+      js.append(viejo.substr(igual->desde, igual->largo));
+      if (!nueva.texto) {
+        nueva.forma = formas.size();
+        formas.append(std::string_view(k.formas).substr(igual->forma, igual->forma_largo));
+      }
+    } else {
+      nueva.desde = js.size();
+      guardar = es_json_de(key, key);
+      nueva.clave = key.size();
+      json_texto(js, key);
+      js += ':';
+      nueva.texto = !es_numero;
+      if (es_numero) {
+        nueva.numero = d;
+        json_numero(js, d);
+        nueva.forma = formas.size();
+        qx_texto_en(formas, d);
+        nueva.forma_largo = formas.size() - nueva.forma;
+      } else {
+        const std::string& t = valor.get_ref<const std::string&>();
+        if (!es_utf8(t)) {
+          texto_hash = limpios.emplace_back(texto_utf8(t));
+          guardar = false;
+        }
+        json_texto(js, texto_hash);
+      }
+      nueva.largo = js.size() - nueva.desde;
+    }
+    if (nueva.texto) {
+      v = {ParaHash::Tipo::texto, texto_hash.data(), 0, texto_hash.size()};
+    } else {
+      v = {ParaHash::Tipo::forma, nullptr, nueva.forma, nueva.forma_largo};
+    }
+    if (guardar) piezas.push_back(nueva);
   }
 
   // The hash input, in the file's own order.
@@ -349,15 +455,33 @@ std::string qx_messages_map_create(Archivos& a, const BuzonMensajes& b, double I
     h.numero(ids[p]);
     const std::size_t u = de_posicion[p];
     for (std::size_t c = 0; c < kCampos; ++c) {
-      const ValorMapa& v = valores[u * kCampos + c];
-      if (v.tipo == ValorMapa::Tipo::numero) h.numero(v.numero);
-      else if (v.tipo == ValorMapa::Tipo::texto) h.texto(v.texto);
+      const ParaHash& v = valores[u * kCampos + c];
+      if (v.tipo == ParaHash::Tipo::forma) h.texto(std::string_view(formas).substr(v.desde, v.largo));
+      else if (v.tipo == ParaHash::Tipo::texto) h.texto(std::string_view(v.texto, v.largo));
     }
   }
-  w.numero("messages_n", static_cast<double>(n));
-  w.numero("rescuer_id", IDR);
-  w.texto("secure_hash", h.cerrar(a.settings.get("salt.messages")));
-  return w.cerrar();
+  js += ",\"messages_n\":";
+  json_numero(js, static_cast<double>(n));
+  js += ",\"rescuer_id\":";
+  json_numero(js, IDR);
+  js += ",\"secure_hash\":";
+  json_texto(js, h.cerrar(a.settings.get("salt.messages")));
+  js += '}';
+
+  k.linea.clear();
+  k.linea.reserve((js.size() + 2) / 3 * 4);
+  base64_encode_into(k.linea, js);
+  std::swap(k.json, k.json_nuevo);
+  std::swap(k.formas, k.formas_nuevas);
+  std::swap(k.piezas, k.piezas_nuevas);
+  return k.linea;
+}
+
+void escribir(ContextoBuzon& c) { qx_save(c.archivos.save, kMensajesFile, crear_linea(c.archivos, c.buzon, c.IDR)); }
+}  // namespace
+
+std::string qx_messages_map_create(Archivos& a, const BuzonMensajes& b, double IDR) {
+  return crear_linea(a, b, IDR);
 }
 
 bool qx_messages_map_load(Archivos& a, BuzonMensajes& b, double IDR, std::string_view path) {

@@ -17,9 +17,19 @@ namespace qm {
 
 using nlohmann::json;
 
+namespace {
+constexpr double kEnteroRapido = 1e15;  // whole numbers below it print as their 64-bit integer
+
+// Whether v is a whole number other than zero that prints as its 64-bit integer.
+bool entero_rapido(double v) { return v == std::floor(v) && v != 0 && v > -kEnteroRapido && v < kEnteroRapido; }
+
+char* entero(char* out, double v) { return std::to_chars(out, out + 24, static_cast<long long>(v)).ptr; }
+}  // namespace
+
 std::string qx_texto(double v) {
-  if (!std::isfinite(v)) return std::isnan(v) ? "nan" : (v > 0 ? "inf" : "-inf");  // never stored by the game
   char buf[400];
+  if (entero_rapido(v)) return std::string(buf, entero(buf, v));
+  if (!std::isfinite(v)) return std::isnan(v) ? "nan" : (v > 0 ? "inf" : "-inf");  // never stored by the game
   if (v == std::floor(v)) {
     if (v == 0) return "0";  // no "-0"
     auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 0);
@@ -29,6 +39,15 @@ std::string qx_texto(double v) {
   std::string s(buf, r.ptr);
   if (s == "-0.00") return "0.00";
   return s;
+}
+
+void qx_texto_en(std::string& out, double v) {
+  if (entero_rapido(v)) {
+    char buf[24];
+    out.append(buf, entero(buf, v));
+    return;
+  }
+  out += qx_texto(v);
 }
 
 std::string qx_texto(const json& v) {
@@ -371,7 +390,45 @@ void escapar(Out&& out, std::string_view s) {
   }
   out(s.substr(desde));
 }
+
+// A number as the JSON writer writes it, into 64 chars at out; the end of what it wrote.
+char* numero_json(char* out, double v) {
+  if (entero_rapido(v)) {
+    char* fin = entero(out, v);
+    *fin++ = '.';
+    *fin++ = '0';
+    return fin;
+  }
+  if (!std::isfinite(v)) {
+    std::memcpy(out, "null", 4);
+    return out + 4;
+  }
+  return nlohmann::detail::to_chars(out, out + 64, v);
+}
 }  // namespace
+
+void json_numero(std::string& out, double v) {
+  char buf[64];
+  out.append(buf, numero_json(buf, v));
+}
+
+void json_texto(std::string& out, std::string_view v) {
+  out += '"';
+  escapar([&out](std::string_view p) { out.append(p); }, v);
+  out += '"';
+}
+
+bool es_json_de(std::string_view texto, std::string_view escrito) {
+  bool igual = true;
+  escapar(
+      [&](std::string_view p) {
+        if (!igual) return;
+        igual = escrito.substr(0, p.size()) == p;
+        escrito.remove_prefix(std::min(p.size(), escrito.size()));
+      },
+      texto);
+  return igual && escrito.empty();
+}
 
 void EscritorMapa::clave(std::string_view key) {
   if (!primero_) json(',');
@@ -383,13 +440,8 @@ void EscritorMapa::clave(std::string_view key) {
 
 void EscritorMapa::numero(std::string_view key, double v) {
   clave(key);
-  if (!std::isfinite(v)) {
-    json("null");
-    return;
-  }
-  std::array<char, 64> buf{};
-  char* end = nlohmann::detail::to_chars(buf.data(), buf.data() + buf.size(), v);
-  json(std::string_view(buf.data(), static_cast<std::size_t>(end - buf.data())));
+  char buf[64];
+  json(std::string_view(buf, static_cast<std::size_t>(numero_json(buf, v) - buf)));
 }
 
 void EscritorMapa::texto(std::string_view key, std::string_view v) {

@@ -18,6 +18,8 @@ namespace qm {
 
 /// A number as it enters a hash: whole numbers as plain digits, others rounded to two decimals ("20.50").
 std::string qx_texto(double v);
+/// Appends qx_texto(v) to out.
+void qx_texto_en(std::string& out, double v);
 /// A stored value as it enters a hash: a text unchanged, a number as above; anything else gives "".
 std::string qx_texto(const nlohmann::json& v);
 /// The number a text stands for (blanks around it allowed); nothing when it is not a finite number.
@@ -95,6 +97,14 @@ class EscritorMapa {
   std::size_t n_ = 0;
   bool primero_ = true;
 };
+
+/// Appends a number as a map-form file's JSON text holds it ("5.0", "0.25", "1e+20"; null when not finite).
+void json_numero(std::string& out, double v);
+/// Appends a well-formed UTF-8 text as that JSON text holds it: quoted, its quotes, backslashes and control
+/// characters escaped.
+void json_texto(std::string& out, std::string_view v);
+/// Whether `escrito` is the text as json_texto writes it, without the quotes.
+bool es_json_de(std::string_view texto, std::string_view escrito);
 
 /// One value of a map-form file's JSON object as LectorMapa meets it.
 struct ValorMapa {

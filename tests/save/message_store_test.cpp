@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "platform/clock.hpp"
@@ -315,6 +317,66 @@ TEST_F(MessageStore, TheFileOfEveryShapeIsWrittenAsItAlwaysWasAndLoadsBackTheSam
   auto c2 = ctx(again);
   qx_messages_sync(c2);
   EXPECT_EQ(file(kMensajesFile), leer_fixture("messages_mixed_reloaded"));
+}
+
+
+// A store that wrote its file reuses that write for the fields it still holds alike: whatever changed in between,
+// its next file is the one a store that never wrote gives for the same messages.
+TEST_F(MessageStore, AfterEveryChangeTheFileIsTheOneAFreshStoreWrites) {
+  const std::string importado = [&] {
+    BuzonMensajes otro = tienda_mixta();
+    otro.messages_map["message_body_en_13"] = "Imported";
+    return qx_messages_map_create(a, otro, kIDR);
+  }();
+  struct Caso {
+    const char* cambio;
+    std::function<void(BuzonMensajes&)> hacer;
+  } casos[] = {
+      {"nothing", [](BuzonMensajes&) {}},
+      {"a message added", [&](BuzonMensajes& b) { auto c = ctx(b); qx_message_add(c, regalo("Nuevo")); }},
+      {"a gift taken", [](BuzonMensajes& b) { b.messages_map["message_got_10"] = 1.0; }},
+      {"a message read", [](BuzonMensajes& b) { b.messages_map["message_read_13"] = 1.0; }},
+      {"a message deleted",
+       [](BuzonMensajes& b) {
+         std::erase(b.vpt_messages, 11.0);
+         for (const char* k : {"message_type_11", "message_localid_11", "message_read_11", "message_date_11"})
+           b.messages_map.erase(k);
+       }},
+      {"a text one character longer",
+       [](BuzonMensajes& b) { b.messages_map["message_body_es_13"] = "Línea\nTab\tCR\r\x01\x1f\x7f fin!"; }},
+      {"a text whose line end became a backslash and an n",
+       [](BuzonMensajes& b) { b.messages_map["message_body_es_13"] = "Línea\\nTab\tCR\r\x01\x1f\x7f fin"; }},
+      {"a number kept as its text", [](BuzonMensajes& b) { b.messages_map["message_read_11"] = "1"; }},
+      {"a zero turned negative", [](BuzonMensajes& b) { b.messages_map["message_got_13"] = -0.0; }},
+      {"a text made ill-formed", [](BuzonMensajes& b) { b.messages_map["message_es_10"] = "Te\xffxto"; }},
+      {"a notice made a gift, whose other fields then count",
+       [](BuzonMensajes& b) { b.messages_map["message_type_11"] = 1.0; }},
+      {"the list reordered", [](BuzonMensajes& b) { std::reverse(b.vpt_messages.begin(), b.vpt_messages.end()); }},
+      {"a field's key of no listed message", [](BuzonMensajes& b) { b.vpt_messages.push_back(99); }},
+      {"the store imported from another file",
+       [&](BuzonMensajes& b) { ASSERT_TRUE(qx_messages_map_load_text(a, b, kIDR, importado)); }},
+      {"the store restored from its own file",
+       [&](BuzonMensajes& b) {
+         b.messages_map["message_read_13"] = 1.0;
+         ASSERT_TRUE(qx_messages_map_load_text(a, b, kIDR, leer_fixture("messages_mixed")));
+       }},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.cambio);
+    BuzonMensajes b = tienda_mixta();
+    auto c = ctx(b);
+    qx_messages_sync(c);
+    // Twice over, so that a write reusing a write that reused one is checked too.
+    for (int vez = 0; vez < 2; ++vez) {
+      caso.hacer(b);
+      qx_messages_sync(c);
+      BuzonMensajes fresca;
+      fresca.vpt_messages = b.vpt_messages;
+      fresca.messages_map = b.messages_map;
+      fresca.vpt_lastID = b.vpt_lastID;
+      ASSERT_EQ(file(kMensajesFile), qx_messages_map_create(a, fresca, kIDR));
+    }
+  }
 }
 
 }  // namespace

@@ -3,8 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
+#include <limits>
 #include <map>
+#include <random>
+#include <vector>
 
 #include "platform/save_area.hpp"
 #include "save/base64.hpp"
@@ -217,6 +221,46 @@ TEST(MapForm, TheDirectWriterWritesWhatTheMapWrites) {
     else w.texto(k, v.get<std::string>());
   }
   EXPECT_EQ(w.cerrar(), qm::qx_map_encode(map));
+}
+
+// Whole numbers below 10^15 have a quick way to their texts: it must give what the general one gives.
+TEST(MapForm, NumbersPrintAsTheJsonWriterAndTheHashPrintThem) {
+  std::vector<double> valores = {0.0, -0.0, 1, -1, 9, 10, 99, 100, 520, 1e14, 999999999999999.0, -999999999999999.0,
+                                 1e15, -1e15, 1e15 + 2, 9007199254740992.0, 1e17, 1e300, 0.5, -0.25, 45356.53125,
+                                 2.5, 1e-7, std::numeric_limits<double>::infinity(),
+                                 std::numeric_limits<double>::quiet_NaN()};
+  std::mt19937_64 azar(7);
+  for (int i = 0; i < 2000; ++i) {
+    const double v = static_cast<double>(static_cast<long long>(azar() % 2000000000000000ULL) - 1000000000000000LL);
+    valores.push_back(v);
+    valores.push_back(std::floor(v / static_cast<double>(1 + azar() % 100000)));
+  }
+  for (double v : valores) {
+    std::string escrito;
+    qm::json_numero(escrito, v);
+    EXPECT_EQ(escrito, json(v).dump()) << v;
+    std::string forma = "x";
+    qm::qx_texto_en(forma, v);
+    if (std::isfinite(v) && v == std::floor(v) && v != 0) {
+      char buf[400];
+      auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 0);
+      EXPECT_EQ(qm::qx_texto(v), std::string(buf, r.ptr)) << v;
+    }
+    EXPECT_EQ(forma, "x" + qm::qx_texto(v)) << v;
+  }
+}
+
+TEST(MapForm, AWrittenTextIsRecognisedOnlyAsItsOwn) {
+  const std::string texto = "quote \" backslash \\ tab \t \x01 ñ";
+  std::string escrito;
+  qm::json_texto(escrito, texto);
+  const std::string_view dentro = std::string_view(escrito).substr(1, escrito.size() - 2);
+  EXPECT_TRUE(qm::es_json_de(texto, dentro));
+  EXPECT_FALSE(qm::es_json_de(texto + "x", dentro));
+  EXPECT_FALSE(qm::es_json_de(texto.substr(1), dentro));
+  EXPECT_FALSE(qm::es_json_de("\\n", "\\n"));
+  EXPECT_TRUE(qm::es_json_de("\n", "\\n"));
+  EXPECT_TRUE(qm::es_json_de("", ""));
 }
 
 TEST(MapForm, TheMemberReaderAcceptsAndReadsWhatTheParserDoes) {
