@@ -298,19 +298,22 @@ void Tareas::anadir(double numero, double leido_flag) {
 // the fields whose key and value are as they were instead of formatting them again.
 struct CopiaBuzon {
   struct Pieza {
-    std::size_t desde = 0;  // `"key":value` in the JSON text
-    std::size_t largo = 0;
-    std::size_t clave = 0;  // the key's length (only keys that need no escape are kept)
-    double numero = 0;
-    std::size_t forma = 0;  // a number's text form in the forms
-    std::size_t forma_largo = 0;
+    std::uint32_t desde = 0;  // `"key":value` in the JSON text
+    std::uint32_t largo = 0;
+    std::uint16_t clave = 0;  // the key's length (only keys that need no escape are kept)
     bool texto = false;
+    bool literal = false;  // a text written as it is, between its quotes
+    std::int8_t campo = 0;
+    std::uint16_t forma_largo = 0;
+    std::uint32_t forma = 0;  // a number's text form in the forms
+    double numero = 0;
   };
-  // What a field gives the hash: a number's text form in the forms, or a text.
+  // Where a field's part of the hash input lies: a stored text, a text written as it is in the JSON text, or a
+  // number's text form in the forms.
   struct ParaHash {
-    enum class Tipo : unsigned char { nada, forma, texto } tipo = Tipo::nada;
+    enum class Donde : unsigned char { nada, texto, json, forma } donde = Donde::nada;
     const char* texto = nullptr;
-    std::size_t desde = 0, largo = 0;
+    std::uint32_t desde = 0, largo = 0;
   };
   std::string json, formas;
   std::vector<Pieza> piezas;  // in key order
@@ -335,6 +338,7 @@ const std::string& crear_linea(Archivos& a, const BuzonMensajes& b, double IDR) 
   CopiaBuzon& k = *b.copia;
   using Pieza = CopiaBuzon::Pieza;
   using ParaHash = CopiaBuzon::ParaHash;
+  constexpr std::size_t kTope = UINT32_MAX;  // pieces lie within 4 GB of JSON text; beyond it all is written afresh
 
   const json::object_t vacio;
   const json::object_t& m = b.messages_map.is_object() ? b.messages_map.get_ref<const json::object_t&>() : vacio;
@@ -380,71 +384,103 @@ const std::string& crear_linea(Archivos& a, const BuzonMensajes& b, double IDR) 
   const std::vector<Pieza>& viejas = k.piezas;
   auto clave_vieja = [&](std::size_t i) { return viejo.substr(viejas[i].desde + 1, viejas[i].clave); };
   std::size_t j = 0;
+  // Pieces copied one after another from the old text are copied in one run.
+  std::size_t corrida_desde = 0, corrida_largo = 0;
+  auto cerrar_corrida = [&] {
+    js.append(viejo.substr(corrida_desde, corrida_largo));
+    corrida_largo = 0;
+  };
   for (const auto& [key, valor] : m) {
+    // The same key as last time: its field is known.
+    int orden = 1;
+    while (j < viejas.size() && (orden = clave_vieja(j).compare(key)) < 0) ++j;
     std::string_view sufijo;
-    const int c = campo_de(key, sufijo);
+    int c = -1;
+    if (orden == 0) {
+      c = viejas[j].campo;
+      sufijo = std::string_view(key).substr(std::char_traits<char>::length(kPrefijo[c]));
+    } else {
+      c = campo_de(key, sufijo);
+    }
     if (c < 0 || !escalar(valor)) continue;
     const long long u = indice.buscar(sufijo);
     if (u < 0 || !tiene(c, servidor[static_cast<std::size_t>(u)])) continue;
-    ParaHash& v = valores[static_cast<std::size_t>(u) * kCampos + static_cast<std::size_t>(c)];
-    const bool es_numero = valor.is_number();
-    const double d = es_numero ? valor.get<double>() : 0;
+    ParaHash& v = valores[static_cast<std::size_t>(c) * u_total + static_cast<std::size_t>(u)];
+    const double* d = valor.get_ptr<const double*>();
+    const double numero = d ? *d : valor.is_number() ? valor.get<double>() : 0;
+    const std::string* t = valor.get_ptr<const std::string*>();
 
-    // The same key with the same value as last time is copied as it was written.
-    while (j < viejas.size() && clave_vieja(j) < key) ++j;
+    // With the same value too, it is copied as it was written.
     const Pieza* igual = nullptr;
-    if (j < viejas.size() && clave_vieja(j) == key) {
+    if (orden == 0) {
       const Pieza& x = viejas[j];
-      const bool mismo =
-          es_numero ? !x.texto && mismos_bits(d, x.numero)
-                    : x.texto && es_json_de(valor.get_ref<const std::string&>(),
-                                            viejo.substr(x.desde + x.clave + 4, x.largo - x.clave - 5));
+      bool mismo = false;
+      if (!t) {
+        mismo = !x.texto && mismos_bits(numero, x.numero);
+      } else if (x.texto) {
+        const std::string_view escrito = viejo.substr(x.desde + x.clave + 4u, x.largo - x.clave - 5u);
+        mismo = x.literal ? escrito == *t : es_json_de(*t, escrito);
+      }
       if (mismo) igual = &x;
     }
 
-    js += ',';
     Pieza nueva;
     bool guardar = true;
     std::string_view texto_hash;  // a text as it is stored
-    if (!es_numero) texto_hash = valor.get_ref<const std::string&>();
+    if (t) texto_hash = *t;
     if (igual) {
       nueva = *igual;
-      nueva.desde = js.size();
-      js.append(viejo.substr(igual->desde, igual->largo));
+      if (corrida_largo > 0 && igual->desde == corrida_desde + corrida_largo + 1) {
+        corrida_largo += 1 + igual->largo;
+      } else {
+        if (corrida_largo > 0) cerrar_corrida();
+        js += ',';
+        corrida_desde = igual->desde;
+        corrida_largo = igual->largo;
+      }
+      nueva.desde = static_cast<std::uint32_t>(js.size() + (igual->desde - corrida_desde));
       if (!nueva.texto) {
-        nueva.forma = formas.size();
+        nueva.forma = static_cast<std::uint32_t>(formas.size());
         formas.append(std::string_view(k.formas).substr(igual->forma, igual->forma_largo));
       }
     } else {
-      nueva.desde = js.size();
-      guardar = es_json_de(key, key);
-      nueva.clave = key.size();
+      if (corrida_largo > 0) cerrar_corrida();
+      js += ',';
+      const std::size_t desde = js.size();
+      guardar = key.size() < 0xFFFF && es_json_de(key, key);
+      nueva.clave = static_cast<std::uint16_t>(key.size());
+      nueva.campo = static_cast<std::int8_t>(c);
       json_texto(js, key);
       js += ':';
-      nueva.texto = !es_numero;
-      if (es_numero) {
-        nueva.numero = d;
-        json_numero(js, d);
-        nueva.forma = formas.size();
-        qx_texto_en(formas, d);
-        nueva.forma_largo = formas.size() - nueva.forma;
+      nueva.texto = t != nullptr;
+      if (!t) {
+        nueva.numero = numero;
+        json_numero(js, numero);
+        const std::size_t forma = formas.size();
+        qx_texto_en(formas, numero);
+        nueva.forma = static_cast<std::uint32_t>(forma);
+        nueva.forma_largo = static_cast<std::uint16_t>(std::min<std::size_t>(formas.size() - forma, 0xFFFF));
+        guardar = guardar && formas.size() - forma < 0xFFFF;
       } else {
-        const std::string& t = valor.get_ref<const std::string&>();
-        if (!es_utf8(t)) {
-          texto_hash = limpios.emplace_back(texto_utf8(t));
+        if (!es_utf8(*t)) {
+          texto_hash = limpios.emplace_back(texto_utf8(*t));
           guardar = false;
         }
+        const std::size_t valor_desde = js.size();
         json_texto(js, texto_hash);
+        nueva.literal = js.size() - valor_desde == t->size() + 2;
       }
-      nueva.largo = js.size() - nueva.desde;
+      guardar = guardar && js.size() <= kTope && formas.size() <= kTope;
+      nueva.desde = static_cast<std::uint32_t>(std::min(desde, kTope));
+      nueva.largo = static_cast<std::uint32_t>(std::min(js.size() - desde, kTope));
     }
-    if (nueva.texto) {
-      v = {ParaHash::Tipo::texto, texto_hash.data(), 0, texto_hash.size()};
-    } else {
-      v = {ParaHash::Tipo::forma, nullptr, nueva.forma, nueva.forma_largo};
-    }
+    // A text written as it is hashes from the JSON text, which the hash reads next to the forms.
+    if (!t) v = {ParaHash::Donde::forma, nullptr, nueva.forma, nueva.forma_largo};
+    else if (nueva.literal && guardar) v = {ParaHash::Donde::json, nullptr, nueva.desde + nueva.clave + 4u, nueva.largo - nueva.clave - 5u};
+    else v = {ParaHash::Donde::texto, texto_hash.data(), 0, static_cast<std::uint32_t>(texto_hash.size())};
     if (guardar) piezas.push_back(nueva);
   }
+  if (corrida_largo > 0) cerrar_corrida();
 
   // The hash input, in the file's own order.
   HashSeguro h;
@@ -455,9 +491,13 @@ const std::string& crear_linea(Archivos& a, const BuzonMensajes& b, double IDR) 
     h.numero(ids[p]);
     const std::size_t u = de_posicion[p];
     for (std::size_t c = 0; c < kCampos; ++c) {
-      const ParaHash& v = valores[u * kCampos + c];
-      if (v.tipo == ParaHash::Tipo::forma) h.texto(std::string_view(formas).substr(v.desde, v.largo));
-      else if (v.tipo == ParaHash::Tipo::texto) h.texto(std::string_view(v.texto, v.largo));
+      const ParaHash& v = valores[c * u_total + u];
+      switch (v.donde) {
+        case ParaHash::Donde::nada: break;
+        case ParaHash::Donde::texto: h.texto(std::string_view(v.texto, v.largo)); break;
+        case ParaHash::Donde::json: h.texto(std::string_view(js).substr(v.desde, v.largo)); break;
+        case ParaHash::Donde::forma: h.texto(std::string_view(formas).substr(v.desde, v.largo)); break;
+      }
     }
   }
   js += ",\"messages_n\":";
