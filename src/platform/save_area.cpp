@@ -9,7 +9,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
 
 namespace fs = std::filesystem;
@@ -134,14 +133,29 @@ std::optional<std::string> SaveArea::read(std::string_view relative) const {
     error_ = "save area: no file \"" + std::string(relative) + "\"";
     return std::nullopt;
   }
-  std::ifstream in(*p, std::ios::binary);
-  if (!in) {
+  const int fd = ::open(p->c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
     error_ = "save area: no file \"" + std::string(relative) + "\"";
     return std::nullopt;
   }
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
+  // Read at its size in one go: a large inbox is read without growing and copying a stream's buffer.
+  std::string out;
+  struct stat st {};
+  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) out.resize(static_cast<std::size_t>(st.st_size));
+  std::size_t leidos = 0;
+  while (true) {
+    char mas[4096];
+    // Past the size found, a small read finds the end (or what a file that grew holds beyond it).
+    const bool lleno = leidos == out.size();
+    const ssize_t n = lleno ? ::read(fd, mas, sizeof mas) : ::read(fd, out.data() + leidos, out.size() - leidos);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;  // as before, what could be read is the text
+    if (lleno) out.append(mas, static_cast<std::size_t>(n));
+    leidos += static_cast<std::size_t>(n);
+  }
+  ::close(fd);
+  out.resize(leidos);
+  return out;
 }
 
 bool SaveArea::alive() {

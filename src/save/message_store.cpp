@@ -189,7 +189,11 @@ struct Leido {
     ValorMapa v;
     bool presente = false;
   };
-  explicit Leido(std::size_t bytes) : limite(bytes / 8 + 16) {}
+  // Room for about what a file of this size holds, so the lists seldom move while they fill.
+  explicit Leido(std::size_t bytes) : limite(bytes / 8 + 16) {
+    valores.reserve(bytes / 32);
+    campos.reserve(bytes / 256);
+  }
   Valor rescuer_id, last_id, messages_n, secure_hash;
   std::vector<std::pair<long long, ValorMapa>> posiciones;
   // The fields of every id text the file names: whole ids of a size the file can hold by their number, the
@@ -197,7 +201,9 @@ struct Leido {
   std::size_t limite;
   std::vector<long long> por_numero;
   std::unordered_map<std::string_view, std::size_t> por_texto;
-  std::vector<std::array<Valor, kCampos>> campos;
+  // Per id, each field's value as its place in `valores` plus one (0: the file names none).
+  std::vector<std::array<std::uint32_t, kCampos>> campos;
+  std::vector<ValorMapa> valores;
   std::unordered_set<std::string_view> otras;
   std::size_t claves = 0;  // distinct keys
 
@@ -245,7 +251,13 @@ bool leer_miembros(LectorMapa& r, Leido& l) {
     else if (key == "messages_n") poner(l.messages_n);
     else if (key == "secure_hash") poner(l.secure_hash);
     else if (const long long n = posicion_de(key); n >= 0) l.posiciones.emplace_back(n, v);
-    else if (const int c = campo_de(key, sufijo); c >= 0) poner(l.campos[l.entrada(sufijo)][static_cast<std::size_t>(c)]);
+    else if (const int c = campo_de(key, sufijo); c >= 0) {
+      std::uint32_t& slot = l.campos[l.entrada(sufijo)][static_cast<std::size_t>(c)];
+      if (slot != 0) ++repetidas;
+      if (l.valores.size() >= UINT32_MAX - 1) return false;
+      l.valores.push_back(v);
+      slot = static_cast<std::uint32_t>(l.valores.size());
+    }
     else if (!l.otras.insert(key).second) ++repetidas;
   }
   if (!r.fin()) return false;
@@ -580,8 +592,11 @@ bool qx_messages_map_load_text(Archivos& a, BuzonMensajes& b, double IDR, std::s
         x->sufijo = std::move(sufijo);
       }
     }
-    const std::array<Leido::Valor, kCampos>* campos = e >= 0 ? &l.campos[static_cast<std::size_t>(e)] : nullptr;
-    auto campo = [&](int c) { return campos ? de((*campos)[static_cast<std::size_t>(c)]) : nullptr; };
+    const std::array<std::uint32_t, kCampos>* campos = e >= 0 ? &l.campos[static_cast<std::size_t>(e)] : nullptr;
+    auto campo = [&](int c) -> const ValorMapa* {
+      const std::uint32_t i = campos ? (*campos)[static_cast<std::size_t>(c)] : 0;
+      return i > 0 ? &l.valores[i - 1] : nullptr;
+    };
     x->numeros[kTipo] = leer_real(h, campo(kTipo));
     x->servidor = x->numeros[kTipo] > 0;
     for (int c = kTipo + 1; c < kCampos; ++c) {
@@ -598,20 +613,25 @@ bool qx_messages_map_load_text(Archivos& a, BuzonMensajes& b, double IDR, std::s
     return rechazar();
 
   // The store's map, built in key order so every key goes in at the end; outside texts keep their bound.
-  std::vector<const Listado*> orden;
+  // The ids are laid out in that order first, so the walk for each field reads them one after another.
+  std::vector<Listado*> orden;
   orden.reserve(lista.size());
-  for (const Listado& x : lista) orden.push_back(&x);
+  for (Listado& x : lista) orden.push_back(&x);
   std::sort(orden.begin(), orden.end(), [](const Listado* x, const Listado* y) { return x->sufijo < y->sufijo; });
+  std::vector<Listado> ordenada;
+  ordenada.reserve(orden.size());
+  for (Listado* x : orden) ordenada.push_back(std::move(*x));
+  lista.clear();
   auto& mapa = b.messages_map.get_ref<json::object_t&>();
   std::string key;
   for (int c : campos_en_orden()) {
     const auto i = static_cast<std::size_t>(c);
     const std::string_view prefijo = kPrefijo[c];
-    for (const Listado* x : orden) {
-      if (!tiene(c, x->servidor)) continue;
-      key.assign(prefijo).append(x->sufijo);
-      if (numerico(c)) mapa.emplace_hint(mapa.end(), key, x->numeros[i]);
-      else mapa.emplace_hint(mapa.end(), key, acotar_texto(x->textos[i]));
+    for (const Listado& x : ordenada) {
+      if (!tiene(c, x.servidor)) continue;
+      key.assign(prefijo).append(x.sufijo);
+      if (numerico(c)) mapa.emplace_hint(mapa.end(), key, x.numeros[i]);
+      else mapa.emplace_hint(mapa.end(), key, acotar_texto(x.textos[i]));
     }
   }
   sanear_siguiente(b);
