@@ -175,6 +175,7 @@ class EscritorJson {
   void num(std::string_view k, double v) { qx_map_add(map_, code_, k, v); }
   void txt(std::string_view k, std::string_view v) { qx_map_add(map_, code_, k, v); }
   void num(std::string_view prefix, double n, double v) { num(qx_key(prefix, n), v); }
+  void txt(std::string_view prefix, double n, std::string_view v) { txt(qx_key(prefix, n), v); }
   void sellar(std::string_view salt) { qx_map_seal(map_, code_, salt); }
 
  private:
@@ -182,61 +183,93 @@ class EscritorJson {
   std::string& code_;
 };
 
-// The game data's pairs straight into the file's line: hashed as they come, written in key order.
+// The game data's pairs straight into the file's line: hashed as they come, written in key order. Keys and texts
+// gather in two strings, so a save allocates next to nothing per pair.
 class EscritorTexto {
  public:
-  EscritorTexto() { pares_.reserve(768); }
+  EscritorTexto() {
+    pares_.reserve(768);
+    claves_.reserve(768 * 24);
+    textos_.reserve(1024);
+  }
   void num(std::string_view k, double v) {
-    hash_.numero(v);
-    pares_.push_back({std::string(k), v, {}, false});
+    claves_.append(k);
+    numero(k.size(), v);
   }
   void txt(std::string_view k, std::string_view v) {
-    std::string t = es_utf8(v) ? std::string(v) : texto_utf8(v);
-    hash_.texto(t);
-    pares_.push_back({std::string(k), 0, std::move(t), true});
+    claves_.append(k);
+    texto(k.size(), v);
   }
-  void num(std::string_view prefix, double n, double v) { num(qx_key(prefix, n), v); }
+  void num(std::string_view prefix, double n, double v) {
+    const std::size_t antes = claves_.size();
+    claves_.append(prefix);
+    qx_texto_en(claves_, n);
+    numero(claves_.size() - antes, v);
+  }
+  void txt(std::string_view prefix, double n, std::string_view v) {
+    const std::size_t antes = claves_.size();
+    claves_.append(prefix);
+    qx_texto_en(claves_, n);
+    texto(claves_.size() - antes, v);
+  }
   std::string cerrar(std::string_view salt) {
-    pares_.push_back({"secure_hash", 0, hash_.cerrar(salt), true});
+    claves_.append("secure_hash");
+    texto(std::string_view("secure_hash").size(), hash_.cerrar(salt), false);
     EscritorMapa w(pares_.size() * 40);
     const std::vector<std::uint32_t>& orden = orden_de_claves();
     for (std::size_t i = 0; i < orden.size(); ++i) {
       const Par& par = pares_[orden[i]];
       // A key given twice keeps its first value, as in a map.
-      if (i > 0 && pares_[orden[i - 1]].key == par.key) continue;
-      if (par.es_texto) w.texto(par.key, par.texto);
-      else w.numero(par.key, par.numero);
+      if (i > 0 && clave(pares_[orden[i - 1]]) == clave(par)) continue;
+      if (par.es_texto) w.texto(clave(par), std::string_view(textos_).substr(par.texto, par.texto_largo));
+      else w.numero(clave(par), par.numero);
     }
     return w.cerrar();
   }
 
  private:
   struct Par {
-    std::string key;
-    double numero;
-    std::string texto;
-    bool es_texto;
+    std::size_t clave = 0, clave_largo = 0;  // in claves_
+    double numero = 0;
+    std::size_t texto = 0, texto_largo = 0;  // in textos_
+    bool es_texto = false;
   };
+  std::string_view clave(const Par& p) const { return std::string_view(claves_).substr(p.clave, p.clave_largo); }
+  // The key just appended to claves_ (its last `largo` bytes) with its value.
+  void numero(std::size_t largo, double v) {
+    hash_.numero(v);
+    pares_.push_back({claves_.size() - largo, largo, v, 0, 0, false});
+  }
+  void texto(std::size_t largo, std::string_view v, bool al_hash = true) {
+    const std::size_t desde = textos_.size();
+    if (es_utf8(v)) textos_.append(v);
+    else textos_.append(texto_utf8(v));
+    if (al_hash) hash_.texto(std::string_view(textos_).substr(desde));
+    pares_.push_back({claves_.size() - largo, largo, 0, desde, textos_.size() - desde, true});
+  }
   // The pairs in key order (the first of equal keys first). Saves of one game give the same keys again, so the
   // last order found is kept and only checked.
   const std::vector<std::uint32_t>& orden_de_claves() {
-    static std::vector<std::string> claves;
+    static std::string claves;
+    static std::vector<std::size_t> largos;
     static std::vector<std::uint32_t> orden;
-    bool igual = claves.size() == pares_.size();
-    for (std::size_t i = 0; igual && i < pares_.size(); ++i) igual = claves[i] == pares_[i].key;
+    bool igual = claves == claves_ && largos.size() == pares_.size();
+    for (std::size_t i = 0; igual && i < pares_.size(); ++i) igual = largos[i] == pares_[i].clave_largo;
     if (igual) return orden;
-    claves.clear();
+    claves = claves_;
+    largos.clear();
     orden.clear();
     for (std::size_t i = 0; i < pares_.size(); ++i) {
-      claves.push_back(pares_[i].key);
+      largos.push_back(pares_[i].clave_largo);
       orden.push_back(static_cast<std::uint32_t>(i));
     }
-    std::stable_sort(orden.begin(), orden.end(), [&](std::uint32_t x, std::uint32_t y) { return claves[x] < claves[y]; });
+    std::stable_sort(orden.begin(), orden.end(), [&](std::uint32_t x, std::uint32_t y) { return clave(pares_[x]) < clave(pares_[y]); });
     return orden;
   }
 
   HashSeguro hash_;
   std::vector<Par> pares_;
+  std::string claves_, textos_;
 };
 
 // The writer: each field to either backend (the map or the file's text), in the list's order.
@@ -248,6 +281,11 @@ class Escritor {
   template <class T>
   void num(std::string_view k, const T& v) {
     w_.num(k, static_cast<double>(v));
+  }
+  /// A numbered key: the prefix and the number.
+  template <class T>
+  void num(std::string_view prefix, double n, const T& v) {
+    w_.num(prefix, n, static_cast<double>(v));
   }
   void num_de_a(std::string_view k, double escrito, double) { num(k, escrito); }
   void num_o(std::string_view k, double v, double) { num(k, v); }
@@ -262,9 +300,9 @@ class Escritor {
     for (int n = 0; n < mascotas; ++n) {
       int campo = 0;
       FichaMascota::visitar(r.slot[idx(n)], [&](const char*, const auto& v) {
-        std::string key = qx_key(kClavesSlot[campo++], n);
-        if constexpr (std::is_same_v<std::decay_t<decltype(v)>, std::string>) texto(key, v);
-        else num(key, v);
+        const char* prefijo = kClavesSlot[campo++];
+        if constexpr (std::is_same_v<std::decay_t<decltype(v)>, std::string>) w_.txt(prefijo, n, v);
+        else num(prefijo, n, v);
       });
     }
   }
@@ -272,8 +310,8 @@ class Escritor {
     const int objetos = std::clamp(m.n_objetos, 0, Mochila::max_ranuras);
     num(k, objetos);
     for (int i = 0; i < objetos; ++i) {
-      num(qx_key("item_", i), m.ranura[idx(i)].objeto);
-      num(qx_key("item_n", i), m.ranura[idx(i)].cobjeto);
+      num("item_", i, m.ranura[idx(i)].objeto);
+      num("item_n", i, m.ranura[idx(i)].cobjeto);
     }
   }
   template <std::size_t N>
@@ -281,15 +319,15 @@ class Escritor {
                 const std::array<double, N>& etapas) {
     num(k, static_cast<int>(N));
     for (std::size_t i = 0; i < N; ++i) {
-      num(qx_key(visto, static_cast<double>(i)), vistos[i]);
-      num(qx_key(etapa, static_cast<double>(i)), etapas[i]);
+      num(visto, static_cast<double>(i), vistos[i]);
+      num(etapa, static_cast<double>(i), etapas[i]);
     }
   }
   template <std::size_t N>
   void banderas(std::string_view k, const char* prefijo, int cuenta, const std::array<double, N>& valores) {
     const int n = std::clamp(cuenta, 0, static_cast<int>(N));
     num(k, n);
-    for (int i = 0; i < n; ++i) num(qx_key(prefijo, i), valores[idx(i)]);
+    for (int i = 0; i < n; ++i) num(prefijo, i, valores[idx(i)]);
   }
   void huevo_final(std::string_view k, double v, const FichaRescatador&, const ProgresoAventura&) { num(k, v); }
   void regalos(std::string_view k, const json& gifts) {

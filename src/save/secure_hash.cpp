@@ -322,6 +322,15 @@ void HashSeguro::texto(std::string_view s) {
   n_ += s.size();
 }
 
+void HashSeguro::numero(double v) {
+  if (entero_rapido(v)) {
+    char buf[24];
+    texto(std::string_view(buf, static_cast<std::size_t>(entero(buf, v) - buf)));
+    return;
+  }
+  texto(qx_texto(v));
+}
+
 std::string HashSeguro::cerrar(std::string_view salt) {
   texto(salt);
   vaciar();

@@ -58,7 +58,8 @@ class HashSeguro {
   HashSeguro(const HashSeguro&) = delete;
   HashSeguro& operator=(const HashSeguro&) = delete;
   void texto(std::string_view s);
-  void numero(double v) { texto(qx_texto(v)); }
+  /// A number's text form (qx_texto).
+  void numero(double v);
   /// The hash of everything fed, then the salt; the hash is then spent.
   std::string cerrar(std::string_view salt);
 
