@@ -140,6 +140,18 @@ double ancla_lectura(platform::SaveArea& save, const std::string& path, int vece
 
 int veces_para(int n) { return n >= 100000 ? 3 : n >= 10000 ? 10 : 30; }
 
+// One walk of the store in key order reading every key and value: what a writer that builds the file from the
+// store does beyond the anchor however little it formats.
+double recorrido(const qm::BuzonMensajes& b, int veces) {
+  const auto& m = b.messages_map.get_ref<const nlohmann::json::object_t&>();
+  return mediana_de(veces, [&] {
+    std::size_t bytes = 0;
+    for (const auto& [key, valor] : m)
+      bytes += key.size() + (valor.is_string() ? valor.get_ref<const std::string&>().size() : 1);
+    benchmark::DoNotOptimize(bytes);
+  });
+}
+
 void BM_buzon_anadir(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   Carpeta c;
@@ -153,12 +165,16 @@ void BM_buzon_anadir(benchmark::State& state) {
     if (!qm::qx_messages_map_load(a, b, kIDR, qm::kMensajesFile)) state.SkipWithError("the store did not load");
   }
   qm::ContextoBuzon ctx{a, b, kIDR, c.reloj, {}};
+  qm::FichaMensaje m;
+  m.type = 1;
+  m.es = m.en = "Nuevo";
+  m.body_es = m.body_en = "Un regalo más.";
+  // The first add after the load formats every field; the later ones copy what did not change.
+  auto t_primero = Clock::now();
+  qm::qx_message_add(ctx, m);
+  const double primero = ms_desde(t_primero);
   std::vector<double> t;
   for (auto _ : state) {
-    qm::FichaMensaje m;
-    m.type = 1;
-    m.es = m.en = "Nuevo";
-    m.body_es = m.body_en = "Un regalo más.";
     auto t0 = Clock::now();
     qm::qx_message_add(ctx, m);
     t.push_back(ms_desde(t0));
@@ -166,6 +182,8 @@ void BM_buzon_anadir(benchmark::State& state) {
   const std::string text = c.save->read(qm::kMensajesFile).value_or("");
   informar(state, mediana(t), ancla_escritura(*c.save, text, veces_para(n)));
   state.counters["file_MB"] = static_cast<double>(text.size()) / 1e6;
+  state.counters["first_ms"] = primero;
+  state.counters["walk_ms"] = recorrido(b, veces_para(n));
 }
 BENCHMARK(BM_buzon_anadir)->Arg(1000)->Iterations(30)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_buzon_anadir)->Arg(10000)->Iterations(10)->Unit(benchmark::kMillisecond);
