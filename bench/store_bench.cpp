@@ -140,15 +140,19 @@ double ancla_lectura(platform::SaveArea& save, const std::string& path, int vece
 
 int veces_para(int n) { return n >= 100000 ? 3 : n >= 10000 ? 10 : 30; }
 
-// One walk of the store in key order reading every key and value: what a writer that builds the file from the
-// store does beyond the anchor however little it formats.
+// One walk of the store in key order reaching every key and value (a text's first and last byte): what a
+// writer that builds the file from the store must do beyond the anchor, however little it formats.
 double recorrido(const qm::BuzonMensajes& b, int veces) {
   const auto& m = b.messages_map.get_ref<const nlohmann::json::object_t&>();
+  auto bordes = [](const std::string& s) { return s.empty() ? 0u : unsigned(s.front()) ^ unsigned(s.back()); };
   return mediana_de(veces, [&] {
-    std::size_t bytes = 0;
-    for (const auto& [key, valor] : m)
-      bytes += key.size() + (valor.is_string() ? valor.get_ref<const std::string&>().size() : 1);
-    benchmark::DoNotOptimize(bytes);
+    unsigned x = 0;
+    for (const auto& [key, valor] : m) {
+      x += bordes(key);
+      if (const std::string* t = valor.get_ptr<const std::string*>()) x += bordes(*t);
+      else if (const double* d = valor.get_ptr<const double*>()) x += static_cast<unsigned>(*d);
+    }
+    benchmark::DoNotOptimize(x);
   });
 }
 

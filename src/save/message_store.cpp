@@ -316,6 +316,7 @@ struct CopiaBuzon {
     bool texto = false;
     bool literal = false;  // a text written as it is, between its quotes
     std::int8_t campo = 0;
+    std::uint8_t prefijo = 0;  // the field's prefix length
     std::uint16_t forma_largo = 0;
     std::uint32_t forma = 0;  // a number's text form in the forms
     double numero = 0;
@@ -402,6 +403,12 @@ const std::string& crear_linea(Archivos& a, const BuzonMensajes& b, double IDR) 
     js.append(viejo.substr(corrida_desde, corrida_largo));
     corrida_largo = 0;
   };
+  // The same for the numbers' text forms.
+  std::size_t formas_desde = 0, formas_largo = 0;
+  auto cerrar_formas = [&] {
+    formas.append(std::string_view(k.formas).substr(formas_desde, formas_largo));
+    formas_largo = 0;
+  };
   for (const auto& [key, valor] : m) {
     // The same key as last time: its field is known.
     int orden = 1;
@@ -410,7 +417,7 @@ const std::string& crear_linea(Archivos& a, const BuzonMensajes& b, double IDR) 
     int c = -1;
     if (orden == 0) {
       c = viejas[j].campo;
-      sufijo = std::string_view(key).substr(std::char_traits<char>::length(kPrefijo[c]));
+      sufijo = std::string_view(key).substr(viejas[j].prefijo);
     } else {
       c = campo_de(key, sufijo);
     }
@@ -452,8 +459,14 @@ const std::string& crear_linea(Archivos& a, const BuzonMensajes& b, double IDR) 
       }
       nueva.desde = static_cast<std::uint32_t>(js.size() + (igual->desde - corrida_desde));
       if (!nueva.texto) {
-        nueva.forma = static_cast<std::uint32_t>(formas.size());
-        formas.append(std::string_view(k.formas).substr(igual->forma, igual->forma_largo));
+        if (formas_largo > 0 && igual->forma == formas_desde + formas_largo) {
+          formas_largo += igual->forma_largo;
+        } else {
+          cerrar_formas();
+          formas_desde = igual->forma;
+          formas_largo = igual->forma_largo;
+        }
+        nueva.forma = static_cast<std::uint32_t>(formas.size() + (igual->forma - formas_desde));
       }
     } else {
       if (corrida_largo > 0) cerrar_corrida();
@@ -462,12 +475,14 @@ const std::string& crear_linea(Archivos& a, const BuzonMensajes& b, double IDR) 
       guardar = key.size() < 0xFFFF && es_json_de(key, key);
       nueva.clave = static_cast<std::uint16_t>(key.size());
       nueva.campo = static_cast<std::int8_t>(c);
+      nueva.prefijo = static_cast<std::uint8_t>(key.size() - sufijo.size());
       json_texto(js, key);
       js += ':';
       nueva.texto = t != nullptr;
       if (!t) {
         nueva.numero = numero;
         json_numero(js, numero);
+        cerrar_formas();
         const std::size_t forma = formas.size();
         qx_texto_en(formas, numero);
         nueva.forma = static_cast<std::uint32_t>(forma);
@@ -493,6 +508,7 @@ const std::string& crear_linea(Archivos& a, const BuzonMensajes& b, double IDR) 
     if (guardar) piezas.push_back(nueva);
   }
   if (corrida_largo > 0) cerrar_corrida();
+  cerrar_formas();
 
   // The hash input, in the file's own order.
   HashSeguro h;
