@@ -357,8 +357,10 @@ Image efecto(int element, int size) {
            kEffectSize, alpha(main, a));
     p.fill([&](double x, double y) { return sd_star(x, y, c, c, r * 0.7, r * 0.4, points, t * 0.6 + kPi / points); }, 0,
            0, kEffectSize, kEffectSize, alpha(accent, a));
-    p.fill([&](double x, double y) { return std::fabs(sd_circle(x, y, c, c, r * 1.1)) - 1.2; }, 0, 0, kEffectSize,
-           kEffectSize, alpha(kWhite, a / 2));
+    // The ring visits only the box it can reach, its soft edge included.
+    const double ring = r * 1.1 + 2.2;
+    p.fill([&](double x, double y) { return std::fabs(sd_circle(x, y, c, c, r * 1.1)) - 1.2; }, c - ring, c - ring,
+           c + ring, c + ring, alpha(kWhite, a / 2));
     element_symbol(p, element, c, c, r * 0.32, alpha(kWhite, a));
     frames.push_back(std::move(p));
   }
@@ -373,7 +375,7 @@ Image barra(int w, int h, Col track) {
   p.outlined([&](double x, double y) { return sd_rrect(x, y, 1, 1, w - 1, h - 1, 3); }, 0, 0, w, h,
              rgb(250, 250, 252), kLine, 1.4);
   p.rrect(2.5, 2.5, w - 2.5, h - 2.5, 2, track);
-  return to_image({p}, 0, 0);
+  return to_image(p, 0, 0);
 }
 
 // A segment of a bar: 2 pixels of colour and a pixel of gap.
@@ -381,19 +383,19 @@ Image segmento(int h, Col top, Col bottom) {
   Painter p(3, h);
   p.fill([&](double x, double y) { return std::max(std::fabs(x - 1) - 1, std::fabs(y - h / 2.0) - h / 2.0); }, 0, 0, 3,
          h, [&](double, double y) { return mix(top, bottom, y / h); });
-  return to_image({p}, 0, 0);
+  return to_image(p, 0, 0);
 }
 
 Image marcador() {
   Painter p(3, 20);
   p.rrect(0, 0, 3, 20, 1, rgb(214, 40, 52));
-  return to_image({p}, 0, 0);
+  return to_image(p, 0, 0);
 }
 
 Image relleno_vida() {
   Painter p(60, 4);
   p.rrect(0, 0, 60, 4, 1.5, rgb(96, 206, 100));
-  return to_image({p}, 0, 0);
+  return to_image(p, 0, 0);
 }
 
 // "<digits>_<digit>" after a prefix: the element and the size.

@@ -435,7 +435,7 @@ Image item_picture(Pic pic) {
     case star: draw_star(p); break;
     case theme: draw_theme(p); break;
   }
-  return to_image({p}, 0, 0);
+  return to_image(p, 0, 0);
 }
 
 }  // namespace

@@ -396,7 +396,7 @@ Image background(int n, std::string_view name) {
   draw_pattern(p, st, r);
   // A soft light low down, where the refuge floor will be.
   p.fill(everywhere, 0, 330, kW, kH, [&](double, double y) { return alpha(kWhite, static_cast<int>(std::clamp((y - 330) / 300, 0.0, 1.0) * 40)); });
-  return to_image({p}, kW / 2, kH / 2);
+  return to_image(p, kW / 2, kH / 2);
 }
 
 // ---- Lower layers: the floor the creatures stand on ----
@@ -551,7 +551,7 @@ Image lower_layer(int n, std::string_view name) {
   }
   p.set_blend(Blend::Over);
   side_decor(p, g.style, c, r);
-  return to_image({p}, kW / 2, kH / 2);
+  return to_image(p, kW / 2, kH / 2);
 }
 
 // ---- Header strips ----
@@ -572,7 +572,7 @@ Image header_strip(int n, std::string_view name) {
          shade(c, -0.35));
   p.rrect(0, h - 3, kW, h - 2, 0, shade(c, -0.45));
   p.rrect(0, h - 2, kW, h, 0, shade(c, -0.25));
-  return to_image({p}, 0, 0);
+  return to_image(p, 0, 0);
 }
 
 // ---- Run backgrounds ----
@@ -627,7 +627,7 @@ Image run_map(const RunStyle& st, std::string_view name) {
     double d = len((x - 144) / 170, (y - 320) / 360);
     return alpha(rgb(0, 0, 0), static_cast<int>(std::clamp(d - 0.55, 0.0, 1.0) * 160));
   });
-  return to_image({p}, kW / 2, kH / 2);
+  return to_image(p, kW / 2, kH / 2);
 }
 
 Image run_battle(const RunStyle& st, std::string_view name) {
@@ -655,7 +655,7 @@ Image run_battle(const RunStyle& st, std::string_view name) {
   // The places where the two fighters stand.
   p.ellipse(144, horizon + 60, 70, 14, alpha(st.accent, 70));
   p.ellipse(144, horizon + 200, 96, 20, alpha(st.accent, 70));
-  return to_image({p}, kW / 2, kH / 2);
+  return to_image(p, kW / 2, kH / 2);
 }
 
 }  // namespace
