@@ -197,7 +197,14 @@ Xf Xf::then(const Xf& in) const {
 
 // ---- Painter -----------------------------------------------------------------------------------------
 
-Painter::Painter(int w, int h) : w_(std::max(1, w)), h_(std::max(1, h)), px_(static_cast<std::size_t>(w_) * h_ * 4) {}
+Painter::Painter(int w, int h) : Painter(w, h, Rows{}) {}
+
+Painter::Painter(int w, int h, Rows rows)
+    : w_(std::max(1, w)),
+      h_(std::max(1, h)),
+      y0_(std::clamp(rows.from, 0, h_)),
+      y1_(std::clamp(rows.to, y0_, h_)),
+      px_(static_cast<std::size_t>(w_) * static_cast<std::size_t>(y1_ - y0_) * 4) {}
 
 void Painter::set_xf(const Xf& xf) {
   xf_ = xf;
@@ -222,9 +229,9 @@ void Painter::box_to_canvas(double x0, double y0, double x1, double y1, int& i0,
     mny = std::min(mny, cy), mxy = std::max(mxy, cy);
   }
   i0 = std::max(0, static_cast<int>(std::floor(mnx)) - 1);
-  j0 = std::max(0, static_cast<int>(std::floor(mny)) - 1);
+  j0 = std::max(y0_, static_cast<int>(std::floor(mny)) - 1);
   i1 = std::min(w_ - 1, static_cast<int>(std::ceil(mxx)) + 1);
-  j1 = std::min(h_ - 1, static_cast<int>(std::ceil(mxy)) + 1);
+  j1 = std::min(y1_ - 1, static_cast<int>(std::ceil(mxy)) + 1);
 }
 
 void Painter::circle(double cx, double cy, double r, Col c) {
@@ -258,7 +265,7 @@ void Painter::polygon(const std::vector<Pt>& v, Col c) {
 
 void Painter::vgradient(Col top, Col bottom, double y0, double y1) {
   if (y1 < 0) y1 = h_;
-  for (int j = 0; j < h_; ++j) {
+  for (int j = y0_; j < y1_; ++j) {
     double t = (j + 0.5 - y0) / std::max(1.0, y1 - y0);
     Col c = mix(top, bottom, t);
     for (int i = 0; i < w_; ++i) put(i, j, c, 1);
@@ -356,16 +363,16 @@ void Painter::label(std::string_view text, double cx, double cy, double cell, Co
 }
 
 void Painter::mirror_left() {
-  for (int j = 0; j < h_; ++j)
+  for (int j = y0_; j < y1_; ++j)
     for (int i = w_ / 2 + (w_ % 2); i < w_; ++i) std::memcpy(at(i, j), at(w_ - 1 - i, j), sizeof(float) * 4);
 }
 
 void Painter::draw(const Painter& src, double x, double y, double scale, double opacity, Col tint) {
   if (scale <= 0) return;
   int n = std::clamp(static_cast<int>(std::ceil(2.0 / scale)), 2, 8);
-  int i0 = std::max(0, static_cast<int>(std::floor(x))), j0 = std::max(0, static_cast<int>(std::floor(y)));
+  int i0 = std::max(0, static_cast<int>(std::floor(x))), j0 = std::max(y0_, static_cast<int>(std::floor(y)));
   int i1 = std::min(w_ - 1, static_cast<int>(std::ceil(x + src.w_ * scale)));
-  int j1 = std::min(h_ - 1, static_cast<int>(std::ceil(y + src.h_ * scale)));
+  int j1 = std::min(y1_ - 1, static_cast<int>(std::ceil(y + src.h_ * scale)));
   auto sample = [&](double u, double v, int k) {
     // Bilinear, premultiplied; outside the source is transparent.
     u -= 0.5, v -= 0.5;
@@ -375,7 +382,7 @@ void Painter::draw(const Painter& src, double x, double y, double scale, double 
     for (int dy = 0; dy < 2; ++dy)
       for (int dx = 0; dx < 2; ++dx) {
         int sx = iu + dx, sy = iv + dy;
-        if (sx < 0 || sy < 0 || sx >= src.w_ || sy >= src.h_) continue;
+        if (sx < 0 || sy < src.y0_ || sx >= src.w_ || sy >= src.y1_) continue;
         double wgt = (dx ? fu : 1 - fu) * (dy ? fv : 1 - fv);
         acc += wgt * src.at(sx, sy)[k];
       }
@@ -406,7 +413,7 @@ void Painter::draw(const Painter& src, double x, double y, double scale, double 
 
 bool Painter::bounds(int& x0, int& y0, int& x1, int& y1, double min_alpha) const {
   x0 = w_, y0 = h_, x1 = -1, y1 = -1;
-  for (int j = 0; j < h_; ++j)
+  for (int j = y0_; j < y1_; ++j)
     for (int i = 0; i < w_; ++i)
       if (at(i, j)[3] > min_alpha) {
         x0 = std::min(x0, i), x1 = std::max(x1, i);
@@ -449,7 +456,7 @@ Image frames_image(const Painter* const* frames, std::size_t n, int xorigin, int
   img.frames = static_cast<int>(n);
   img.xorigin = xorigin;
   img.yorigin = yorigin;
-  img.rgba.reserve(static_cast<std::size_t>(img.width) * static_cast<std::size_t>(img.height) * n * 4);
+  img.rgba.reserve(static_cast<std::size_t>(img.width) * static_cast<std::size_t>(frames[0]->end_row() - frames[0]->first_row()) * n * 4);
   for (std::size_t i = 0; i < n; ++i) frames[i]->append_to(img.rgba);
   return img;
 }

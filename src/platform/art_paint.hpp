@@ -126,8 +126,14 @@ struct Xf {
 class Painter {
  public:
   Painter(int w, int h);
+  /// A w × h canvas of which only `rows` are painted and kept (a part of a large picture): every drawing call
+  /// leaves the other rows alone, so these rows come out as the whole canvas's would.
+  Painter(int w, int h, Rows rows);
   int width() const { return w_; }
   int height() const { return h_; }
+  /// The rows kept, [first_row, end_row).
+  int first_row() const { return y0_; }
+  int end_row() const { return y1_; }
 
   void set_xf(const Xf& xf);
   void reset_xf() { set_xf(Xf{}); }
@@ -179,16 +185,16 @@ class Painter {
 
   /// Copies the left half over the right half, mirrored: the result is exactly left-right symmetric.
   void mirror_left();
-  /// Paints `src` scaled by `scale` with its top-left corner at (x, y) (canvas pixels), smoothly sampled;
-  /// a `tint` with alpha replaces its colours (a silhouette or a shadow).
+  /// Paints `src` (a whole canvas) scaled by `scale` with its top-left corner at (x, y) (canvas pixels), smoothly
+  /// sampled; a `tint` with alpha replaces its colours (a silhouette or a shadow).
   void draw(const Painter& src, double x, double y, double scale = 1, double opacity = 1,
             Col tint = rgb(0, 0, 0, 0));
   /// The box of painted pixels (alpha above `min_alpha`); false when nothing is painted.
   bool bounds(int& x0, int& y0, int& x1, int& y1, double min_alpha = 0.02) const;
-  /// Premultiplied RGBA in [0, 1].
-  const float* at(int x, int y) const { return &px_[(static_cast<std::size_t>(y) * w_ + x) * 4]; }
-  float* at(int x, int y) { return &px_[(static_cast<std::size_t>(y) * w_ + x) * 4]; }
-  /// Appends the canvas as 8-bit straight RGBA rows.
+  /// Premultiplied RGBA in [0, 1]; y among the rows kept.
+  const float* at(int x, int y) const { return &px_[(static_cast<std::size_t>(y - y0_) * w_ + x) * 4]; }
+  float* at(int x, int y) { return &px_[(static_cast<std::size_t>(y - y0_) * w_ + x) * 4]; }
+  /// Appends the rows kept as 8-bit straight RGBA rows.
   void append_to(std::vector<std::uint8_t>& out) const;
 
  private:
@@ -196,6 +202,7 @@ class Painter {
   void box_to_canvas(double x0, double y0, double x1, double y1, int& i0, int& j0, int& i1, int& j1) const;
 
   int w_, h_;
+  int y0_, y1_;
   std::vector<float> px_;
   Xf xf_;
   double ia_ = 1, ib_ = 0, ic_ = 0, id_ = 1, itx_ = 0, ity_ = 0;
@@ -228,7 +235,7 @@ inline void Painter::put(int i, int j, Col c, double cov) {
   }
 }
 
-/// An image of one or more painters of the same size, stacked as frames.
+/// An image of one or more painters of the same size, stacked as frames (rgba holds the rows they keep).
 Image to_image(const std::vector<Painter>& frames, int xorigin, int yorigin);
 /// An image of one painter (not copied into a list first).
 Image to_image(const Painter& frame, int xorigin, int yorigin);

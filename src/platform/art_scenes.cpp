@@ -1,7 +1,9 @@
 // Procedural scenes: the theme layers (background "bg_<n>", lower layer "bgs_<n>", header strip "bgc_<n>")
 // and the run backgrounds ("bg_<place>" for the map, "bg_<place>_b" for battles).
 #include <cmath>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/art_families.hpp"
 
@@ -118,6 +120,25 @@ const Col kHeaders[45] = {
 };
 
 // ---- Shared pieces ----
+
+// A function of x (or y) worked out once for each pixel column's (row's) centre: fills without a transform ask for
+// it at every pixel of the column. Any other point is worked out as asked.
+class PorLinea {
+ public:
+  template <class F>
+  PorLinea(int n, F f) : f_(f), v_(static_cast<std::size_t>(n)) {
+    for (int i = 0; i < n; ++i) v_[static_cast<std::size_t>(i)] = f(i + 0.5);
+  }
+  double operator()(double t) const {
+    const int i = static_cast<int>(t);
+    if (i >= 0 && static_cast<std::size_t>(i) < v_.size() && t == i + 0.5) return v_[static_cast<std::size_t>(i)];
+    return f_(t);
+  }
+
+ private:
+  std::function<double(double)> f_;
+  std::vector<double> v_;
+};
 
 auto everywhere = [](double, double) { return -1.0; };
 
@@ -256,9 +277,8 @@ void draw_pattern(Painter& p, const BgStyle& st, Rng& r) {
     case p_beach: {
       p.circle(222, 120, 30, rgb(255, 236, 150));
       for (int i = 0; i < 4; ++i) cloud(p, r.real(20, 200), 80 + i * 50, r.real(12, 20), alpha(kWhite, 230));
-      p.fill(everywhere, 0, 300, kW, kH, [&](double, double y) {
-        return mix(shade(c, 0.2), shade(c, -0.2), (y - 300) / 100);
-      });
+      const Col shore = shade(c, 0.2), deep = shade(c, -0.2);
+      p.fill(everywhere, 0, 300, kW, kH, [&](double, double y) { return mix(shore, deep, (y - 300) / 100); });
       for (int i = 0; i < 12; ++i) {
         double y = r.real(310, 380), x = r.real(0, kW);
         p.capsule(x - 18, y, x + 18, y, 1.2, alpha(kWhite, 150));
@@ -303,13 +323,15 @@ void draw_pattern(Painter& p, const BgStyle& st, Rng& r) {
         leaf(p, r.real(0, kW), r.real(0, kH * 0.8), r.real(7, 13), r.real(-kPi, kPi), alpha(tones[r.range(0, 3)], 200));
       }
       break;
-    case p_waves:
+    case p_waves: {
+      const PorLinea ola(kW, [](double x) { return std::sin(x / 34.0) * 10; });
       cover(p, [&](double x, double y) {
-        double w = y + std::sin(x / 34.0) * 10;
+        double w = y + ola(x);
         int band = static_cast<int>(std::floor(w / 44));
         return band % 2 ? alpha(c, 70) : alpha(c, 0);
       });
       break;
+    }
     case p_cubes:
       cover(p, [&](double x, double y) {
         int cx = static_cast<int>(x / 48), cy = static_cast<int>(y / 48);
@@ -320,14 +342,16 @@ void draw_pattern(Painter& p, const BgStyle& st, Rng& r) {
         return t < 0.22 ? alpha(c, 150) : t < 0.5 ? alpha(kWhite, 50) : alpha(rgb(0, 0, 0), static_cast<int>(t * 40));
       });
       break;
-    case p_split:
+    case p_split: {
+      const PorLinea borde(kW, [](double x) { return 300 + (x - 144) * 0.55 + std::sin(x / 30.0) * 10; });
       cover(p, [&](double x, double y) {
-        double edge = 300 + (x - 144) * 0.55 + std::sin(x / 30.0) * 10;
+        double edge = borde(x);
         double t = std::clamp((y - edge) / 3 + 0.5, 0.0, 1.0);
         return alpha(c, static_cast<int>(t * 255));
       });
       for (int i = 0; i < 14; ++i) p.circle(r.real(0, kW), r.real(0, kH), r.real(6, 20), alpha(kWhite, 40));
       break;
+    }
     case p_circles:
       cover(p, [&](double x, double y) {
         int ring = static_cast<int>(len(x - 144, y - 260) / 24);
@@ -350,13 +374,15 @@ void draw_pattern(Painter& p, const BgStyle& st, Rng& r) {
         p.circle(x, y, 2.2, alpha(c, 220));
       }
       break;
-    case p_melon:
+    case p_melon: {
+      const PorLinea curva(kH, [](double y) { return std::sin(y / 60.0) * 0.5; });
       cover(p, [&](double x, double y) {
-        double u = (x - 144) / 26.0 + std::sin(y / 60.0) * 0.5;
+        double u = (x - 144) / 26.0 + curva(y);
         double s = std::sin(u * kPi);
         return s > 0.55 ? alpha(c, 110) : alpha(c, 0);
       });
       break;
+    }
     case p_halloween:
       for (int i = 0; i < 40; ++i) small_star(p, r.real(0, kW), r.real(0, 300), r.real(1.5, 3.5), alpha(rgb(255, 240, 200), 200));
       for (int i = 3; i >= 1; --i) p.circle(90, 150, 44 + i * 14, alpha(c, 30));
@@ -387,10 +413,10 @@ void draw_pattern(Painter& p, const BgStyle& st, Rng& r) {
   }
 }
 
-Image background(int n, std::string_view name) {
+Image background(int n, std::string_view name, Rows rows) {
   BgStyle st = n >= 0 && n < 46 ? kBackgrounds[n] : BgStyle{adjust(rgb(120, 170, 220), static_cast<double>(hash(name) % 360)),
                                                            rgb(236, 244, 252), p_bubbles, kWhite};
-  Painter p(kW, kH);
+  Painter p(kW, kH, rows);
   p.vgradient(st.top, st.bottom);
   Rng r(hash(name));
   draw_pattern(p, st, r);
@@ -417,7 +443,7 @@ void side_decor(Painter& p, GroundStyle s, Col g, Rng& r) {
         p.outlined([&](double px, double py) {
           return smin(smin(sd_circle(px, py, x - 14, y - 8, 12), sd_circle(px, py, x, y - 16, 15), 5),
                       sd_circle(px, py, x + 15, y - 7, 11), 5);
-        }, x - 30, y - 34, x + 30, y + 4, [&](double, double py) { return mix(shade(bush, 0.25), bush, (py - y + 30) / 30); },
+        }, x - 30, y - 34, x + 30, y + 4, [&, light = shade(bush, 0.25)](double, double py) { return mix(light, bush, (py - y + 30) / 30); },
                    shade(bush, -0.45), 1.3);
         for (int k = 0; k < 3; ++k) {
           double fx = x + r.real(-18, 18), fy = y - r.real(6, 22);
@@ -434,7 +460,7 @@ void side_decor(Painter& p, GroundStyle s, Col g, Rng& r) {
         Col rock = s == g_lava ? rgb(70, 50, 50) : shade(g, -0.25);
         p.outlined([&](double px, double py) {
           return sd_polygon(px, py, {{x - 20, y + 2}, {x - 14, y - 14}, {x - 2, y - 20}, {x + 12, y - 14}, {x + 18, y + 2}}) - 1.5;
-        }, x - 24, y - 24, x + 24, y + 6, [&](double px, double) { return px < x - 2 ? shade(rock, 0.2) : rock; },
+        }, x - 24, y - 24, x + 24, y + 6, [&, lit = shade(rock, 0.2)](double px, double) { return px < x - 2 ? lit : rock; },
                    shade(rock, -0.5), 1.2);
         break;
       }
@@ -455,17 +481,18 @@ void side_decor(Painter& p, GroundStyle s, Col g, Rng& r) {
   }
 }
 
-Image lower_layer(int n, std::string_view name) {
+Image lower_layer(int n, std::string_view name, Rows rows) {
   GroundDef g = n >= 0 && n < 42 ? kGrounds[n] : GroundDef{adjust(rgb(110, 180, 90), static_cast<double>(hash(name) % 360)), g_grass};
-  Painter p(kW, kH);
+  Painter p(kW, kH, rows);
   Rng r(hash(name));
   Col c = g.colour;
   Col top = shade(c, 0.18), bottom = shade(c, -0.28), line = shade(c, -0.45);
-  auto ground = [&](double x, double y) { return edge_at(x, g.style) - y; };
+  const PorLinea borde(kW, [&](double x) { return edge_at(x, g.style); });
+  auto ground = [&](double x, double y) { return borde(x) - y; };
   auto colour = [&](double, double y) { return mix(top, bottom, (y - kGroundTop) / (kH - kGroundTop)); };
   p.fill(ground, 0, kGroundTop - 24, kW, kH, colour);
   // The edge line.
-  p.fill([&](double x, double y) { return std::fabs(y - edge_at(x, g.style)) - 1.0; }, 0, kGroundTop - 26, kW,
+  p.fill([&](double x, double y) { return std::fabs(y - borde(x)) - 1.0; }, 0, kGroundTop - 26, kW,
          kGroundTop + 8, alpha(line, 200));
   p.set_blend(Blend::Atop);
   switch (g.style) {
@@ -604,8 +631,8 @@ bool run_style(std::string_view place, RunStyle& out) {
   return false;
 }
 
-Image run_map(const RunStyle& st, std::string_view name) {
-  Painter p(kW, kH);
+Image run_map(const RunStyle& st, std::string_view name, Rows rows) {
+  Painter p(kW, kH, rows);
   cover(p, st.floor);
   Rng r(hash(name));
   constexpr double t = 32;
@@ -630,8 +657,8 @@ Image run_map(const RunStyle& st, std::string_view name) {
   return to_image(p, kW / 2, kH / 2);
 }
 
-Image run_battle(const RunStyle& st, std::string_view name) {
-  Painter p(kW, kH);
+Image run_battle(const RunStyle& st, std::string_view name, Rows rows) {
+  Painter p(kW, kH, rows);
   constexpr double horizon = 300;
   p.vgradient(shade(st.sky, -0.25), shade(st.sky, 0.35), 0, horizon);
   Rng r(hash(name));
@@ -639,14 +666,13 @@ Image run_battle(const RunStyle& st, std::string_view name) {
     Col hills = mix(st.floor, st.sky, layer == 0 ? 0.55 : 0.25);
     double base = horizon - (layer == 0 ? 60 : 25);
     double ph = r.real(0, 6), amp = layer == 0 ? 40 : 22;
-    p.fill([&](double x, double y) {
-      double top = base - (std::sin(x / 40.0 + ph) * 0.5 + 0.5) * amp - std::sin(x / 17.0 + ph * 2) * 6;
-      return top - y;
-    }, 0, base - amp - 10, kW, horizon + 2, hills);
+    const PorLinea cima(kW, [&](double x) {
+      return base - (std::sin(x / 40.0 + ph) * 0.5 + 0.5) * amp - std::sin(x / 17.0 + ph * 2) * 6;
+    });
+    p.fill([&](double x, double y) { return cima(x) - y; }, 0, base - amp - 10, kW, horizon + 2, hills);
   }
-  p.fill(everywhere, 0, horizon, kW, kH, [&](double, double y) {
-    return mix(shade(st.floor, 0.1), shade(st.floor, -0.3), (y - horizon) / (kH - horizon));
-  });
+  const Col near = shade(st.floor, 0.1), far = shade(st.floor, -0.3);
+  p.fill(everywhere, 0, horizon, kW, kH, [&](double, double y) { return mix(near, far, (y - horizon) / (kH - horizon)); });
   p.rrect(0, horizon - 1, kW, horizon + 1, 0, shade(st.floor, -0.4));
   for (int i = 0; i < 40; ++i) {
     double y = r.real(horizon + 10, kH), x = r.real(0, kW), w = 4 + (y - horizon) / 30;
@@ -660,11 +686,11 @@ Image run_battle(const RunStyle& st, std::string_view name) {
 
 }  // namespace
 
-std::optional<Image> draw_scene(std::string_view name) {
+std::optional<Image> draw_scene(std::string_view name, Rows rows) {
   auto starts = [&](std::string_view pre) { return name.substr(0, pre.size()) == pre; };
   if (starts("bgs_")) {
     int n = parse_number(name.substr(4));
-    return n < 0 ? std::nullopt : std::optional<Image>(lower_layer(n, name));
+    return n < 0 ? std::nullopt : std::optional<Image>(lower_layer(n, name, rows));
   }
   if (starts("bgc_")) {
     int n = parse_number(name.substr(4));
@@ -673,12 +699,12 @@ std::optional<Image> draw_scene(std::string_view name) {
   if (!starts("bg_")) return std::nullopt;
   std::string_view rest = name.substr(3);
   int n = parse_number(rest);
-  if (n >= 0) return background(n, name);
+  if (n >= 0) return background(n, name, rows);
   bool battle = rest.size() > 2 && rest.substr(rest.size() - 2) == "_b";
   std::string_view place = battle ? rest.substr(0, rest.size() - 2) : rest;
   RunStyle st;
   if (!run_style(place, st)) return std::nullopt;
-  return battle ? run_battle(st, name) : run_map(st, name);
+  return battle ? run_battle(st, name, rows) : run_map(st, name, rows);
 }
 
 }  // namespace platform::art_detail

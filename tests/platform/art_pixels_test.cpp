@@ -85,4 +85,35 @@ TEST(ArtPixels, EveryPictureMatchesItsRecordedPixels) {
   }
 }
 
+// Made ahead of use a band of rows at a time, a picture comes out as painted at once, whatever the band: rows that
+// cut a strike effect's frames, single rows, or the rest finished by image() after one band.
+TEST(ArtPixels, APicturePaintedInBandsEqualsThePicturePaintedAtOnce) {
+  struct Caso {
+    std::string name;
+    bool in_bands;
+  };
+  std::vector<Caso> casos;
+  for (const auto& n : every_picture())
+    if (n.rfind("bg_", 0) == 0 || n.rfind("bgs_", 0) == 0 || n.rfind("battle_fx_", 0) == 0) casos.push_back({n, true});
+  // Small pictures and names no family knows come whole at once.
+  for (const char* n : {"creature_3_2", "bgc_7", "icon_zebra", "bg_no_such_place", "no_such_picture"})
+    casos.push_back({n, false});
+  platform::Art art("");
+  for (const auto& [name, in_bands] : casos) {
+    int bands = 1;
+    while (!art.paint_ahead(name, 37)) ++bands;
+    EXPECT_EQ(describe(art.image(name)), describe(platform::draw_procedural(name))) << name << " in bands of 37 rows";
+    EXPECT_EQ(bands > 1, in_bands) << name << " took " << bands << " bands";
+    EXPECT_TRUE(art.paint_ahead(name, 37)) << name << " is whole";
+  }
+  platform::Art single(""), finished("");
+  for (const std::string name : {"bg_9", "battle_fx_4_1"}) {
+    while (!single.paint_ahead(name, 1)) {
+    }
+    EXPECT_EQ(describe(single.image(name)), describe(platform::draw_procedural(name))) << name << " in single rows";
+    EXPECT_FALSE(finished.paint_ahead(name, 100));
+    EXPECT_EQ(describe(finished.image(name)), describe(platform::draw_procedural(name))) << name << " finished at once";
+  }
+}
+
 }  // namespace
