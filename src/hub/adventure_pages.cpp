@@ -14,6 +14,7 @@
 #include "save/secure_hash.hpp"
 #include "shell/day_number.hpp"
 #include "shell/panel_frame.hpp"
+#include "shell/prewarm.hpp"
 #include "shell/sound.hpp"
 
 namespace qm::hub {
@@ -70,11 +71,13 @@ void Game::pulsar_aventuras() {
     switch (sel7) {
       case kExplorador:
         poner_retrato();
+        preparar_run(game(), g.jornada.dun_tipo);
         ir(kLanzaMazmorra);
         break;
       case kTorre:
         if (g.progreso.piso_torre >= kTorreHecha) return;
         poner_retrato();
+        preparar_run(game(), "TOR");
         ir(kLanzaTorre);
         break;
       case kMisionesE:

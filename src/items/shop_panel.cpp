@@ -18,6 +18,7 @@
 #include "save/secure_hash.hpp"
 #include "shell/bottom_bar.hpp"
 #include "shell/panel_frame.hpp"
+#include "shell/prewarm.hpp"
 #include "shell/resizer.hpp"
 #include "shell/sound.hpp"
 
@@ -276,6 +277,9 @@ void Tienda::pulsar_lista() {
   if (r != PagedList::Result::None) {
     tomar_inventario();
     play_FX(game(), r == PagedList::Result::Selected ? sfx::kSelect : sfx::kPage);
+    // A theme may be tried on next: its pictures are painted while it stays chosen.
+    const Articulo* a = articulo_elegido();
+    if (r == PagedList::Result::Selected && a && a->ctipo == 1) preparar_tema(game(), a->cid);
     return;
   }
   if (kk.panel_left_button().hit(*this)) {
