@@ -2,9 +2,9 @@
 #include <benchmark/benchmark.h>
 
 #include "dungeon/daily_floor.hpp"
-#include "dungeon/floor_files.hpp"
 #include "dungeon/tower_floor.hpp"
 #include "platform/random.hpp"
+#include "save/floor_files.hpp"
 
 namespace {
 

@@ -7,7 +7,8 @@
 #include <string>
 
 #include "core/game.hpp"
-#include "creature/new_egg.hpp"
+#include "shell/new_egg.hpp"
+#include "wiring.hpp"
 
 namespace bench {
 
@@ -18,6 +19,7 @@ class Partida {
     if (!mkdtemp(tmpl.data())) std::abort();
     dir_ = tmpl;
     qm::GameOptions o;
+    o.montaje = qm::montaje();
     o.headless = true;
     o.save_dir = dir_ / "save";
     o.external_dir = dir_ / "external";

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "core/game.hpp"
+#include "wiring.hpp"
 
 namespace {
 
@@ -36,6 +37,7 @@ class TempSave {
   }
   qm::GameOptions options(bool headless) const {
     qm::GameOptions o;
+    o.montaje = qm::montaje();
     o.headless = headless;
     o.save_dir = dir_ / "save";
     o.external_dir = dir_ / "external";

@@ -8,6 +8,7 @@
 
 #include "core/game.hpp"
 #include "shell/script.hpp"
+#include "wiring.hpp"
 
 namespace {
 
@@ -42,6 +43,7 @@ bool take(int& i, int argc, char** argv, std::string& out) {
 
 int main(int argc, char** argv) {
   qm::GameOptions o;
+  o.montaje = qm::montaje();
   long frames = 600;
   std::string script_file;
   qm::Script script;

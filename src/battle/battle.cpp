@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "battle/run_dialogs.hpp"
+#include "core/achievements.hpp"
 #include "creature/care.hpp"
 #include "creature/elements.hpp"
 #include "creature/evolution.hpp"
@@ -13,15 +14,16 @@
 #include "creature/species.hpp"
 #include "creature/sprites.hpp"
 #include "data/battle_texts.hpp"
-#include "dungeon/day_change.hpp"
-#include "dungeon/dungeon_day_files.hpp"
 #include "dungeon/map_hooks.hpp"
-#include "dungeon/run_state.hpp"
 #include "engine/engine.hpp"
-#include "online/achievements.hpp"
+#include "platform/checked_number.hpp"
+#include "save/dungeon_day_files.hpp"
+#include "shell/achievements.hpp"
 #include "save/gamedata_file.hpp"
 #include "save/secure_hash.hpp"
+#include "shell/day_change.hpp"
 #include "shell/resizer.hpp"
+#include "shell/run_room.hpp"
 #include "shell/sound.hpp"
 #include "shell/ui.hpp"
 
@@ -102,7 +104,7 @@ void Batalla::on_create() {
     play_music(game, g.encuentro.porderrotar <= 1 ? music::kTower : music::kBattle);
   }
 
-  nqlang_ = g.config.qlang;
+  nqlang_ = platform::to_int(g.config.qlang);
   mitad = std::round(engine().view_h() / 2.0);
   hv = mitad + 54;
   paso = -1;
@@ -121,11 +123,11 @@ void Batalla::on_create() {
   FichaMascota& m = ficha();
   ver_exper = m.nv < 100 ? 1 : 0;
 
-  const FichaEspecie& especie = datos_especie(static_cast<int>(m.tipo));
+  const FichaEspecie& especie = datos_especie(platform::to_int(m.tipo));
   maxlevels = std::max(1, regla_evolucion(especie.evo_r).evo_max);
   tipo_mas = especie.b_tipo;
   index_mas = get_element(tipo_mas);
-  sp = carga(static_cast<int>(m.nivel), static_cast<int>(m.tipo)).sp;
+  sp = carga(platform::to_int(m.nivel), platform::to_int(m.tipo)).sp;
 
   const int kind = tipo_valido(g.encuentro.idx_ene);
   enemy[static_cast<std::size_t>(kind)](*this);

@@ -8,16 +8,19 @@
 #include "creature/care.hpp"
 #include "creature/species.hpp"
 #include "data/mission_requirements.hpp"
-#include "data/reward_screen_texts.hpp"
 #include "data/mission_table.hpp"
-#include "dungeon/run_state.hpp"
+#include "data/reward_screen_texts.hpp"
 #include "engine/engine.hpp"
 #include "items/inventory.hpp"
-#include "items/item_table.hpp"
-#include "online/achievements.hpp"
+#include "platform/checked_number.hpp"
+#include "shell/achievements.hpp"
+#include "shell/item_table.hpp"
 #include "save/album_file.hpp"
 #include "save/gamedata_file.hpp"
 #include "save/secure_hash.hpp"
+#include "shell/achievements.hpp"
+#include "shell/item_table.hpp"
+#include "shell/run_room.hpp"
 #include "shell/signals.hpp"
 #include "shell/sound.hpp"
 
@@ -82,7 +85,7 @@ void Recompensas::puntuar() {
   const int a = g.pantalla.avista;
   if (a >= 0 && a < std::min(g.refugio.mascotas, Refugio::max_slots)) {
     const FichaMascota& m = g.refugio.slot[static_cast<std::size_t>(a)];
-    const int tipo = static_cast<int>(std::clamp(m.tipo, 0.0, monstruos - 1.0));
+    const int tipo = platform::to_int(m.tipo, 0, monstruos - 1);
     d.elemento = datos_especie(tipo).b_tipo;
     d.tipo = m.tipo;
     d.nv = m.nv;
@@ -111,7 +114,7 @@ void Recompensas::conceder() {
   Globals& g = G();
   const auto i = static_cast<std::size_t>(opcion);
   recompensa = g.mision.reco[i];
-  tipo_re = static_cast<int>(g.mision.reco_tipo[i]);
+  tipo_re = platform::to_int(g.mision.reco_tipo[i]);
   reco_cantidad = g.mision.reco_cantidad[i];
   FichaRescatador& f = g.ficha;
   if (tipo_re == data::premio::monedas) {

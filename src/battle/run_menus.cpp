@@ -4,19 +4,21 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/achievements.hpp"
 #include "creature/care.hpp"
 #include "creature/levels.hpp"
 #include "creature/species.hpp"
 #include "data/run_menu_texts.hpp"
-#include "dungeon/floor_file_names.hpp"
 #include "dungeon/map_hooks.hpp"
-#include "dungeon/run_state.hpp"
 #include "engine/engine.hpp"
-#include "items/item_table.hpp"
 #include "items/refuge_links.hpp"
-#include "online/achievements.hpp"
+#include "platform/checked_number.hpp"
+#include "save/floor_file_names.hpp"
+#include "shell/achievements.hpp"
 #include "save/gamedata_file.hpp"
 #include "save/secure_hash.hpp"
+#include "shell/item_table.hpp"
+#include "shell/run_room.hpp"
 #include "shell/sound.hpp"
 
 namespace qm {
@@ -146,7 +148,7 @@ void MenuRun::build() {
   paso = kPrincipal;
   sel2 = kEstado;
   if (const FichaMascota* m = criatura()) {
-    raza = datos_especie(static_cast<int>(m->tipo)).nombre_r;
+    raza = datos_especie(platform::to_int(m->tipo)).nombre_r;
     expebasica = exp_necesaria(m->nv);
   }
   construir_lista();
@@ -420,7 +422,7 @@ int MenuRun::marcas_exp() const {
   const FichaMascota* m = criatura();
   if (!m || m->nv >= 100) return -1;
   const double parte = expebasica > 0 ? (expebasica - m->expe) / expebasica : 0;
-  return std::clamp(static_cast<int>(std::floor(parte * kMarcasExp)), 0, kMarcasExp);
+  return platform::to_int(std::floor(parte * kMarcasExp), 0, kMarcasExp);
 }
 
 void MenuRun::dibujar_lista(engine::Canvas& c) {

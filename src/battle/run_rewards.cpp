@@ -2,7 +2,7 @@
 #include "battle/run_rewards.hpp"
 
 #include "core/game.hpp"
-#include "online/achievements.hpp"
+#include "shell/achievements.hpp"
 
 namespace qm {
 

@@ -1,7 +1,7 @@
 // What the run dialogs hand out besides coins: the prize egg of the tower and the missions, and the rescue
 // achievements that follow an egg.
 #pragma once
-#include "creature/new_egg.hpp"
+#include "shell/new_egg.hpp"
 
 namespace qm {
 

@@ -11,9 +11,6 @@
 #include <stdexcept>
 #include <thread>
 
-#include "battle/enemy_kinds.hpp"
-#include "creature/elements.hpp"
-#include "data/achievement_texts.hpp"
 #include "engine/overlays.hpp"
 #include "engine/view.hpp"
 
@@ -30,18 +27,6 @@ class OffsetClock final : public platform::Clock {
  private:
   std::int64_t offset_;
 };
-
-engine::ServiceListTexts service_list_texts() {
-  const auto& t = data::service_list_texts();
-  engine::ServiceListTexts out;
-  const Texto* texts[] = {&t.logros, &t.marcadores, &t.cerrar, &t.cerrar_paginas, &t.vacia};
-  std::string* fields[] = {out.achievements, out.leaderboards, out.hint, out.hint_pages, out.empty};
-  for (std::size_t i = 0; i < std::size(texts); ++i) {
-    fields[i][0] = texts[i]->es;
-    fields[i][1] = texts[i]->en;
-  }
-  return out;
-}
 
 std::filesystem::path choose_save_dir(const GameOptions& o) {
   return o.save_dir.empty() ? platform::SaveArea::default_root() : o.save_dir;
@@ -91,9 +76,8 @@ Game::Game(GameOptions options)
       external(choose_external_dir(options, choose_save_dir(options))),
       art(choose_assets(options)),
       options_(std::move(options)) {
-  // Creature figures take their kind's element colours; set before anything is drawn.
-  art.set_kind_elements(kind_elements());
-  art.set_enemy_elements(enemy_elements());
+  if (!options_.montaje.montar || !options_.montaje.primera_sala)
+    throw std::runtime_error("the game was started without its wiring (its rooms and screens)");
   if (!options_.salts_file.empty()) {
     std::string error;
     if (!settings.load_file(options_.salts_file, error)) throw std::runtime_error(error);
@@ -115,7 +99,7 @@ Game::Game(GameOptions options)
   }
   std::uint64_t seed = options_.seed ? options_.seed : static_cast<std::uint64_t>(platform::SystemClock().now());
   random_ = std::make_unique<platform::Random>(seed);
-  http_ = platform::make_curl_http(settings);
+  http_ = platform::make_curl_http(settings, options_.http_timeout_s);
 
   if (options_.headless) {
     SDL_Init(0);
@@ -154,15 +138,15 @@ Game::Game(GameOptions options)
   }
   engine_ = std::make_unique<engine::Engine>(*canvas_);
   engine_->app = this;
+  options_.montaje.montar(*this);
   overlays_.push_back(std::make_unique<engine::TextEntryOverlay>(dialog, [this] { return g.config.qlang == 0; }));
-  auto list = std::make_unique<engine::ServiceListOverlay>(social, service_list_texts(),
+  auto list = std::make_unique<engine::ServiceListOverlay>(social, textos_servicio,
                                                            [this] { return g.config.qlang == 0; });
   service_list_ = list.get();
   overlays_.push_back(std::move(list));
   for (auto& o : overlays_) engine_->add_overlay(o.get());
 
-  register_rooms(*this);
-  engine_->goto_room(options_.start_room.empty() ? first_room() : options_.start_room);
+  engine_->goto_room(options_.start_room.empty() ? options_.montaje.primera_sala : options_.start_room);
 }
 
 Game::~Game() {

@@ -6,6 +6,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <typeindex>
+#include <unordered_map>
 
 #include "core/globals.hpp"
 #include "engine/canvas.hpp"
@@ -30,6 +32,18 @@ struct SDL_Renderer;
 
 namespace qm {
 
+class Game;
+
+/// What only the top of the source knows (src/wiring.cpp), handed to each game that starts.
+struct Montaje {
+  /// Run once the engine is made, before anything is drawn or any room entered: the game's content for the
+  /// platform pieces (the art's element colours, the service lists' texts), its rooms, and the tables of
+  /// hand-offs through which lower folders open the screens of higher ones.
+  void (*montar)(Game& game) = nullptr;
+  /// The room a new game starts in.
+  const char* primera_sala = nullptr;
+};
+
 struct GameOptions {
   bool headless = false;
   /// Empty: the default save folder.
@@ -50,11 +64,16 @@ struct GameOptions {
   bool network = true;
   /// Empty: the source tree's assets/ (when present).
   std::string assets_dir;
+  /// How long one transfer may take on the wall clock before it fails. The orders' own limits count frames;
+  /// this only ends a transfer nothing else would.
+  long http_timeout_s = 30;
+  /// The game's wiring; a game without one cannot start.
+  Montaje montaje;
 };
 
 class Game {
  public:
-  /// Throws std::runtime_error with a clear message for a bad settings file.
+  /// Throws std::runtime_error with a clear message for a bad settings file or a missing wiring.
   explicit Game(GameOptions options);
   ~Game();
   Game(const Game&) = delete;
@@ -64,6 +83,16 @@ class Game {
   bool frame();
   /// The windowed loop until the game ends; returns the exit code.
   int run_window();
+  /// A lower folder's table of hand-offs to the screens above it: one of each type a game, filled by the
+  /// wiring before the first room.
+  template <class Tabla>
+  Tabla& enlaces() {
+    std::shared_ptr<void>& t = enlaces_[std::type_index(typeid(Tabla))];
+    if (!t) t = std::make_shared<Tabla>();
+    return *static_cast<Tabla*>(t.get());
+  }
+  /// The texts of the game service's lists, set by the wiring.
+  engine::ServiceListTexts textos_servicio;
   /// The game service's list as it was last drawn.
   const engine::ServiceListOverlay& service_list() const { return *service_list_; }
   /// The window (null headless), for measuring it.
@@ -108,11 +137,7 @@ class Game {
   std::unique_ptr<engine::Engine> engine_;
   std::vector<std::unique_ptr<engine::Overlay>> overlays_;
   engine::ServiceListOverlay* service_list_ = nullptr;
+  std::unordered_map<std::type_index, std::shared_ptr<void>> enlaces_;
 };
-
-/// Adds every room of the game to the engine, in the order of the start-up chain.
-void register_rooms(Game& game);
-/// The room a new game starts in.
-const char* first_room();
 
 }  // namespace qm

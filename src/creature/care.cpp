@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/achievements.hpp"
 #include "core/game.hpp"
-#include "online/achievements.hpp"
 
 namespace qm {
 

@@ -6,6 +6,7 @@
 #include "core/globals.hpp"
 #include "creature/creature_record.hpp"
 #include "creature/species.hpp"
+#include "platform/checked_number.hpp"
 #include "platform/random.hpp"
 
 namespace qm {
@@ -54,7 +55,7 @@ GananciasNivel subir_nivel(FichaMascota& m, platform::Random& rnd) {
   if (m.nv >= 100) return out;
   m.nv += 1;
   const double L = m.nv;
-  const FichaEspecie& e = datos_especie(static_cast<int>(m.tipo));
+  const FichaEspecie& e = datos_especie(platform::to_int(m.tipo));
   const double fel = m.felicidad;
   double g_hp = ganancia(e.hp_r, L, fel, rnd);
   const double g_at = ganancia(e.at_r, L, fel, rnd);

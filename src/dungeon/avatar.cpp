@@ -3,15 +3,16 @@
 
 #include <cmath>
 
-#include "battle/battle.hpp"
-#include "battle/run_dialogs.hpp"
 #include "creature/sprites.hpp"
 #include "dungeon/map_drawing.hpp"
 #include "dungeon/mission_traps.hpp"
-#include "dungeon/run_state.hpp"
+#include "dungeon/run_handoffs.hpp"
 #include "items/inventory.hpp"
-#include "items/item_table.hpp"
+#include "platform/checked_number.hpp"
+#include "shell/item_table.hpp"
 #include "save/gamedata_file.hpp"
+#include "shell/item_table.hpp"
+#include "shell/run_room.hpp"
 #include "shell/sound.hpp"
 #include "shell/ui.hpp"
 
@@ -182,9 +183,9 @@ void M_Dungeon::llegar() {
     if (lucha) return parar();
     abrir();
     if (engine().room_is("Dungeon")) {
-      engine().create<SubirPiso>(0, 0);
+      enlaces_run(game()).subir_piso.crear(engine());
     } else if (engine().room_is("Torre")) {
-      engine().create<TorreOkPiso>(0, 0);
+      enlaces_run(game()).torre_ok_piso.crear(engine());
     } else {
       play_FX(game(), sfx::kUp);
       engine().next_room();
@@ -197,7 +198,7 @@ void M_Dungeon::llegar() {
     const double kind = h->tipo;
     h->destroy();
     abrir();
-    engine().create<NuevoHuevo>(0, 0).id_mas = kind;
+    enlaces_run(game()).nuevo_huevo(game(), kind);
     return;
   }
 
@@ -209,11 +210,7 @@ void M_Dungeon::llegar() {
     const double item = o->tipo;
     if (cabe) o->destroy();
     abrir();
-    NuevoItem& d = engine().create<NuevoItem>(0, 0);
-    d.idobjeto = item;
-    d.nombre = f.nombre;
-    d.ico = f.ico;
-    if (!cabe) d.bien = 0;
+    enlaces_run(game()).nuevo_item(game(), item, f.nombre, f.ico, cabe);
     return;
   }
 
@@ -252,7 +249,7 @@ void M_Dungeon::tocar() {
           p.ok = 0;
           p.importante = 1;
           g.vista_mapa.dun_visu = 0;
-          engine().create<AvisoVolver>(0, 0);
+          enlaces_run(game()).aviso_volver.crear(engine());
           guardar_datos(game());
         }
       }
@@ -269,7 +266,7 @@ void M_Dungeon::tocar() {
   for (Enemigo* e : engine().all<Enemigo>()) {
     if (e->destroyed() || !tocan(*this, *e)) continue;
     // A monster touched while a battle is already starting vanishes without a fight.
-    iniciar_batalla(game(), static_cast<int>(e->tipo), e->nv);
+    enlaces_run(game()).batalla(game(), platform::to_int(e->tipo), e->nv);
     e->destroy();
   }
 }
@@ -280,7 +277,7 @@ void M_Dungeon::on_draw(engine::Canvas& c) {
   const int a = g.pantalla.avista;
   if (a < 0 || a >= g.refugio.mascotas || a >= Refugio::max_slots) return;
   const FichaMascota& m = g.refugio.slot[static_cast<std::size_t>(a)];
-  engine::SpriteId s = m.muerto == 1 ? sprite_tumba() : carga(static_cast<int>(m.nivel), static_cast<int>(m.tipo)).sp;
+  engine::SpriteId s = m.muerto == 1 ? sprite_tumba() : carga(platform::to_int(m.nivel), platform::to_int(m.tipo)).sp;
   if (s == engine::no_sprite) return;
   // The figure stands on the cell's bottom line, bobbing while it walks.
   const double bob = move == 0 && static_cast<int>(anim_) % 2 == 1 ? -1 : 0;

@@ -4,17 +4,20 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/achievements.hpp"
 #include "core/game.hpp"
 #include "creature/species.hpp"
 #include "data/legendary_floors.hpp"
 #include "dungeon/avatar.hpp"
 #include "dungeon/dungeon_controller.hpp"
-#include "dungeon/dungeon_day_files.hpp"
-#include "online/achievements.hpp"
+#include "platform/checked_number.hpp"
+#include "save/dungeon_day_files.hpp"
+#include "shell/achievements.hpp"
 #include "platform/random.hpp"
+#include "save/day_number.hpp"
+#include "save/dungeon_day_files.hpp"
 #include "save/gamedata_file.hpp"
 #include "save/secure_hash.hpp"
-#include "shell/day_number.hpp"
 
 namespace qm {
 
@@ -38,7 +41,7 @@ PiezaPiso en(const Cueva& cueva, int i, double valor) {
 
 int indice_elemento_dia(double semilla, const platform::LocalTime& hoy) {
   const double s = std::fmod(std::floor(std::max(0.0, semilla)) + hoy.day + hoy.month + hoy.year, 6.0);
-  return static_cast<int>(s);
+  return platform::to_int(s, 0, 5);
 }
 
 std::string elemento_dia(double semilla, const platform::LocalTime& hoy) {

@@ -4,10 +4,10 @@
 #include <array>
 #include <string>
 
-#include "dungeon/floor_files.hpp"
 #include "dungeon/floor_grid.hpp"
 #include "dungeon/spawn_tables.hpp"
 #include "platform/clock.hpp"
+#include "save/floor_files.hpp"
 
 namespace engine {
 class Engine;

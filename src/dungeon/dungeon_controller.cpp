@@ -3,25 +3,24 @@
 
 #include <cmath>
 
-#include "battle/run_dialogs.hpp"
-#include "battle/run_menus.hpp"
 #include "creature/care.hpp"
 #include "creature/elements.hpp"
 #include "data/run_screen_texts.hpp"
 #include "dungeon/avatar.hpp"
 #include "dungeon/daily_floor.hpp"
-#include "dungeon/day_change.hpp"
-#include "dungeon/dungeon_day_files.hpp"
 #include "dungeon/floor_resume.hpp"
 #include "dungeon/map_drawing.hpp"
 #include "dungeon/map_pieces.hpp"
-#include "items/themes.hpp"
-#include "online/achievements.hpp"
-#include "online/automatic_orders.hpp"
+#include "dungeon/run_handoffs.hpp"
+#include "save/day_number.hpp"
+#include "save/dungeon_day_files.hpp"
 #include "save/gamedata_file.hpp"
-#include "shell/day_number.hpp"
+#include "shell/achievements.hpp"
+#include "shell/automatic_orders.hpp"
+#include "shell/day_change.hpp"
 #include "shell/resizer.hpp"
 #include "shell/sound.hpp"
+#include "shell/themes.hpp"
 #include "shell/ui.hpp"
 
 namespace qm {
@@ -109,7 +108,7 @@ void CTRL_Dungeon::piso_listo() {
       g.tutorial.tutorial_dungeon = 1;
       p.ok = 0;
       g.vista_mapa.dun_visu = 0;
-      engine().create<EXP_D>(0, 0);
+      enlaces_run(game()).explicacion_mazmorra.crear(engine());
     }
   } else {
     engine().create<AvisoSP>(0, 0);
@@ -146,6 +145,20 @@ void CTRL_Dungeon::on_step() {
   guardar_datos(game());
   set_timer(5, 1);
   notificar(game());
+}
+
+void CTRL_Dungeon::paso_sin_guardar() {
+  if (!engine().paused()) return;
+  set_timer(5, 1);
+  notificar(game());
+}
+
+void CTRL_Dungeon::tras_pausa_sin_guardar() {
+  actualizar(game(), 1);
+  check_dungeon(game(), campos);
+  prueba_apto(false);
+  if (G().ordenes.statsSent != fecha_hoy(game().clock())) actualizar_stats(game());
+  hvn_social_account_login(game());
 }
 
 void CTRL_Dungeon::tras_pausa() {
@@ -221,7 +234,7 @@ void CTRL_Dungeon::on_draw_screen(engine::Canvas& c) {
     else if (floorEvent_ == 1)
       c.sprite(engine::sprite("icon_star"), 0, 4, my, 0.75, 0.75);
   }
-  dibujar_criatura(c, gauge_alto<GoHome>());
+  dibujar_criatura(c, gauge_alto(enlaces_run(game()).menu_mazmorra));
 }
 
 // ---- The secret-floor curtain

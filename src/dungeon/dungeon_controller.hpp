@@ -5,13 +5,14 @@
 #pragma once
 #include <string>
 
-#include "creature/refuge_tick.hpp"
 #include "data/texts.hpp"
-#include "dungeon/run_state.hpp"
+#include "shell/refuge_tick.hpp"
+#include "shell/run_room.hpp"
 
 namespace qm {
 
-class Batalla;
+struct Creador;
+struct FigurasBatalla;
 class M_Dungeon;
 
 class CTRL_Dungeon : public RunController {
@@ -55,24 +56,41 @@ class CTRL_Dungeon : public RunController {
   void mandar_a_casa();
   /// The unfit test on the return from a pause (the daily dungeon waits for the map to be shown).
   void prueba_apto(bool pide_mapa);
+  /// The tower's and the missions' step: a pause of the game only arms timer 5 for the frame after it and the
+  /// reminder (their floors are not saved).
+  void paso_sin_guardar();
+  /// Their timer 5, on the return from a pause: the creatures brought up to date, the unfit test, the day's
+  /// statistics and the sign-in.
+  void tras_pausa_sin_guardar();
   const char* tr(const Texto& t) const { return t.in(nqlang_); }
   /// A whole number as the screen writes it.
   static std::string cifras(double v);
 
   // The run screen.
   void dibujar_carga(engine::Canvas& c, const Texto& titulo) const;
+  /// The tower's and the missions' frame: the loading page under `titulo` until the floor stands (false), then
+  /// the plates and the pad (true); the caller adds its header lines.
+  bool dibujar_marco(engine::Canvas& c, const Texto& titulo) const;
+  /// Their side display, when it shows: the enemy's figures in a battle, else `sin_batalla`; then the acting
+  /// creature, the gauge raised by the room's own pause menu.
+  template <class SinBatalla>
+  void dibujar_lados(engine::Canvas& c, const Creador& menu, SinBatalla&& sin_batalla) const {
+    if (img_show != 1) return;
+    if (!dibujar_enemigo(c)) sin_batalla();
+    dibujar_criatura(c, gauge_alto(menu));
+  }
   /// The light plates under the header, the side figures and the bar.
   void dibujar_placas(engine::Canvas& c) const;
   void dibujar_pad(engine::Canvas& c) const;
   /// The acting creature's level, HP and gauge at the right; the gauge raised or lowered.
   void dibujar_criatura(engine::Canvas& c, bool gauge_alto) const;
-  /// The battle while it shows its figures beside the map, or null.
-  const Batalla* batalla_visible() const;
+  /// Whether a battle shows its figures beside the map (then in f).
+  bool batalla_visible(FigurasBatalla& f) const;
+  bool batalla_visible() const;
   /// The enemy's figures at the left while a battle shows them; false when it does not.
   bool dibujar_enemigo(engine::Canvas& c) const;
   /// The gauge raised: two-hand layout, a battle, or the given pause menu open.
-  template <class Menu>
-  bool gauge_alto() const;
+  bool gauge_alto(const Creador& menu) const;
   void texto(engine::Canvas& c, double x, double y, const std::string& s, engine::HAlign a = engine::HAlign::Left,
              engine::Font f = engine::Font::small) const;
   /// Something stands at the left of the map outside a battle (the day's element, the tower's floor).
@@ -95,16 +113,5 @@ class AvisoSP final : public Obj {
   void on_timer(int n) override;
   void on_draw_screen(engine::Canvas& c) override;
 };
-
-}  // namespace qm
-
-#include "engine/engine.hpp"
-
-namespace qm {
-
-template <class Menu>
-bool CTRL_Dungeon::gauge_alto() const {
-  return G().config.qcontrol == 1 || G().encuentro.batalla == 1 || engine().exists<Menu>();
-}
 
 }  // namespace qm

@@ -4,16 +4,15 @@
 #include <array>
 #include <vector>
 
+#include "core/floor_cells.hpp"
+
 namespace platform {
 class Random;
 }
 
 namespace qm {
 
-/// Pixels a cell.
-constexpr int kCelda = 24;
-/// Rows and columns 0-34; only 1-32 are ever carved.
-constexpr int kLadoGrid = 35;
+/// The rows and columns a floor is carved in.
 constexpr int kInteriorMin = 1, kInteriorMax = 32;
 /// The size bound handed to the side test.
 constexpr int kTamGrid = 34;
@@ -30,17 +29,6 @@ constexpr int cubierta = -1;  // a wall already covered by a rectangle
 
 /// Walk directions in the order of the turn cycle.
 enum DirCueva { abajo = 0, izquierda = 1, arriba = 2, derecha = 3 };
-
-struct Casilla {
-  int r = 0, c = 0;
-  bool operator==(const Casilla&) const = default;
-};
-
-/// A wall rectangle: its top-left cell (column, row), its width in columns and height in rows.
-struct RectMuro {
-  int col = 0, fila = 0, ancho = 1, alto = 1;
-  bool operator==(const RectMuro&) const = default;
-};
 
 struct Cueva {
   std::array<std::array<int, kLadoGrid>, kLadoGrid> g;

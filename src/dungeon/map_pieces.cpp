@@ -4,7 +4,7 @@
 #include "dungeon/avatar.hpp"
 #include "dungeon/dungeon_controller.hpp"
 #include "dungeon/map_drawing.hpp"
-#include "shell/day_number.hpp"
+#include "save/day_number.hpp"
 
 namespace qm {
 

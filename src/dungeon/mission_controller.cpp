@@ -3,18 +3,17 @@
 
 #include <cmath>
 
-#include "battle/run_dialogs.hpp"
-#include "battle/run_menus.hpp"
+#include "core/achievements.hpp"
 #include "creature/care.hpp"
 #include "data/run_screen_texts.hpp"
 #include "dungeon/avatar.hpp"
-#include "items/themes.hpp"
-#include "online/achievements.hpp"
-#include "online/automatic_orders.hpp"
+#include "dungeon/run_handoffs.hpp"
+#include "save/day_number.hpp"
 #include "save/gamedata_file.hpp"
-#include "shell/day_number.hpp"
+#include "shell/automatic_orders.hpp"
 #include "shell/resizer.hpp"
 #include "shell/sound.hpp"
+#include "shell/themes.hpp"
 
 namespace qm {
 
@@ -50,7 +49,7 @@ void CTRL_Misiones::on_timer(int n) {
         g.tutorial.tutorial_misiones = 1;
         p.ok = 0;
         g.vista_mapa.dun_visu = 0;
-        engine().create<EXP_M>(0, 0);
+        enlaces_run(game()).explicacion_mision.crear(engine());
       }
       break;
     case 1:
@@ -78,32 +77,19 @@ void CTRL_Misiones::on_timer(int n) {
       g.vista_mapa.vermd = 1;
       break;
     case 5:
-      actualizar(game(), 1);
-      check_dungeon(game(), campos);
-      prueba_apto(false);
-      if (g.ordenes.statsSent != fecha_hoy(game().clock())) actualizar_stats(game());
-      hvn_social_account_login(game());
+      tras_pausa_sin_guardar();
       break;
     default:
       RunController::on_timer(n);
   }
 }
 
-void CTRL_Misiones::on_step() {
-  if (!engine().paused()) return;
-  set_timer(5, 1);
-  notificar(game());
-}
+void CTRL_Misiones::on_step() { paso_sin_guardar(); }
 
 void CTRL_Misiones::on_draw_screen(engine::Canvas& c) {
   const Globals& g = G();
   const auto& t = data::run_screen_texts();
-  if (listo == 0) {
-    dibujar_carga(c, t.al_rescate);
-    return;
-  }
-  dibujar_placas(c);
-  if (mostfl == 1) dibujar_pad(c);
+  if (!dibujar_marco(c, t.al_rescate)) return;
   const double m = g.mision.mision_actual;
   if (m == 11)
     texto(c, 79, 8, tr(t.rescate_final));
@@ -118,9 +104,7 @@ void CTRL_Misiones::on_draw_screen(engine::Canvas& c) {
     texto(c, 79, 28, tr(t.enemigos) + cifras(quedan - 1));
   else
     texto(c, 79, 28, tr(t.enemigos_jefe));
-  if (img_show != 1) return;
-  dibujar_enemigo(c);
-  dibujar_criatura(c, gauge_alto<GoHomeM>());
+  dibujar_lados(c, enlaces_run(game()).menu_mision, [] {});
 }
 
 }  // namespace qm

@@ -6,7 +6,8 @@
 
 #include "core/globals.hpp"
 #include "data/mission_table.hpp"
-#include "items/item_table.hpp"
+#include "platform/checked_number.hpp"
+#include "shell/item_table.hpp"
 
 namespace qm {
 
@@ -17,7 +18,7 @@ constexpr int kFilaMision19 = 18;
 std::string cifras(double v) { return std::to_string(std::llround(v)); }
 
 std::string premio(const Globals& g, const data::TierMision& t, bool epico) {
-  const int q = static_cast<int>(g.config.qlang);
+  const int q = platform::to_int(g.config.qlang);
   const auto& tx = data::mission_reward_texts();
   switch (t.tipo) {
     case data::premio::monedas:
@@ -36,7 +37,7 @@ std::string premio(const Globals& g, const data::TierMision& t, bool epico) {
 
 TablaMisiones carga_misiones(const Globals& g) {
   TablaMisiones t;
-  const int q = static_cast<int>(g.config.qlang);
+  const int q = platform::to_int(g.config.qlang);
   const auto& tx = data::mission_reward_texts();
   const auto filas = data::mission_rows();
   for (int i = 0; i < TablaMisiones::filas; ++i) {
@@ -44,7 +45,7 @@ TablaMisiones carga_misiones(const Globals& g) {
     const data::FilaMision& f = filas[si];
     std::array<data::TierMision, 3> tiers = f.tiers;
     if (i == TablaMisiones::fila_final) {
-      const int zona = std::clamp(static_cast<int>(g.ficha.qzone), 0, 2);
+      const int zona = platform::to_int(g.ficha.qzone, 0, 2);
       tiers[2].id = data::kHuevoRescateFinal[static_cast<std::size_t>(zona)];
     }
     t.nvmin[si] = f.nvmin;

@@ -2,13 +2,14 @@
 // (loading card, direction pad, side figures).
 #include <cmath>
 
-#include "battle/battle.hpp"
-#include "battle/run_dialogs.hpp"
+#include "core/achievements.hpp"
 #include "data/run_screen_texts.hpp"
 #include "dungeon/avatar.hpp"
 #include "dungeon/dungeon_controller.hpp"
 #include "dungeon/map_drawing.hpp"
-#include "online/achievements.hpp"
+#include "dungeon/run_handoffs.hpp"
+#include "platform/checked_number.hpp"
+#include "shell/achievements.hpp"
 #include "save/album_file.hpp"
 #include "save/gamedata_file.hpp"
 #include "shell/signals.hpp"
@@ -28,7 +29,7 @@ const FichaMascota* actor(const Globals& g) {
 void gauge(engine::Canvas& c, double gx, double gy, double actual, double max) {
   c.sprite(engine::sprite("gauge"), 0, gx, gy);
   if (max <= 0) return;
-  const int cubierto = static_cast<int>(std::floor(54 * std::clamp((max - actual) / max, 0.0, 1.0)));
+  const int cubierto = platform::to_int(std::floor(54 * std::clamp((max - actual) / max, 0.0, 1.0)), 0, 54);
   if (cubierto > 0) c.sprite_part(engine::sprite("gauge_cover"), 0, 0, 0, 24, cubierto, gx, gy + 2);
 }
 
@@ -47,7 +48,7 @@ void CTRL_Dungeon::iniciar_run() {
   img_show = 1;
   mostfl = 0;
   listo = 0;
-  nqlang_ = g.config.qlang;
+  nqlang_ = platform::to_int(g.config.qlang);
   construir_bbdd(campos.album, g.guardado);
   Archivos a = archivos(game());
   cargar_bbdd(a, campos.album);
@@ -85,14 +86,14 @@ void CTRL_Dungeon::mandar_a_casa() {
   g.pantalla.ok = 0;
   g.pantalla.importante = 1;
   g.vista_mapa.dun_visu = 0;
-  engine().create<AvisoVolver>(0, 0);
+  enlaces_run(game()).aviso_volver.crear(engine());
   guardar_datos(game());
 }
 
 void CTRL_Dungeon::prueba_apto(bool pide_mapa) {
   const Globals& g = G();
   if (g.encuentro.batalla != 0 || (pide_mapa && g.vista_mapa.dun_visu != 1)) return;
-  if (no_apto() && g.pantalla.ok == 1 && !engine().exists<AvisoVolver>()) mandar_a_casa();
+  if (no_apto() && g.pantalla.ok == 1 && !enlaces_run(game()).aviso_volver.existe(engine())) mandar_a_casa();
 }
 
 // ---- The run screen
@@ -105,6 +106,16 @@ void CTRL_Dungeon::texto(engine::Canvas& c, double tx, double ty, const std::str
   c.set_alpha(1);
   c.text(tx, ty, s);
   c.set_halign(engine::HAlign::Left);
+}
+
+bool CTRL_Dungeon::dibujar_marco(engine::Canvas& c, const Texto& titulo) const {
+  if (listo == 0) {
+    dibujar_carga(c, titulo);
+    return false;
+  }
+  dibujar_placas(c);
+  if (mostfl == 1) dibujar_pad(c);
+  return true;
 }
 
 void CTRL_Dungeon::dibujar_carga(engine::Canvas& c, const Texto& titulo) const {
@@ -143,15 +154,23 @@ void CTRL_Dungeon::dibujar_criatura(engine::Canvas& c, bool alto) const {
   gauge(c, 258, alto ? y + 75 : y + 135, m->HP, m->maxHP);
 }
 
-const Batalla* CTRL_Dungeon::batalla_visible() const {
-  if (G().encuentro.batalla != 1) return nullptr;
-  const Batalla* b = engine().first<Batalla>();
-  return b && b->dibujaya == 1 ? b : nullptr;
+bool CTRL_Dungeon::batalla_visible(FigurasBatalla& f) const {
+  return G().encuentro.batalla == 1 && enlaces_run(game()).figuras_batalla(game(), f);
+}
+
+bool CTRL_Dungeon::batalla_visible() const {
+  FigurasBatalla f;
+  return batalla_visible(f);
+}
+
+bool CTRL_Dungeon::gauge_alto(const Creador& menu) const {
+  return G().config.qcontrol == 1 || G().encuentro.batalla == 1 || menu.existe(engine());
 }
 
 bool CTRL_Dungeon::dibujar_enemigo(engine::Canvas& c) const {
-  const Batalla* b = batalla_visible();
-  if (!b) return false;
+  FigurasBatalla fb;
+  if (!batalla_visible(fb)) return false;
+  const FigurasBatalla* b = &fb;
   const auto& t = data::run_screen_texts();
   texto(c, 3, y - 10, tr(t.nv));
   texto(c, 3, y + 28, tr(t.hp));

@@ -9,6 +9,7 @@
 #include "data/enemy_spawn_table.hpp"
 #include "data/item_spawn_table.hpp"
 #include "items/inventory.hpp"
+#include "platform/checked_number.hpp"
 #include "platform/random.hpp"
 
 namespace qm {
@@ -89,7 +90,7 @@ TablaReparto probab_objetos(const std::string& elemento, const EntradaReparto& e
 int banda_enemigos(double f, double L) {
   // h = f/45 + L/150, in whole numbers so that a value on a bound is exact: 5h = (150 f + 45 L) / 1350.
   const double n = 150 * std::round(f) + 45 * std::round(L);
-  return static_cast<int>(std::clamp(std::floor(n / 1350), 0.0, 4.0));
+  return platform::to_int(std::floor(n / 1350), 0, 4);
 }
 
 TablaReparto lista_enemigos(const std::string& elemento, const EntradaReparto& e) {

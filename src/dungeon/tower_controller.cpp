@@ -3,20 +3,23 @@
 
 #include <cmath>
 
-#include "battle/run_dialogs.hpp"
-#include "battle/run_menus.hpp"
+#include "core/achievements.hpp"
 #include "creature/care.hpp"
 #include "data/run_screen_texts.hpp"
 #include "dungeon/avatar.hpp"
+#include "dungeon/run_handoffs.hpp"
 #include "dungeon/tower_floor.hpp"
-#include "items/themes.hpp"
-#include "online/achievements.hpp"
-#include "online/automatic_orders.hpp"
-#include "online/inbox_panel.hpp"
+#include "platform/checked_number.hpp"
+#include "save/day_number.hpp"
+#include "shell/achievements.hpp"
+#include "shell/automatic_orders.hpp"
+#include "shell/themes.hpp"
 #include "save/gamedata_file.hpp"
-#include "shell/day_number.hpp"
+#include "shell/automatic_orders.hpp"
+#include "shell/handoffs.hpp"
 #include "shell/resizer.hpp"
 #include "shell/sound.hpp"
+#include "shell/themes.hpp"
 
 namespace qm {
 
@@ -62,7 +65,8 @@ void CTRL_Tower::on_timer(int n) {
       listo = 1;
       mostfl = 1;
       g.encuentro.porderrotar = engine().count<Enemigo>();
-      t_restante = tiempo_torre(static_cast<int>(g.progreso.piso_torre), static_cast<int>(g.encuentro.porderrotar));
+      t_restante = tiempo_torre(platform::to_int(g.progreso.piso_torre, 0, kPisoTorreHecha),
+                                platform::to_int(g.encuentro.porderrotar));
       escribir_tiempo();
       set_timer(10, engine().room_speed());
       set_timer(1, 5);
@@ -75,11 +79,7 @@ void CTRL_Tower::on_timer(int n) {
         for (PuertaT* p : engine().all<PuertaT>()) p->enable = 1;
       break;
     case 5:
-      actualizar(game(), 1);
-      check_dungeon(game(), campos);
-      prueba_apto(false);
-      if (g.ordenes.statsSent != fecha_hoy(game().clock())) actualizar_stats(game());
-      hvn_social_account_login(game());
+      tras_pausa_sin_guardar();
       break;
     case 9:
       mosh = mosh == 1 ? 0 : 1;
@@ -87,8 +87,8 @@ void CTRL_Tower::on_timer(int n) {
       break;
     case 10:
       // Over for good once the floor is cleared or the creature sent home; still while paused or reading mail.
-      if (engine().exists<TorreOkPiso>() || engine().exists<AvisoVolver>()) break;
-      if (engine().exists<GoHomeT>() || engine().exists<SocialMenu>()) {
+      if (enlaces_run(game()).torre_ok_piso.existe(engine()) || enlaces_run(game()).aviso_volver.existe(engine())) break;
+      if (enlaces_run(game()).menu_torre.existe(engine()) || enlaces_shell(game()).buzon.existe(engine())) {
         set_timer(10, 2);
       } else if (t_restante > 0) {
         set_timer(10, engine().room_speed());
@@ -105,32 +105,21 @@ void CTRL_Tower::on_timer(int n) {
   }
 }
 
-void CTRL_Tower::on_step() {
-  if (!engine().paused()) return;
-  set_timer(5, 1);
-  notificar(game());
-}
+void CTRL_Tower::on_step() { paso_sin_guardar(); }
 
 void CTRL_Tower::on_draw_screen(engine::Canvas& c) {
   const Globals& g = G();
   const auto& t = data::run_screen_texts();
-  if (listo == 0) {
-    dibujar_carga(c, t.torre);
-    return;
-  }
-  dibujar_placas(c);
-  if (mostfl == 1) dibujar_pad(c);
+  if (!dibujar_marco(c, t.torre)) return;
   if (g.encuentro.porderrotar > 0)
     texto(c, 79, 8, tr(t.monstruos_torre) + cifras(g.encuentro.porderrotar));
   else if (mosh == 1)
     texto(c, 79, 8, tr(t.encuentra_salida));
   if (t_restante > 60 || mosh == 1) texto(c, 79, 28, tr(t.tiempo) + str_restante);
-  if (img_show != 1) return;
-  if (!dibujar_enemigo(c)) {
+  dibujar_lados(c, enlaces_run(game()).menu_torre, [&] {
     texto(c, 3, y - 10, tr(t.pi));
     texto(c, 17, y + 4, cifras(g.progreso.piso_torre), engine::HAlign::Center);
-  }
-  dibujar_criatura(c, gauge_alto<GoHomeT>());
+  });
 }
 
 }  // namespace qm

@@ -8,6 +8,7 @@
 #include "data/tower_monster_list.hpp"
 #include "dungeon/avatar.hpp"
 #include "dungeon/tower_controller.hpp"
+#include "platform/checked_number.hpp"
 #include "platform/random.hpp"
 
 namespace qm {
@@ -64,7 +65,7 @@ PisoTorre generar_torre(int piso_torre) {
 
 void new_tower(Game& game, CTRL_Tower& ctrl) {
   engine::Engine& e = game.engine();
-  const PisoTorre p = generar_torre(static_cast<int>(game.g.progreso.piso_torre));
+  const PisoTorre p = generar_torre(platform::to_int(game.g.progreso.piso_torre, 0, kPisoTorreHecha));
   ctrl.ini_mx = p.inicio.c * kCelda;
   ctrl.ini_my = p.inicio.r * kCelda;
   game.g.estado_piso.ene_creados = static_cast<double>(p.monstruos.size());

@@ -28,6 +28,8 @@ struct PisoTorre {
   std::vector<Casilla> lista;
 };
 
+/// The floor after the fiftieth: the tower is done. A stored floor is held within 0 and this before it is used.
+constexpr int kPisoTorreHecha = 51;
 /// The whole floor of a tower floor number; the same number always gives the same floor.
 PisoTorre generar_torre(int piso_torre);
 /// An enemy kind for tower floor f.

@@ -10,9 +10,10 @@
 #include "hub/hub_drawing.hpp"
 #include "hub/hub_panel.hpp"
 #include "hub/hub_rules.hpp"
+#include "platform/checked_number.hpp"
+#include "save/day_number.hpp"
 #include "save/gamedata_file.hpp"
 #include "save/secure_hash.hpp"
-#include "shell/day_number.hpp"
 #include "shell/panel_frame.hpp"
 #include "shell/prewarm.hpp"
 #include "shell/sound.hpp"
@@ -229,7 +230,7 @@ void Game::dibujar_lanzamiento(engine::Canvas& c) {
     // The gauge empties from the top with the HP missing.
     const double gx = 34, gy = hv - 94;
     draw(c, *this, engine::sprite("gauge"), 0, gx, gy);
-    const int vacio = m->maxHP > 0 ? static_cast<int>(std::floor(54 * std::clamp((m->maxHP - m->HP) / m->maxHP, 0.0, 1.0)))
+    const int vacio = m->maxHP > 0 ? platform::to_int(std::floor(54 * std::clamp((m->maxHP - m->HP) / m->maxHP, 0.0, 1.0)), 0, 54)
                                    : 0;
     if (vacio > 0) drawCut(c, *this, engine::sprite("gauge_cover"), 0, gx, gy + 2, 0, 0, 24, vacio);
 

@@ -6,21 +6,23 @@
 
 #include "core/game.hpp"
 #include "creature/care.hpp"
-#include "creature/new_egg.hpp"
 #include "creature/species.hpp"
 #include "data/achievement_tiers.hpp"
 #include "data/gift_code_texts.hpp"
 #include "data/glimmet_code_table.hpp"
 #include "data/hvn_code_table.hpp"
 #include "items/inventory.hpp"
-#include "items/item_table.hpp"
 #include "items/refuge_links.hpp"
-#include "online/achievements.hpp"
+#include "platform/checked_number.hpp"
+#include "shell/achievements.hpp"
 #include "platform/save_area.hpp"
 #include "save/album_file.hpp"
 #include "save/gamedata_file.hpp"
 #include "save/message_store.hpp"
 #include "save/secure_hash.hpp"
+#include "shell/achievements.hpp"
+#include "shell/item_table.hpp"
+#include "shell/new_egg.hpp"
 #include "shell/signals.hpp"
 
 namespace qm {
@@ -109,7 +111,7 @@ void nueva_criatura(Game& game, const data::PremioCodigo& fila, bool glimmet, Re
   }
 
   const auto& t = data::gift_code_texts();
-  const int ql = static_cast<int>(g.config.qlang);
+  const int ql = platform::to_int(g.config.qlang);
   r.cabib = fila.et_mas > 0 ? std::string(t.criatura_antes.in(ql)) + kind_name + t.criatura_despues.in(ql)
                             : std::string(t.huevo.in(ql));
   r.showing = 0;
@@ -120,7 +122,7 @@ ResultadoCodigo comprobar(Game& game, PantallaCodigos& pantalla, std::string_vie
                           std::span<double> banderas) {
   Globals& g = game.g;
   const auto& t = data::gift_code_texts();
-  const int ql = static_cast<int>(g.config.qlang);
+  const int ql = platform::to_int(g.config.qlang);
   ResultadoCodigo r;
   // The reward and the code's flag land together (with the album and notices a creature brings): a kill
   // between them would leave a reward whose code can be redeemed again.

@@ -18,7 +18,6 @@ constexpr int kFiguraLado = 96;
 constexpr double kSuelo = 44;
 constexpr double kEscalaFigura = 0.7;
 // The width the page dots may take, right-aligned on the sheet.
-constexpr double kAnchoPuntos = 216;
 }  // namespace
 
 void dibujar_en_celda(engine::Canvas& c, const engine::Instance& self, engine::SpriteId s, int frame, int col,
@@ -68,16 +67,6 @@ void dibujar_cursor(engine::Canvas& c, const engine::Instance& self, int col, co
   const int frames = std::max(1, c.info(cursor).frames);
   const int f = static_cast<int>((self.engine().frame_number() / 10) % frames);
   draw(c, self, cursor, f, k.cell(col).left, k.hv);
-}
-
-void dibujar_paginas(engine::Canvas& c, const engine::Instance& self, int pagina, int maxP, const Controles& k) {
-  const int n = std::max(1, maxP);
-  if (pagina < n - 1) draw(c, self, engine::sprite("arrow_right"), 0, 259, k.hv2 - 49);
-  if (pagina > 0) draw(c, self, engine::sprite("arrow_left"), 0, 4, k.hv2 - 49);
-  // The dots close up for long lists so they stay on the sheet.
-  const double paso = std::min(16.0, kAnchoPuntos / n);
-  for (int i = 0; i < n; ++i)
-    draw(c, self, engine::sprite("page_dot"), i == pagina ? 1 : 0, 253 - (n - i) * paso, k.hv2);
 }
 
 void boton(engine::Canvas& c, const engine::Instance& self, double left, double top, std::string_view label,

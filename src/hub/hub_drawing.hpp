@@ -5,6 +5,7 @@
 
 #include "engine/canvas.hpp"
 #include "engine/instance.hpp"
+#include "shell/paged_grid.hpp"
 #include "shell/ui.hpp"
 
 namespace qm::hub {
@@ -16,8 +17,6 @@ void dibujar_en_celda(engine::Canvas& c, const engine::Instance& self, engine::S
 void numero_en_celda(engine::Canvas& c, int col, const Controles& k, int n);
 /// The cursor over cell `col` (nothing when it lies off the page).
 void dibujar_cursor(engine::Canvas& c, const engine::Instance& self, int col, const Controles& k);
-/// Arrows where a page lies that way, one dot per page with the current one lit.
-void dibujar_paginas(engine::Canvas& c, const engine::Instance& self, int pagina, int maxP, const Controles& k);
 /// A button's label on its face when active; only the bracketed label, without a face, when not.
 void boton(engine::Canvas& c, const engine::Instance& self, double left, double top, std::string_view label,
            bool activo);

@@ -8,12 +8,13 @@
 #include "data/hub_texts.hpp"
 #include "engine/engine.hpp"
 #include "hub/code_screens.hpp"
+#include "hub/handoffs.hpp"
 #include "hub/hub_drawing.hpp"
 #include "hub/hub_rules.hpp"
 #include "items/refuge_links.hpp"
-#include "online/online_handoff.hpp"
 #include "shell/bottom_bar.hpp"
 #include "shell/first_run.hpp"
+#include "shell/paged_grid.hpp"
 #include "shell/panel_frame.hpp"
 #include "shell/sound.hpp"
 
@@ -108,7 +109,7 @@ void Game::on_timer(int n) {
       cargar_morvelary();
       break;
     case 9:
-      abrir_online_game(game());
+      enlaces_hub(game()).abrir_online(game());
       destroy();
       break;
     default:
@@ -221,21 +222,7 @@ void Game::pulsar_principal() {
     aceptar_entrada();
     return;
   }
-  for (int c = 0; c < 4; ++c)
-    if (kk.cell(c).hit(*this)) {
-      sel2 = pagina3 * 4 + c;
-      play_FX(game(), sfx::kSelect);
-      return;
-    }
-  if (pagina3 == 0 && kk.next_arrow().hit(*this)) {
-    pagina3 = 1;
-    sel2 = 4;
-    play_FX(game(), sfx::kPage);
-  } else if (pagina3 == 1 && kk.previous_arrow().hit(*this)) {
-    pagina3 = 0;
-    sel2 = 3;
-    play_FX(game(), sfx::kPage);
-  }
+  Rejilla{pagina3, sel2, kEntradas, maxP}.pulsar(*this, kk);
 }
 
 void Game::aceptar_entrada() {

@@ -32,6 +32,7 @@ class Game final : public PlantillaPanel {
   static constexpr int kAvisoTransfer = 1200, kAvisoCodigos = 1400, kEspera = 500;
   /// The step of the keepers page, while which the header shows the purse.
   static constexpr int kPasoCuidadores = kCuidadores;
+  bool muestra_monedero() const override { return paso == kPasoCuidadores; }
 
   // ---- Main page
   /// Selected entry 0-7 and its page 0-1.

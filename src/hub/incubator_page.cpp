@@ -12,6 +12,7 @@
 #include "platform/save_area.hpp"
 #include "save/gamedata_file.hpp"
 #include "save/incubator_file.hpp"
+#include "shell/paged_grid.hpp"
 #include "shell/panel_frame.hpp"
 #include "shell/signals.hpp"
 #include "shell/sound.hpp"
@@ -71,24 +72,7 @@ void Game::pulsar_incubadora() {
     pedir_carrusel(game());
     return;
   }
-  for (int c = 0; c < 4; ++c)
-    if (kk.cell(c).hit(*this)) {
-      const int s = pagina4 * 4 + c;
-      if (s < n) {
-        sel4 = s;
-        play_FX(game(), sfx::kSelect);
-      }
-      return;
-    }
-  if (pagina4 < maxP4 - 1 && kk.next_arrow().hit(*this)) {
-    ++pagina4;
-    sel4 = pagina4 * 4;
-    play_FX(game(), sfx::kPage);
-  } else if (pagina4 > 0 && kk.previous_arrow().hit(*this)) {
-    --pagina4;
-    sel4 = pagina4 * 4 + 3;
-    play_FX(game(), sfx::kPage);
-  }
+  Rejilla{pagina4, sel4, n, maxP4}.pulsar(*this, kk);
 }
 
 void Game::dibujar_incubadora(engine::Canvas& c) {

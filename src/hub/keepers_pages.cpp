@@ -12,9 +12,11 @@
 #include "hub/hub_rules.hpp"
 #include "hub/keepers.hpp"
 #include "items/refuge_links.hpp"
+#include "platform/checked_number.hpp"
 #include "platform/save_area.hpp"
 #include "save/gamedata_file.hpp"
 #include "save/secure_hash.hpp"
+#include "shell/paged_grid.hpp"
 #include "shell/panel_frame.hpp"
 #include "shell/signals.hpp"
 #include "shell/sound.hpp"
@@ -72,8 +74,8 @@ void Game::recalcular_crias() {
     const auto s = static_cast<std::size_t>(i);
     const FichaCria& c = lista.cria[s];
     coste[s] = coste_cria(c.ctime, ahora);
-    bd_spc[s] = carga(static_cast<int>(c.cnivel), static_cast<int>(c.ctipo)).sp;
-    const int tipo = std::clamp(static_cast<int>(c.ctipo), 0, monstruos - 1);
+    bd_spc[s] = carga(platform::to_int(c.cnivel), platform::to_int(c.ctipo)).sp;
+    const int tipo = platform::to_int(c.ctipo, 0, monstruos - 1);
     ra_nombre[s] = datos_especie(tipo).nombre_r;
   }
   maxP6 = n / 4 + 1;
@@ -103,24 +105,8 @@ void Game::pulsar_cuidadores() {
     }
     return;
   }
-  for (int c = 0; c < 4; ++c)
-    if (kk.cell(c).hit(*this)) {
-      const int p = pagina6 * 4 + c;
-      if (p <= n) {
-        sel6 = p;
-        play_FX(game(), sfx::kSelect);
-      }
-      return;
-    }
-  if (pagina6 < maxP6 - 1 && kk.next_arrow().hit(*this)) {
-    ++pagina6;
-    sel6 = pagina6 * 4;
-    play_FX(game(), sfx::kPage);
-  } else if (pagina6 > 0 && kk.previous_arrow().hit(*this)) {
-    --pagina6;
-    sel6 = pagina6 * 4 + 3;
-    play_FX(game(), sfx::kPage);
-  }
+  // The keepers' own cell first, then the keepers.
+  Rejilla{pagina6, sel6, n + 1, maxP6}.pulsar(*this, kk);
 }
 
 void Game::pulsar_dialogo_cuidadores() {

@@ -8,6 +8,7 @@
 #include "hub/hub_drawing.hpp"
 #include "hub/hub_panel.hpp"
 #include "hub/hub_rules.hpp"
+#include "shell/paged_grid.hpp"
 #include "shell/panel_frame.hpp"
 #include "shell/prewarm.hpp"
 #include "shell/sound.hpp"
@@ -72,24 +73,7 @@ void Game::pulsar_lista_misiones(bool dragones) {
     play_FX(game(), sfx::kOpen);
     return;
   }
-  for (int c = 0; c < 4; ++c)
-    if (kk.cell(c).hit(*this)) {
-      const int i = pagina8 * 4 + c;
-      if (i < cuenta) {
-        sel8 = i;
-        play_FX(game(), sfx::kSelect);
-      }
-      return;
-    }
-  if (pagina8 < paginas - 1 && kk.next_arrow().hit(*this)) {
-    ++pagina8;
-    sel8 = pagina8 * 4;
-    play_FX(game(), sfx::kPage);
-  } else if (pagina8 > 0 && kk.previous_arrow().hit(*this)) {
-    --pagina8;
-    sel8 = pagina8 * 4 + 3;
-    play_FX(game(), sfx::kPage);
-  }
+  Rejilla{pagina8, sel8, cuenta, paginas}.pulsar(*this, kk);
 }
 
 void Game::dibujar_lista_misiones(engine::Canvas& c, bool dragones) {

@@ -9,6 +9,7 @@
 #include "engine/engine.hpp"
 #include "hub/hub_drawing.hpp"
 #include "hub/hub_panel.hpp"
+#include "shell/paged_grid.hpp"
 #include "shell/panel_frame.hpp"
 #include "shell/resizer.hpp"
 #include "shell/signals.hpp"
@@ -101,27 +102,10 @@ void Game::pulsar_morvelary() {
     play_FX(game(), sfx::kOpen);
     return;
   }
-  for (int c = 0; c < 4; ++c)
-    if (kk.cell(c).hit(*this)) {
-      const int p = pagina * 4 + c;
-      if (p < n) {
-        sel = p;
-        elegir_especie();
-        play_FX(game(), sfx::kSelect);
-      }
-      return;
-    }
-  if (pagina < maxPa - 1 && kk.next_arrow().hit(*this)) {
-    ++pagina;
-    sel = pagina * 4;
-    elegir_especie();
-    play_FX(game(), sfx::kPage);
-  } else if (pagina > 0 && kk.previous_arrow().hit(*this)) {
-    --pagina;
-    sel = pagina * 4 + 3;
-    elegir_especie();
-    play_FX(game(), sfx::kPage);
-  }
+  const Rejilla::Toque toque = Rejilla{pagina, sel, n, maxPa}.tocar(*this, kk);
+  if (toque == Rejilla::Toque::Nada) return;
+  elegir_especie();
+  Rejilla::sonar(*this, toque);
 }
 
 void Game::pulsar_formas() {
@@ -134,14 +118,7 @@ void Game::pulsar_formas() {
   }
   const int k = std::clamp(sel - 1, 0, monstruos - 1);
   const int formas = std::clamp(bd.album.bd_max[static_cast<std::size_t>(k)], 0, kMaxFormas);
-  for (int c = 0; c < 4; ++c)
-    if (kk.cell(c).hit(*this)) {
-      if (pagina2 * 4 + c < formas) {
-        sel3 = pagina2 * 4 + c;
-        play_FX(game(), sfx::kSelect);
-      }
-      return;
-    }
+  Rejilla{pagina2, sel3, formas, maxPa2}.pulsar(*this, kk);
 }
 
 // ---- Drawing

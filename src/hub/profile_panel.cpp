@@ -11,18 +11,21 @@
 #include "data/settings_page_texts.hpp"
 #include "data/zone_table.hpp"
 #include "engine/engine.hpp"
-#include "items/item_table.hpp"
 #include "items/refuge_links.hpp"
-#include "online/achievements.hpp"
-#include "online/service_protocol.hpp"
+#include "platform/checked_number.hpp"
+#include "shell/achievements.hpp"
+#include "shell/service_protocol.hpp"
 #include "save/backups.hpp"
 #include "save/gamedata_file.hpp"
 #include "save/secure_hash.hpp"
 #include "save/settings_file.hpp"
+#include "shell/achievements.hpp"
 #include "shell/bottom_bar.hpp"
+#include "shell/item_table.hpp"
 #include "shell/panel_frame.hpp"
 #include "shell/refuge_controller.hpp"
 #include "shell/resizer.hpp"
+#include "shell/service_protocol.hpp"
 #include "shell/signals.hpp"
 #include "shell/sound.hpp"
 
@@ -83,7 +86,7 @@ void Perfil::construir_textos() {
   principal[0].texto += " " + f.rescatador + ".";
 
   const auto zonas = data::zone_table();
-  const auto zona = static_cast<std::size_t>(std::clamp(static_cast<int>(f.qzone), 0, static_cast<int>(zonas.size()) - 1));
+  const auto zona = platform::to_index(f.qzone, zonas.size());
   auto linea = [&](const Texto& etiqueta, const std::string& valor) { return std::string(etiqueta.in(ql)) + " " + valor; };
   tarjetas[0].titulo += " " + f.rescatador;
   tarjetas[0].texto = linea(t.rango, std::string(data::rescuer_rank_name(myrankg).in(ql)) + " (" +
@@ -286,7 +289,7 @@ void Perfil::responder(int ajuste, double v) {
   play_FX(gm, sfx::kOpen);
   Archivos a = archivos(gm);
   if (ajuste == kIdioma) {
-    if (auto* ctrl = engine().first<CTRL_Mascotas>()) ctrl->nqlang_ = static_cast<int>(v);
+    if (auto* ctrl = engine().first<CTRL_Mascotas>()) ctrl->nqlang_ = platform::to_int(v);
     ob_start(G().objetos, v, G().ficha.muertes);
     guardar_config(a, G().config);
     pedir_carrusel(gm);
@@ -399,7 +402,7 @@ void Perfil::on_draw(engine::Canvas& c) {
       dibujar_texto(c, e.texto);
       if (sel5 == 0) {
         const auto zonas = data::zone_table();
-        const int z = std::clamp(static_cast<int>(G().ficha.qzone), 0, static_cast<int>(zonas.size()) - 1);
+        const int z = platform::to_int(G().ficha.qzone, 0, static_cast<int>(zonas.size()) - 1);
         draw(c, *this, engine::sprite(zonas[static_cast<std::size_t>(z)].emblema), 0, 216, hv - 96);
       }
       dibujar_celdas(c, tarjetas, sel5);

@@ -17,6 +17,7 @@
 #include "data/care_item_texts.hpp"
 #include "items/inventory.hpp"
 #include "items/refuge_links.hpp"
+#include "platform/checked_number.hpp"
 #include "save/secure_hash.hpp"
 #include "shell/sound.hpp"
 
@@ -152,7 +153,7 @@ double base(const FichaEspecie& s, Estadistica e) {
   }
 }
 
-int especie(const FichaMascota& m) { return static_cast<int>(m.tipo); }
+int especie(const FichaMascota& m) { return platform::to_int(m.tipo); }
 
 template <Estadistica e>
 bool gragea_sin_efecto(const Game&, const FichaMascota& m) {

@@ -5,8 +5,9 @@
 #include <cmath>
 
 #include "core/game.hpp"
-#include "items/item_table.hpp"
-#include "online/achievements.hpp"
+#include "platform/checked_number.hpp"
+#include "shell/achievements.hpp"
+#include "shell/item_table.hpp"
 
 namespace qm {
 
@@ -44,7 +45,7 @@ void contar_diamantes(Game& game, double item, double units) {
 
 int ob_cantidad(const Mochila& m, double item) {
   int i = buscar(m, item);
-  return i < 0 ? 0 : static_cast<int>(m.ranura[static_cast<std::size_t>(i)].cobjeto);
+  return i < 0 ? 0 : platform::to_int(m.ranura[static_cast<std::size_t>(i)].cobjeto);
 }
 
 int ob_cantidad(const Game& game, double item) { return ob_cantidad(game.g.mochila, item); }

@@ -6,16 +6,16 @@
 
 #include "data/inventory_panel_texts.hpp"
 #include "engine/engine.hpp"
-#include "items/item_table.hpp"
 #include "items/refuge_links.hpp"
-#include "items/themes.hpp"
 #include "save/gamedata_file.hpp"
 #include "save/secure_hash.hpp"
 #include "shell/bottom_bar.hpp"
+#include "shell/item_table.hpp"
 #include "shell/panel_frame.hpp"
 #include "shell/prewarm.hpp"
 #include "shell/resizer.hpp"
 #include "shell/sound.hpp"
+#include "shell/themes.hpp"
 
 namespace qm {
 

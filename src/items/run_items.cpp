@@ -6,9 +6,9 @@
 #include "core/game.hpp"
 #include "data/legendary_floors.hpp"
 #include "data/run_item_texts.hpp"
-#include "dungeon/map_hooks.hpp"
 #include "engine/engine.hpp"
 #include "items/inventory.hpp"
+#include "shell/run_room.hpp"
 #include "shell/sound.hpp"
 
 namespace qm {

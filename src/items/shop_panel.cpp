@@ -10,17 +10,20 @@
 #include "data/shop_panel_texts.hpp"
 #include "engine/engine.hpp"
 #include "items/inventory.hpp"
-#include "items/item_table.hpp"
 #include "items/shop_stock.hpp"
-#include "items/themes.hpp"
-#include "online/achievements.hpp"
+#include "platform/checked_number.hpp"
+#include "shell/achievements.hpp"
+#include "shell/themes.hpp"
 #include "save/gamedata_file.hpp"
 #include "save/secure_hash.hpp"
+#include "shell/achievements.hpp"
 #include "shell/bottom_bar.hpp"
+#include "shell/item_table.hpp"
 #include "shell/panel_frame.hpp"
 #include "shell/prewarm.hpp"
 #include "shell/resizer.hpp"
 #include "shell/sound.hpp"
+#include "shell/themes.hpp"
 
 namespace qm {
 
@@ -177,14 +180,14 @@ int Tienda::maximo_compra() const {
   if (a->pre > 0) n = std::min(n, std::floor(G().ficha.monedero / a->pre));
   n = std::min<double>(n, a->cmax);
   n = std::min<double>(n, a->cmax - eninv);
-  return std::max(0, static_cast<int>(n));
+  return std::max(0, platform::to_int(n));
 }
 
 int Tienda::unidades_venta() const {
   const Venta* v = venta_elegida();
   const Mochila& m = G().mochila;
   if (!v || v->slot >= ranuras(m)) return 0;
-  return static_cast<int>(std::clamp(m.ranura[static_cast<std::size_t>(v->slot)].cobjeto, 0.0, 99.0));
+  return platform::to_int(m.ranura[static_cast<std::size_t>(v->slot)].cobjeto, 0, 99);
 }
 
 void Tienda::probar_tema(int id) {
@@ -567,7 +570,7 @@ void Tienda::dibujar_venta(engine::Canvas& c) {
   if (v->oventa != 1) return;
   const Mochila& m = G().mochila;
   const double id = v->slot < ranuras(m) ? m.ranura[static_cast<std::size_t>(v->slot)].objeto : -1;
-  const int tiene = v->slot < ranuras(m) ? static_cast<int>(m.ranura[static_cast<std::size_t>(v->slot)].cobjeto) : 0;
+  const int tiene = v->slot < ranuras(m) ? platform::to_int(m.ranura[static_cast<std::size_t>(v->slot)].cobjeto) : 0;
   linea(c, engine::HAlign::Right, 244, hv - 80,
         std::string(tr(id == doble ? T().hoy : T().valor)) + num(v->opre) + " (" + num(tiene) + ")");
   draw_button(c, *this, 150, hv - 48, tr(T().boton_vender));

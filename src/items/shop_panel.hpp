@@ -11,6 +11,8 @@ namespace qm {
 
 class Tienda final : public PlantillaPanel {
  public:
+  /// The header shows the purse while the shop stands.
+  bool muestra_monedero() const override { return true; }
   /// The pages (paso).
   static constexpr int kMenu = -1;
   static constexpr int kLista = 10, kCantidad = 11, kComprado = 12;

@@ -8,12 +8,12 @@
 
 #include "data/account_form_texts.hpp"
 #include "engine/engine.hpp"
-#include "online/service_protocol.hpp"
 #include "platform/http.hpp"
 #include "platform/settings.hpp"
 #include "platform/text_dialog.hpp"
 #include "save/secure_hash.hpp"
 #include "shell/first_run.hpp"
+#include "shell/service_protocol.hpp"
 #include "shell/ui.hpp"
 
 namespace qm {

@@ -8,15 +8,15 @@
 #include "creature/care.hpp"
 #include "creature/species.hpp"
 #include "items/refuge_links.hpp"
-#include "online/achievements.hpp"
 #include "online/rescue_center_notices.hpp"
-#include "online/service_protocol.hpp"
 #include "platform/save_area.hpp"
 #include "save/album_file.hpp"
 #include "save/backups.hpp"
 #include "save/gamedata_file.hpp"
 #include "save/message_store.hpp"
 #include "save/text_bounds.hpp"
+#include "shell/achievements.hpp"
+#include "shell/service_protocol.hpp"
 #include "shell/signals.hpp"
 
 namespace qm {

@@ -4,11 +4,11 @@
 #include "data/data_transfer_texts.hpp"
 #include "engine/engine.hpp"
 #include "online/game_import.hpp"
-#include "online/service_protocol.hpp"
 #include "platform/http.hpp"
 #include "platform/settings.hpp"
 #include "save/secure_hash.hpp"
 #include "shell/first_run.hpp"
+#include "shell/service_protocol.hpp"
 #include "shell/sound.hpp"
 
 namespace qm {

@@ -5,7 +5,6 @@
 
 #include "core/game.hpp"
 #include "creature/species.hpp"
-#include "online/service_protocol.hpp"
 #include "platform/settings.hpp"
 #include "save/album_file.hpp"
 #include "save/backups.hpp"
@@ -15,6 +14,7 @@
 #include "save/incubator_file.hpp"
 #include "save/message_store.hpp"
 #include "save/secure_hash.hpp"
+#include "shell/service_protocol.hpp"
 #include "shell/signals.hpp"
 #include "shell/startup_screens.hpp"
 

@@ -4,7 +4,6 @@
 #include "core/game.hpp"
 #include "creature/care.hpp"
 #include "creature/species.hpp"
-#include "online/service_protocol.hpp"
 #include "platform/settings.hpp"
 #include "save/album_file.hpp"
 #include "save/base64.hpp"
@@ -15,6 +14,7 @@
 #include "save/message_store.hpp"
 #include "save/secure_hash.hpp"
 #include "save/settings_file.hpp"
+#include "shell/service_protocol.hpp"
 #include "shell/signals.hpp"
 
 namespace qm {

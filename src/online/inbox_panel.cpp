@@ -5,25 +5,28 @@
 #include <cmath>
 #include <vector>
 
+#include "core/achievements.hpp"
 #include "creature/care.hpp"
-#include "creature/new_egg.hpp"
 #include "creature/species.hpp"
 #include "data/inbox_texts.hpp"
-#include "dungeon/run_state.hpp"
 #include "engine/engine.hpp"
 #include "items/inventory.hpp"
-#include "items/item_table.hpp"
 #include "items/refuge_links.hpp"
-#include "online/achievements.hpp"
-#include "online/service_protocol.hpp"
+#include "platform/checked_number.hpp"
 #include "platform/save_area.hpp"
 #include "platform/settings.hpp"
 #include "save/base64.hpp"
 #include "save/gamedata_file.hpp"
 #include "save/secure_hash.hpp"
 #include "save/settings_file.hpp"
+#include "shell/achievements.hpp"
 #include "shell/header_clock.hpp"
+#include "shell/item_table.hpp"
+#include "shell/new_egg.hpp"
+#include "shell/paged_grid.hpp"
 #include "shell/panel_frame.hpp"
+#include "shell/run_room.hpp"
+#include "shell/service_protocol.hpp"
 #include "shell/signals.hpp"
 #include "shell/sound.hpp"
 
@@ -59,7 +62,7 @@ double numero(const nlohmann::json& map, const std::string& key) {
 // Day, month and year of an engine date value, joined by "/" without leading zeros.
 std::string fecha_de(double valor) {
   if (!std::isfinite(valor)) return "";
-  const std::int64_t dias = static_cast<std::int64_t>(std::floor(valor)) -
+  const std::int64_t dias = platform::to_int64(std::floor(valor)) -
                             platform::Clock::days_since_origin(1970, 1, 1);
   // Civil date from days since 1970-01-01.
   const std::int64_t z = dias + 719468;
@@ -464,24 +467,7 @@ void SocialMenu::pulsar_principal() {
     accion_principal();
     return;
   }
-  if (pagina3 < maxP3 - 1 && kk.next_arrow().hit(*this)) {
-    ++pagina3;
-    sel2 = pagina3 * 4;
-    play_FX(game(), sfx::kPage);
-    return;
-  }
-  if (pagina3 > 0 && kk.previous_arrow().hit(*this)) {
-    --pagina3;
-    sel2 = std::min(n_elementos2 - 1, pagina3 * 4 + 3);
-    play_FX(game(), sfx::kPage);
-    return;
-  }
-  for (int c = 0; c < 4; ++c) {
-    const int e = pagina3 * 4 + c;
-    if (e >= n_elementos2 || !kk.cell(c).hit(*this)) continue;
-    sel2 = e;
-    play_FX(game(), sfx::kSelect);
-  }
+  Rejilla{pagina3, sel2, n_elementos2, maxP3}.pulsar(*this, kk);
 }
 
 void SocialMenu::accion_principal() {
@@ -538,27 +524,7 @@ void SocialMenu::pulsar_lista() {
     pasar_pagina(kLectura);
     return;
   }
-  if (pagina10 < maxP10 - 1 && kk.next_arrow().hit(*this)) {
-    ++pagina10;
-    sel10 = pagina10 * 4;
-    play_FX(game(), sfx::kPage);
-    seleccion();
-    return;
-  }
-  if (pagina10 > 0 && kk.previous_arrow().hit(*this)) {
-    --pagina10;
-    sel10 = pagina10 * 4 + 3;
-    play_FX(game(), sfx::kPage);
-    seleccion();
-    return;
-  }
-  for (int c = 0; c < 4; ++c) {
-    const int pos = pagina10 * 4 + c;
-    if (pos >= n_mensajes || !kk.cell(c).hit(*this)) continue;
-    sel10 = pos;
-    play_FX(game(), sfx::kSelect);
-    seleccion();
-  }
+  if (Rejilla{pagina10, sel10, n_mensajes, maxP10}.pulsar(*this, kk) != Rejilla::Toque::Nada) seleccion();
 }
 
 void SocialMenu::pulsar_lectura() {

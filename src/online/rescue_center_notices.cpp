@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "data/rescue_center_notices.hpp"
+#include "platform/checked_number.hpp"
 
 namespace qm {
 
@@ -20,7 +21,7 @@ AvisosCentro carga_avisos(int qlang) {
 
 int indice_aviso(double numero) {
   if (!std::isfinite(numero)) return 0;
-  return static_cast<int>(std::clamp(std::floor(numero), 0.0, static_cast<double>(kAvisosCentro - 1)));
+  return platform::to_int(std::floor(numero), 0, kAvisosCentro - 1);
 }
 
 }  // namespace qm

@@ -293,7 +293,11 @@ class MixerAudio final : public LoggedAudio {
         auto path = std::filesystem::path(assets_dir_) / "sounds" / (std::to_string(s) + ext);
         std::error_code ec;
         if (!std::filesystem::is_regular_file(path, ec)) continue;
-        if (Mix_Chunk* c = Mix_LoadWAV(path.string().c_str())) return c;
+        // The file is closed here: the mixer leaves it open (and its handle allocated) when it cannot read it.
+        SDL_RWops* rw = SDL_RWFromFile(path.string().c_str(), "rb");
+        Mix_Chunk* c = rw ? Mix_LoadWAV_RW(rw, 0) : nullptr;
+        if (rw) SDL_RWclose(rw);
+        if (c) return c;
         std::fprintf(stderr, "audio: cannot read %s (%s); using the built-in sound\n", path.string().c_str(),
                      Mix_GetError());
       }

@@ -6,17 +6,16 @@
 #include <optional>
 
 #include "core/game.hpp"
-#include "dungeon/floor_file_check.hpp"
 #include "engine/engine.hpp"
-#include "items/shop_stock.hpp"
 #include "save/album_file.hpp"
+#include "save/floor_file_check.hpp"
 #include "save/gamedata_file.hpp"
 #include "save/hashed_names.hpp"
 #include "save/incubator_file.hpp"
 #include "save/keepers_file.hpp"
 #include "save/message_store.hpp"
 #include "save/secure_hash.hpp"
-#include "shell/resizer.hpp"
+#include "save/shop_file.hpp"
 
 namespace qm {
 
@@ -216,6 +215,33 @@ void tomar_permiso(Game& game) {
   if (c.perm_request != 1) return;
   c.perm_request = 0;
   c.deactivated_BK = game.external.ChkWriteExtStor() == 0 ? 1 : 0;
+}
+
+// ---- The result icon
+
+void ErrorGuarda::on_create() {
+  depth = -99990;
+  set_timer(0, engine().room_speed());
+}
+
+void ErrorGuarda::on_timer(int n) {
+  if (n == 0) fading_ = true;
+}
+
+void ErrorGuarda::on_step() {
+  if (!fading_) return;
+  opacity = std::round((opacity - 0.1) * 10) / 10;
+  if (opacity <= 0) destroy();
+}
+
+void ErrorGuarda::on_draw_screen(engine::Canvas& c) {
+  double keep = c.alpha();
+  c.set_alpha(opacity);
+  // The game's shadowed look: the icon, then a faint black copy 3 px lower right.
+  const engine::SpriteId s = engine::sprite(saved ? "backup_saved" : "backup_failed");
+  c.sprite(s, 0, x + 11, y + 8, 1, 1, engine::white, c.alpha());
+  c.sprite(s, 0, x + 14, y + 11, 1, 1, engine::black, 0.2);
+  c.set_alpha(keep);
 }
 
 }  // namespace qm

@@ -5,9 +5,23 @@
 #include <string>
 #include <string_view>
 
+#include "core/obj.hpp"
+
 namespace qm {
 
-class Game;
+/// The backup-result icon: the saved icon when `saved`, else the failure icon; fades out after a second.
+class ErrorGuarda final : public Obj {
+ public:
+  bool saved = false;
+  double opacity = 1;
+  void on_create() override;
+  void on_timer(int n) override;
+  void on_step() override;
+  void on_draw_screen(engine::Canvas& c) override;
+
+ private:
+  bool fading_ = false;
+};
 
 /// Under the storage folder, before each file's own path.
 inline constexpr const char* kCarpetaCopias = "Halvorn Development/Quillmora/";

@@ -7,9 +7,11 @@
 #include <optional>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "core/game.hpp"
+#include "platform/checked_number.hpp"
 #include "save/album_file.hpp"
 #include "save/base64.hpp"
 #include "save/hashed_names.hpp"
@@ -37,7 +39,8 @@ constexpr const char* kClavesSlot[FichaMascota::campos] = {
 constexpr int kCampoTipo = 6;
 constexpr int kCampoMaxFrot = 25;
 
-// Every record the file holds, copied whole so that a copy under test never touches the game.
+// Every record the file holds, copied whole so that a copy under test never touches the game. The clock's
+// record rides along only because the writer takes the saving time from it.
 struct DatosPartida {
   FichaRescatador ficha;
   Refugio refugio;
@@ -57,11 +60,13 @@ struct DatosPartida {
   MarcasTutorial tutorial;
   PreguntasAdaptacion preguntas;
   ControlGuardado control;
+  TiempoJuego tiempo;
 };
 
 DatosPartida tomar(const Globals& g) {
-  return {g.ficha,   g.refugio, g.pantalla, g.guardado, g.mochila, g.tema,   g.equipo,   g.progreso,  g.jornada,
-          g.mundo,   g.codigos, g.cuenta,   g.ordenes,  g.logros,  g.regalos, g.tutorial, g.preguntas, g.control};
+  return {g.ficha,   g.refugio,  g.pantalla, g.guardado, g.mochila, g.tema,    g.equipo,
+          g.progreso, g.jornada, g.mundo,    g.codigos,  g.cuenta,  g.ordenes, g.logros,
+          g.regalos, g.tutorial, g.preguntas, g.control, g.tiempo};
 }
 
 void poner(Globals& g, DatosPartida&& d) {
@@ -90,6 +95,77 @@ std::size_t idx(int i) { return static_cast<std::size_t>(i); }
 bool presente(const json& map, std::string_view key) {
   auto it = map.find(std::string(key));
   return it != map.end() && (it->is_number() || it->is_string());
+}
+
+// Every field of the game data in stored order, listed once: the writer walks it over the game, the reader over
+// a staging copy (D is Globals or DatosPartida). What each kind of field does on the way out and in is the
+// walker's; the order is the hash's.
+template <class D, class V>
+void campos(D& d, V& v) {
+  auto& f = d.ficha;
+  auto& p = d.progreso;
+  v.nombre("rescuer_name", f.rescatador);
+  // Written from the clock's last update, read as the last update of the creatures.
+  v.num_de_a("saving_time", d.tiempo.hora_actual, f.ultima_sesion);
+  v.texto("mku_hashkey", d.cuenta.rca_seccode);
+  v.texto("mku_userid", d.cuenta.rca_userid);
+  // Saves from before the hint steps have played them all.
+  v.num_o("tutorial_step3", d.tutorial.new_tutorial_morvel, 3);
+  v.num("fullStart", d.ordenes.enablingConnectionMKU);
+  v.num("ultimate_egg_got", p.final_mision_egg_got_ultimate);
+  v.num("leaderboard_sync", d.logros.LeadBAdapter);
+  v.num("leaderboard_sync2", d.logros.LeadBAdapter2);
+  v.num("total_obtained_coins", f.total_obtained_coins);
+  v.num("total_secret_floors", p.secret_floors_found);
+  v.num("best_rank", f.bestRanked);
+  v.num("battle_win", f.battle_victories);
+  v.num("battle_lose", f.battle_defeated);
+  v.num("battle_escape", f.battle_run);
+  v.num("total_diamonds", f.totalDiamonds);
+  v.criaturas("zezorav_n", d.refugio);
+  v.num("money", f.monedero);
+  v.num("veilport_theme", d.tema.tema);
+  v.objetos("items_n", d.mochila);
+  v.num("dead_zezorav", f.muertes);
+  v.num("saved_zezorav", f.rescates);
+  v.capacidad("refuge_slots", d.refugio.maxMascotas);
+  v.num("zezorav_found", f.maxVistos);
+  v.especies("zezorav_max_n", "zezorav_max_", "zezorav_maxstage_", f.visto, f.maxiEvo);
+  v.num("floor_record", p.maxRecord);
+  v.num("completed_quests", p.misiones_c);
+  v.banderas("t_quest_n", "t_quest_", p.misiones_t, p.segunda);
+  v.banderas("epic_zezorav_n", "epic_zezorav_", p.legendarios, p.legend);
+  v.num("exp_link", d.equipo.repartir);
+  v.num("cape", d.equipo.capa);
+  v.num("aura", d.equipo.aura);
+  v.num("trimo", d.equipo.trimo);
+  v.num("notifications", f.avisos);
+  v.num("tower_floor", p.piso_torre);
+  v.num("dungeon_floor", d.jornada.piso);
+  v.num("dungeon_time", d.jornada.pisoTimeRecord);
+  v.num("dungeon_record_today", d.jornada.record_hoy);
+  v.num("zone", f.qzone);
+  v.bandera("frozen", d.pantalla.bloqueo_t);
+  v.num("tutorial_0", d.tutorial.tutorial_hinicial);
+  v.num("tutorial_1", d.tutorial.tutorial_dungeon);
+  v.num("tutorial_2", d.tutorial.tutorial_misiones);
+  v.num("tutorial_3", d.tutorial.tutorial_info);
+  v.num("IDR", f.IDR);
+  v.num("seed", d.mundo.semilla);
+  v.banderas("glimmet_codes", "glimmet_code_", d.codigos.glimmet_codes, d.codigos.glimmet_code);
+  v.banderas("hvn_codes", "hvn_code_", d.codigos.ihvn_codes, d.codigos.ihvn_code);
+  v.texto("hvn_hash", d.cuenta.sec_code);
+  v.num("hvn_usr", d.cuenta.id_code);
+  v.num("hvn_verif", d.cuenta.account_confirmed);
+  v.num("insurance", f.insurances);
+  v.num("insurance_notice", f.aviso_seguro);
+  v.num("adapnotif", d.preguntas.avisoNotifAdapt);
+  v.num("adapRC", d.preguntas.avisoVirnakAdapt);
+  v.num("bonus_record", f.recordCombo);
+  v.huevo_final("egg10_got", p.final_mision_egg_got, f, p);
+  v.banderas("achievements_n", "achievement_", d.logros.qx_achievements_total, d.logros.qx_achievements_got);
+  v.regalos("rescue_center_gifts", d.regalos.gift_map);
+  v.num("bk_disabled", d.control.deactivated_BK);
 }
 
 // The game data's pairs into a map with the hash input in its accumulator (the export sends such a map).
@@ -163,126 +239,66 @@ class EscritorTexto {
   std::vector<Par> pares_;
 };
 
-class Lector {
+// The writer: each field to either backend (the map or the file's text), in the list's order.
+template <class W>
+class Escritor {
  public:
-  Lector(const json& map, std::string& code) : map_(map), code_(code) {}
-  double num(std::string_view k) { return qx_map_load_real(map_, code_, k); }
-  std::string txt(std::string_view k) { return qx_map_load_string(map_, code_, k); }
-  double num(std::string_view prefix, double n) { return num(qx_key(prefix, n)); }
-  bool hay(std::string_view k) const { return presente(map_, k); }
-  /// A count as every reader takes one; a file holding more than the record is noted.
-  CuentaLeida cuenta(std::string_view k, int max) {
-    CuentaLeida c = qx_map_load_count(map_, code_, k, max);
-    recortado = recortado || c.recortada;
-    return c;
+  explicit Escritor(W& w) : w_(w) {}
+
+  template <class T>
+  void num(std::string_view k, const T& v) {
+    w_.num(k, static_cast<double>(v));
   }
-  bool recortado = false;
+  void num_de_a(std::string_view k, double escrito, double) { num(k, escrito); }
+  void num_o(std::string_view k, double v, double) { num(k, v); }
+  void bandera(std::string_view k, int v) { num(k, v); }
+  void capacidad(std::string_view k, int v) { num(k, v); }
+  void nombre(std::string_view k, const std::string& v) { w_.txt(k, v); }
+  void texto(std::string_view k, const std::string& v) { w_.txt(k, v); }
+
+  void criaturas(std::string_view k, const Refugio& r) {
+    const int mascotas = std::clamp(r.mascotas, 0, Refugio::max_slots);
+    num(k, mascotas);
+    for (int n = 0; n < mascotas; ++n) {
+      int campo = 0;
+      FichaMascota::visitar(r.slot[idx(n)], [&](const char*, const auto& v) {
+        std::string key = qx_key(kClavesSlot[campo++], n);
+        if constexpr (std::is_same_v<std::decay_t<decltype(v)>, std::string>) texto(key, v);
+        else num(key, v);
+      });
+    }
+  }
+  void objetos(std::string_view k, const Mochila& m) {
+    const int objetos = std::clamp(m.n_objetos, 0, Mochila::max_ranuras);
+    num(k, objetos);
+    for (int i = 0; i < objetos; ++i) {
+      num(qx_key("item_", i), m.ranura[idx(i)].objeto);
+      num(qx_key("item_n", i), m.ranura[idx(i)].cobjeto);
+    }
+  }
+  template <std::size_t N>
+  void especies(std::string_view k, const char* visto, const char* etapa, const std::array<double, N>& vistos,
+                const std::array<double, N>& etapas) {
+    num(k, static_cast<int>(N));
+    for (std::size_t i = 0; i < N; ++i) {
+      num(qx_key(visto, static_cast<double>(i)), vistos[i]);
+      num(qx_key(etapa, static_cast<double>(i)), etapas[i]);
+    }
+  }
+  template <std::size_t N>
+  void banderas(std::string_view k, const char* prefijo, int cuenta, const std::array<double, N>& valores) {
+    const int n = std::clamp(cuenta, 0, static_cast<int>(N));
+    num(k, n);
+    for (int i = 0; i < n; ++i) num(qx_key(prefijo, i), valores[idx(i)]);
+  }
+  void huevo_final(std::string_view k, double v, const FichaRescatador&, const ProgresoAventura&) { num(k, v); }
+  void regalos(std::string_view k, const json& gifts) {
+    texto(k, base64_encode(gifts.dump(-1, ' ', false, json::error_handler_t::replace)));
+  }
 
  private:
-  const json& map_;
-  std::string& code_;
+  W& w_;
 };
-
-// 0 or 1 from a stored flag.
-int bandera(double v) { return v != 0 ? 1 : 0; }
-
-// Every key of the game data in file order, to either writer.
-template <class W>
-void escribir(Game& game, W& w) {
-  Globals& g = game.g;
-  const FichaRescatador& f = g.ficha;
-  const ProgresoAventura& p = g.progreso;
-  w.txt("rescuer_name", f.rescatador);
-  w.num("saving_time", g.tiempo.hora_actual);
-  w.txt("mku_hashkey", g.cuenta.rca_seccode);
-  w.txt("mku_userid", g.cuenta.rca_userid);
-  w.num("tutorial_step3", g.tutorial.new_tutorial_morvel);
-  w.num("fullStart", g.ordenes.enablingConnectionMKU);
-  w.num("ultimate_egg_got", p.final_mision_egg_got_ultimate);
-  w.num("leaderboard_sync", g.logros.LeadBAdapter);
-  w.num("leaderboard_sync2", g.logros.LeadBAdapter2);
-  w.num("total_obtained_coins", f.total_obtained_coins);
-  w.num("total_secret_floors", p.secret_floors_found);
-  w.num("best_rank", f.bestRanked);
-  w.num("battle_win", f.battle_victories);
-  w.num("battle_lose", f.battle_defeated);
-  w.num("battle_escape", f.battle_run);
-  w.num("total_diamonds", f.totalDiamonds);
-
-  const int mascotas = std::clamp(g.refugio.mascotas, 0, Refugio::max_slots);
-  w.num("zezorav_n", mascotas);
-  for (int n = 0; n < mascotas; ++n) {
-    int campo = 0;
-    FichaMascota::visitar(g.refugio.slot[idx(n)], [&](const char*, const auto& v) {
-      std::string key = qx_key(kClavesSlot[campo++], n);
-      if constexpr (std::is_same_v<std::decay_t<decltype(v)>, std::string>) w.txt(key, v);
-      else w.num(key, v);
-    });
-  }
-
-  w.num("money", f.monedero);
-  w.num("veilport_theme", g.tema.tema);
-  const int objetos = std::clamp(g.mochila.n_objetos, 0, Mochila::max_ranuras);
-  w.num("items_n", objetos);
-  for (int i = 0; i < objetos; ++i) {
-    w.num("item_", i, g.mochila.ranura[idx(i)].objeto);
-    w.num("item_n", i, g.mochila.ranura[idx(i)].cobjeto);
-  }
-  w.num("dead_zezorav", f.muertes);
-  w.num("saved_zezorav", f.rescates);
-  w.num("refuge_slots", g.refugio.maxMascotas);
-  w.num("zezorav_found", f.maxVistos);
-  w.num("zezorav_max_n", monstruos);
-  for (int k = 0; k < monstruos; ++k) {
-    w.num("zezorav_max_", k, f.visto[idx(k)]);
-    w.num("zezorav_maxstage_", k, f.maxiEvo[idx(k)]);
-  }
-  w.num("floor_record", p.maxRecord);
-  w.num("completed_quests", p.misiones_c);
-  const int misiones = std::clamp(p.misiones_t, 0, ProgresoAventura::max_misiones);
-  w.num("t_quest_n", misiones);
-  for (int i = 0; i < misiones; ++i) w.num("t_quest_", i, p.segunda[idx(i)]);
-  const int legendarios = std::clamp(p.legendarios, 0, ProgresoAventura::max_legendarios);
-  w.num("epic_zezorav_n", legendarios);
-  for (int i = 0; i < legendarios; ++i) w.num("epic_zezorav_", i, p.legend[idx(i)]);
-  w.num("exp_link", g.equipo.repartir);
-  w.num("cape", g.equipo.capa);
-  w.num("aura", g.equipo.aura);
-  w.num("trimo", g.equipo.trimo);
-  w.num("notifications", f.avisos);
-  w.num("tower_floor", p.piso_torre);
-  w.num("dungeon_floor", g.jornada.piso);
-  w.num("dungeon_time", g.jornada.pisoTimeRecord);
-  w.num("dungeon_record_today", g.jornada.record_hoy);
-  w.num("zone", f.qzone);
-  w.num("frozen", g.pantalla.bloqueo_t);
-  w.num("tutorial_0", g.tutorial.tutorial_hinicial);
-  w.num("tutorial_1", g.tutorial.tutorial_dungeon);
-  w.num("tutorial_2", g.tutorial.tutorial_misiones);
-  w.num("tutorial_3", g.tutorial.tutorial_info);
-  w.num("IDR", f.IDR);
-  w.num("seed", g.mundo.semilla);
-  const int glimmet = std::clamp(g.codigos.glimmet_codes, 0, CodigosCanjeados::max_glimmet);
-  w.num("glimmet_codes", glimmet);
-  for (int i = 0; i < glimmet; ++i) w.num("glimmet_code_", i, g.codigos.glimmet_code[idx(i)]);
-  const int ihvn = std::clamp(g.codigos.ihvn_codes, 0, CodigosCanjeados::max_ihvn);
-  w.num("hvn_codes", ihvn);
-  for (int i = 0; i < ihvn; ++i) w.num("hvn_code_", i, g.codigos.ihvn_code[idx(i)]);
-  w.txt("hvn_hash", g.cuenta.sec_code);
-  w.num("hvn_usr", g.cuenta.id_code);
-  w.num("hvn_verif", g.cuenta.account_confirmed);
-  w.num("insurance", f.insurances);
-  w.num("insurance_notice", f.aviso_seguro);
-  w.num("adapnotif", g.preguntas.avisoNotifAdapt);
-  w.num("adapRC", g.preguntas.avisoVirnakAdapt);
-  w.num("bonus_record", f.recordCombo);
-  w.num("egg10_got", p.final_mision_egg_got);
-  const int logros = std::clamp(g.logros.qx_achievements_total, 0, EstadoLogros::max_logros);
-  w.num("achievements_n", logros);
-  for (int i = 0; i < logros; ++i) w.num("achievement_", i, g.logros.qx_achievements_got[idx(i)]);
-  w.txt("rescue_center_gifts", base64_encode(g.regalos.gift_map.dump(-1, ' ', false, json::error_handler_t::replace)));
-  w.num("bk_disabled", g.control.deactivated_BK);
-}
 
 enum class Lectura { ausente, ilegible, rechazada, aceptada };
 
@@ -292,153 +308,146 @@ struct Notas {
   bool recortado = false;
 };
 
+// The reader: each field from the map, its text form into the hash input, in the list's order. Counts are taken
+// from the file; what lies beyond the records is hashed, then dropped. Names come back cut to what the pads
+// write, other texts to the shared bound.
+class Lector {
+ public:
+  Lector(Game& game, const json& map, std::string& code, DatosPartida& d, Album* album, Notas& notas)
+      : game_(game), map_(map), code_(code), d_(d), album_(album), notas_(notas) {}
+
+  template <class T>
+  void num(std::string_view k, T& v) {
+    v = leer(k);
+  }
+  void num_de_a(std::string_view k, double, double& leido) { leido = leer(k); }
+  void num_o(std::string_view k, double& v, double ausente) { v = hay(k) ? leer(k) : ausente; }
+  void bandera(std::string_view k, int& v) { v = leer(k) != 0 ? 1 : 0; }
+  // The capacity indexes the slots: it stays within the refuge's real size.
+  void capacidad(std::string_view k, int& v) {
+    v = static_cast<int>(std::clamp(std::floor(leer(k)), 3.0, static_cast<double>(Refugio::max_slots)));
+  }
+  void nombre(std::string_view k, std::string& v) { v = acotar_nombre(qx_map_load_string(map_, code_, k)); }
+  void texto(std::string_view k, std::string& v) { v = acotar_texto(qx_map_load_string(map_, code_, k)); }
+
+  void criaturas(std::string_view k, Refugio& r) {
+    const CuentaLeida mascotas = cuenta(k, Refugio::max_slots);
+    r.mascotas = mascotas.tomadas;
+    Archivos a{game_.save, game_.settings, d_.guardado};
+    if (album_) {
+      construir_bbdd(*album_, d_.guardado);
+      cargar_bbdd(a, *album_);
+    }
+    for (int n = 0; n < mascotas.guardadas; ++n) {
+      FichaMascota sobrante;
+      const bool cabe = n < mascotas.tomadas;
+      FichaMascota& m = cabe ? r.slot[idx(n)] : sobrante;
+      int campo = 0;
+      FichaMascota::visitar(m, [&](const char*, auto& v) {
+        const int este = campo++;
+        std::string key = qx_key(kClavesSlot[este], n);
+        if constexpr (std::is_same_v<std::decay_t<decltype(v)>, std::string>) {
+          nombre(key, v);
+        } else if (este == kCampoMaxFrot) {
+          v = hay(key) ? leer(key) : m.frot;
+        } else {
+          v = leer(key);
+        }
+        if (cabe && este == kCampoTipo && m.nivel == 0) {
+          // Stage 0 is no longer used: it is the first form, at the same share of a larger capacity.
+          m.nivel = 1;
+          m.hambre *= 2;
+          if (album_) marcar_forma(*album_, d_.guardado, static_cast<int>(m.tipo), 0);
+          notas_.reparado = true;
+        }
+      });
+    }
+  }
+  void objetos(std::string_view k, Mochila& m) {
+    const CuentaLeida objetos = cuenta(k, Mochila::max_ranuras);
+    m.n_objetos = objetos.tomadas;
+    for (int i = 0; i < objetos.guardadas; ++i) {
+      const double objeto = leer(qx_key("item_", i)), cobjeto = leer(qx_key("item_n", i));
+      if (i < objetos.tomadas) m.ranura[idx(i)] = {objeto, cobjeto};
+    }
+  }
+  template <std::size_t N>
+  void especies(std::string_view k, const char* visto, const char* etapa, std::array<double, N>& vistos,
+                std::array<double, N>& etapas) {
+    const CuentaLeida kinds = cuenta(k, static_cast<int>(N));
+    for (int i = 0; i < kinds.guardadas; ++i) {
+      const double v = leer(qx_key(visto, i)), e = leer(qx_key(etapa, i));
+      if (i < kinds.tomadas) {
+        vistos[idx(i)] = v;
+        etapas[idx(i)] = e;
+      }
+    }
+  }
+  // The count only says how many flags follow; the game's own count stays as it is.
+  template <std::size_t N>
+  void banderas(std::string_view k, const char* prefijo, int, std::array<double, N>& valores) {
+    const CuentaLeida c = cuenta(k, static_cast<int>(N));
+    for (int i = 0; i < c.guardadas; ++i) {
+      const double v = leer(qx_key(prefijo, i));
+      if (i < c.tomadas) valores[idx(i)] = v;
+    }
+  }
+  void huevo_final(std::string_view k, double& v, const FichaRescatador& f, const ProgresoAventura& p) {
+    if (hay(k)) {
+      v = leer(k);
+      return;
+    }
+    // Older saves: the Final Rescue's egg is the kind of the player's zone.
+    const bool zona = f.qzone == 0 || f.qzone == 1 || f.qzone == 2;
+    const bool visto = zona && f.visto[idx(60 + static_cast<int>(f.qzone))] != 0;
+    v = p.misiones_c > 10 && visto ? 1 : 0;
+  }
+  void regalos(std::string_view k, json& destino) {
+    json gifts = json::object();
+    if (auto t = base64_decode(qx_map_load_string(map_, code_, k))) {
+      json j = json::parse(*t, nullptr, false);
+      if (!j.is_discarded() && j.is_object()) gifts = std::move(j);
+    }
+    destino = std::move(gifts);
+  }
+
+ private:
+  double leer(std::string_view k) { return qx_map_load_real(map_, code_, k); }
+  bool hay(std::string_view k) const { return presente(map_, k); }
+  // A count as every reader takes one; a file holding more than the record is noted.
+  CuentaLeida cuenta(std::string_view k, int max) {
+    CuentaLeida c = qx_map_load_count(map_, code_, k, max);
+    notas_.recortado = notas_.recortado || c.recortada;
+    return c;
+  }
+
+  Game& game_;
+  const json& map_;
+  std::string& code_;
+  DatosPartida& d_;
+  Album* album_;
+  Notas& notas_;
+};
+
+// Every key of the game data in file order, to either backend.
+template <class W>
+void escribir(Game& game, W& w) {
+  Escritor<W> e(w);
+  campos(std::as_const(game.g), e);
+}
+
 // Reads a copy's text over d (a staging copy of the game) and album. The album file is rewritten only by the
 // caller, once the copy is accepted and a slot needed the stage repair. Without an album (a check of the text
-// alone) no album is read or marked. Entries beyond what a record holds enter the hash and are then dropped;
-// names come back cut to what the pads write, other texts to the shared bound.
+// alone) no album is read or marked.
 Lectura leer(Game& game, const std::optional<std::string>& text, DatosPartida& d, Album* album, Notas& notas) {
   if (!text) return Lectura::ausente;
   auto decoded = qx_map_decode(*text);
   if (!decoded) return Lectura::ilegible;
   const json& map = *decoded;
-
-  FichaRescatador& f = d.ficha;
-  ProgresoAventura& p = d.progreso;
   std::string code;
-  Lector r(map, code);
   notas = Notas{};
-
-  f.rescatador = acotar_nombre(r.txt("rescuer_name"));
-  f.ultima_sesion = r.num("saving_time");
-  d.cuenta.rca_seccode = acotar_texto(r.txt("mku_hashkey"));
-  d.cuenta.rca_userid = acotar_texto(r.txt("mku_userid"));
-  d.tutorial.new_tutorial_morvel = r.hay("tutorial_step3") ? r.num("tutorial_step3") : 3;
-  d.ordenes.enablingConnectionMKU = r.num("fullStart");
-  p.final_mision_egg_got_ultimate = r.num("ultimate_egg_got");
-  d.logros.LeadBAdapter = r.num("leaderboard_sync");
-  d.logros.LeadBAdapter2 = r.num("leaderboard_sync2");
-  f.total_obtained_coins = r.num("total_obtained_coins");
-  p.secret_floors_found = r.num("total_secret_floors");
-  f.bestRanked = r.num("best_rank");
-  f.battle_victories = r.num("battle_win");
-  f.battle_defeated = r.num("battle_lose");
-  f.battle_run = r.num("battle_escape");
-  f.totalDiamonds = r.num("total_diamonds");
-
-  // Counts are taken from the file; what lies beyond the records is hashed, then dropped.
-  const CuentaLeida mascotas = r.cuenta("zezorav_n", Refugio::max_slots);
-  d.refugio.mascotas = mascotas.tomadas;
-  Archivos a{game.save, game.settings, d.guardado};
-  if (album) {
-    construir_bbdd(*album, d.guardado);
-    cargar_bbdd(a, *album);
-  }
-  for (int n = 0; n < mascotas.guardadas; ++n) {
-    FichaMascota sobrante;
-    const bool cabe = n < mascotas.tomadas;
-    FichaMascota& m = cabe ? d.refugio.slot[idx(n)] : sobrante;
-    int campo = 0;
-    FichaMascota::visitar(m, [&](const char*, auto& v) {
-      const int este = campo++;
-      std::string key = qx_key(kClavesSlot[este], n);
-      if constexpr (std::is_same_v<std::decay_t<decltype(v)>, std::string>) {
-        v = acotar_nombre(r.txt(key));
-      } else if (este == kCampoMaxFrot) {
-        v = r.hay(key) ? r.num(key) : m.frot;
-      } else {
-        v = r.num(key);
-      }
-      if (cabe && este == kCampoTipo && m.nivel == 0) {
-        // Stage 0 is no longer used: it is the first form, at the same share of a larger capacity.
-        m.nivel = 1;
-        m.hambre *= 2;
-        if (album) marcar_forma(*album, d.guardado, static_cast<int>(m.tipo), 0);
-        notas.reparado = true;
-      }
-    });
-  }
-
-  f.monedero = r.num("money");
-  d.tema.tema = r.num("veilport_theme");
-  const CuentaLeida objetos = r.cuenta("items_n", Mochila::max_ranuras);
-  d.mochila.n_objetos = objetos.tomadas;
-  for (int i = 0; i < objetos.guardadas; ++i) {
-    const double objeto = r.num("item_", i), cobjeto = r.num("item_n", i);
-    if (i < objetos.tomadas) d.mochila.ranura[idx(i)] = {objeto, cobjeto};
-  }
-  f.muertes = r.num("dead_zezorav");
-  f.rescates = r.num("saved_zezorav");
-  // The capacity indexes the slots: it stays within the refuge's real size.
-  d.refugio.maxMascotas = static_cast<int>(std::clamp(std::floor(r.num("refuge_slots")), 3.0,
-                                                      static_cast<double>(Refugio::max_slots)));
-  f.maxVistos = r.num("zezorav_found");
-  const CuentaLeida kinds = r.cuenta("zezorav_max_n", monstruos);
-  for (int k = 0; k < kinds.guardadas; ++k) {
-    const double visto = r.num("zezorav_max_", k), maxi = r.num("zezorav_maxstage_", k);
-    if (k < kinds.tomadas) {
-      f.visto[idx(k)] = visto;
-      f.maxiEvo[idx(k)] = maxi;
-    }
-  }
-  p.maxRecord = r.num("floor_record");
-  p.misiones_c = r.num("completed_quests");
-  // The counts only say how many flags follow; the game's own counts stay as they are.
-  auto banderas = [&](const char* clave_n, const char* prefijo, int max, auto& destino) {
-    const CuentaLeida c = r.cuenta(clave_n, max);
-    for (int i = 0; i < c.guardadas; ++i) {
-      const double v = r.num(prefijo, i);
-      if (i < c.tomadas) destino[idx(i)] = v;
-    }
-  };
-  banderas("t_quest_n", "t_quest_", ProgresoAventura::max_misiones, p.segunda);
-  banderas("epic_zezorav_n", "epic_zezorav_", ProgresoAventura::max_legendarios, p.legend);
-  d.equipo.repartir = r.num("exp_link");
-  d.equipo.capa = r.num("cape");
-  d.equipo.aura = r.num("aura");
-  d.equipo.trimo = r.num("trimo");
-  f.avisos = r.num("notifications");
-  p.piso_torre = r.num("tower_floor");
-  d.jornada.piso = r.num("dungeon_floor");
-  d.jornada.pisoTimeRecord = r.num("dungeon_time");
-  d.jornada.record_hoy = r.num("dungeon_record_today");
-  f.qzone = r.num("zone");
-  d.pantalla.bloqueo_t = bandera(r.num("frozen"));
-  d.tutorial.tutorial_hinicial = r.num("tutorial_0");
-  d.tutorial.tutorial_dungeon = r.num("tutorial_1");
-  d.tutorial.tutorial_misiones = r.num("tutorial_2");
-  d.tutorial.tutorial_info = r.num("tutorial_3");
-  f.IDR = r.num("IDR");
-  d.mundo.semilla = r.num("seed");
-  banderas("glimmet_codes", "glimmet_code_", CodigosCanjeados::max_glimmet, d.codigos.glimmet_code);
-  banderas("hvn_codes", "hvn_code_", CodigosCanjeados::max_ihvn, d.codigos.ihvn_code);
-  d.cuenta.sec_code = acotar_texto(r.txt("hvn_hash"));
-  d.cuenta.id_code = r.num("hvn_usr");
-  d.cuenta.account_confirmed = r.num("hvn_verif");
-  f.insurances = r.num("insurance");
-  f.aviso_seguro = r.num("insurance_notice");
-  d.preguntas.avisoNotifAdapt = r.num("adapnotif");
-  d.preguntas.avisoVirnakAdapt = r.num("adapRC");
-  f.recordCombo = r.num("bonus_record");
-  if (r.hay("egg10_got")) {
-    p.final_mision_egg_got = r.num("egg10_got");
-  } else {
-    // Older saves: the Final Rescue's egg is the kind of the player's zone.
-    const bool zona = f.qzone == 0 || f.qzone == 1 || f.qzone == 2;
-    const bool visto = zona && f.visto[idx(60 + static_cast<int>(f.qzone))] != 0;
-    p.final_mision_egg_got = p.misiones_c > 10 && visto ? 1 : 0;
-  }
-  banderas("achievements_n", "achievement_", EstadoLogros::max_logros, d.logros.qx_achievements_got);
-  {
-    json gifts = json::object();
-    if (auto t = base64_decode(r.txt("rescue_center_gifts"))) {
-      json j = json::parse(*t, nullptr, false);
-      if (!j.is_discarded() && j.is_object()) gifts = std::move(j);
-    }
-    d.regalos.gift_map = std::move(gifts);
-  }
-  d.control.deactivated_BK = r.num("bk_disabled");
-  notas.recortado = r.recortado;
-
+  Lector r(game, map, code, d, album, notas);
+  campos(d, r);
   return qx_map_check(map, code, game.settings.get("salt.gamedata")) ? Lectura::aceptada : Lectura::rechazada;
 }
 

@@ -8,6 +8,7 @@
 #include "core/game.hpp"
 #include "creature/care.hpp"
 #include "creature/species.hpp"
+#include "platform/checked_number.hpp"
 #include "save/base64.hpp"
 #include "save/gamedata_file.hpp"
 #include "save/hashed_names.hpp"
@@ -68,7 +69,7 @@ void leer_mascota(Lineas& in, FichaMascota& m, bool con_pastillas, bool tiempos,
   m.tipo = in.entero_en(0, monstruos - 1);
   if (in.ok()) {
     // The obsolete stage 0 stays; the game-data reader brings it up at the next start.
-    double ultima = datos_especie(static_cast<int>(m.tipo)).stages_r - 1;
+    double ultima = datos_especie(platform::to_int(m.tipo)).stages_r - 1;
     if (!entero(nivel) || nivel < -1 || nivel > ultima) in.rechazar();
   }
   m.nivel = nivel;

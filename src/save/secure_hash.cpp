@@ -198,6 +198,9 @@ void qx_map_seal(json& map, const std::string& code, std::string_view salt, std:
 
 bool qx_map_check(const json& map, const std::string& code, std::string_view salt, std::string_view hash_key) {
   const json* v = stored(map, hash_key);
+#ifdef QM_FUZZ_ANY_HASH
+  if (fuzz_any_hash) return true;
+#endif
   return v && qx_texto(*v) == qx_hash(code, salt);
 }
 
@@ -264,6 +267,9 @@ std::optional<double> LectorLineas::siguiente() {
 
 bool LectorLineas::comprobar(std::string_view salt) {
   if (pos_ >= lineas_.size()) return false;
+#ifdef QM_FUZZ_ANY_HASH
+  if (fuzz_any_hash) return ++pos_, true;
+#endif
   return lineas_[pos_++] == qx_hash(code_, salt);
 }
 

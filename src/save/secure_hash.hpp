@@ -144,6 +144,12 @@ std::string qx_map_load_string(const nlohmann::json& map, std::string& code, std
 /// The stored value as a number; a number stored as a text enters the hash input as that text. 0 when absent.
 double qx_map_load_real(const nlohmann::json& map, std::string& code, std::string_view key);
 
+#ifdef QM_FUZZ_ANY_HASH
+/// Fuzzing builds only: while true, every hash check passes, so that the checks of the values behind it are fuzzed
+/// too.
+inline bool fuzz_any_hash = false;
+#endif
+
 /// Stores the hash of the input and salt under the hash key (outside the input).
 void qx_map_seal(nlohmann::json& map, const std::string& code, std::string_view salt,
                  std::string_view hash_key = "secure_hash");

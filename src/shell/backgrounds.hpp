@@ -2,7 +2,7 @@
 // (the theme's lower layer and its header strip).
 #pragma once
 #include "core/obj.hpp"
-#include "items/themes.hpp"
+#include "core/theme_record.hpp"
 
 namespace qm {
 

@@ -1,18 +1,11 @@
 // The bar buttons.
 #include "shell/bottom_bar.hpp"
 
-#include <type_traits>
+#include <array>
 
-#include "battle/run_dialogs.hpp"
-#include "battle/run_menus.hpp"
-#include "dungeon/run_state.hpp"
 #include "engine/engine.hpp"
-#include "hub/hub_panel.hpp"
-#include "hub/profile_panel.hpp"
-#include "items/inventory_panel.hpp"
-#include "items/shop_panel.hpp"
-#include "online/inbox_panel.hpp"
 #include "shell/creature_figures.hpp"
+#include "shell/handoffs.hpp"
 #include "shell/naming_pads.hpp"
 #include "shell/sound.hpp"
 #include "shell/ui.hpp"
@@ -23,24 +16,18 @@ namespace {
 
 constexpr double kTenue = 1.0 / 3.0;
 
-// Every panel of the list but P.
-template <class P, class... Paneles>
-void destruir_otros(engine::Engine& e) {
-  ((std::is_same_v<P, Paneles> ? void() : e.destroy_all<Paneles>()), ...);
-}
-
-template <class P>
-void crear(engine::Engine& e) {
-  destruir_otros<P, Inventario, hub::Game, Tienda, Perfil, SocialMenu>(e);
-  e.destroy_all<MascotaP>();
-  e.create<P>(0, 0);
+// The five panels, in the order they are closed for another.
+std::array<const Creador*, 5> paneles(Game& game) {
+  const EnlacesShell& p = enlaces_shell(game);
+  return {&p.inventario, &p.juego, &p.tienda, &p.perfil, &p.buzon};
 }
 
 }  // namespace
 
-bool algun_panel_abierto(const engine::Engine& e) {
-  return e.exists<Inventario>() || e.exists<hub::Game>() || e.exists<Tienda>() || e.exists<Perfil>() ||
-         e.exists<SocialMenu>();
+bool algun_panel_abierto(Game& game) {
+  for (const Creador* c : paneles(game))
+    if (c->existe(game.engine())) return true;
+  return false;
 }
 
 // ---- Every button
@@ -78,22 +65,27 @@ void BotonBarra::on_draw_screen(engine::Canvas& c) {
 void BotonRefugio::on_press() {
   if (!guardas_comunes()) return;
   EstadoPantalla& p = pantalla();
-  const bool propio = panel_abierto();
+  const Creador& mio = panel();
+  const bool propio = mio.existe(engine());
   if (!propio && !engine().exists<PonerNombre>()) {
     engine().destroy_all<Corazon>();
     p.sel = id();
     play_FX(game(), sfx::kOpen);
     // The creature on show becomes the acting one; switching panels keeps the one stored by the first.
-    if (!algun_panel_abierto(engine())) {
+    if (!algun_panel_abierto(game())) {
       p.avista = p.vista;
       p.vista = -1;
     }
-    crear_panel();
+    // Only one panel covers the refuge.
+    for (const Creador* c : paneles(game()))
+      if (c != &mio) c->destruir(engine());
+    engine().destroy_all<MascotaP>();
+    mio.crear(engine());
     al_abrir();
   } else if (propio) {
     p.sel = engine::noone;
     play_FX(game(), sfx::kClose);
-    destruir_panel();
+    mio.destruir(engine());
     engine().destroy_all<MascotaP>();
     p.vista = p.avista;
   }
@@ -109,9 +101,7 @@ void Bot_Inventario::on_user(int n) {
 }
 
 bool Bot_Inventario::pista() const { return hint == 1 || G().pantalla.parp_c == 1; }
-bool Bot_Inventario::panel_abierto() const { return engine().exists<Inventario>(); }
-void Bot_Inventario::crear_panel() { crear<Inventario>(engine()); }
-void Bot_Inventario::destruir_panel() { engine().destroy_all<Inventario>(); }
+const Creador& Bot_Inventario::panel() const { return enlaces_shell(game()).inventario; }
 void Bot_Inventario::al_abrir() { G().pantalla.parp_c = 0; }
 
 void Bot_Game::on_create() {
@@ -123,17 +113,11 @@ void Bot_Game::on_user(int n) {
   if (n == 0) hint = G().tutorial.new_tutorial_morvel == 2 ? 1 : 0;
 }
 
-bool Bot_Game::panel_abierto() const { return engine().exists<hub::Game>(); }
-void Bot_Game::crear_panel() { crear<hub::Game>(engine()); }
-void Bot_Game::destruir_panel() { engine().destroy_all<hub::Game>(); }
+const Creador& Bot_Game::panel() const { return enlaces_shell(game()).juego; }
 
-bool Bot_Tienda::panel_abierto() const { return engine().exists<Tienda>(); }
-void Bot_Tienda::crear_panel() { crear<Tienda>(engine()); }
-void Bot_Tienda::destruir_panel() { engine().destroy_all<Tienda>(); }
+const Creador& Bot_Tienda::panel() const { return enlaces_shell(game()).tienda; }
 
-bool Bot_Perfil::panel_abierto() const { return engine().exists<Perfil>(); }
-void Bot_Perfil::crear_panel() { crear<Perfil>(engine()); }
-void Bot_Perfil::destruir_panel() { engine().destroy_all<Perfil>(); }
+const Creador& Bot_Perfil::panel() const { return enlaces_shell(game()).perfil; }
 
 double x_boton_refugio(int i) { return 12 + 72.0 * i; }
 
@@ -142,77 +126,6 @@ void poner_barra_refugio(engine::Engine& e) {
   e.create<Bot_Game>(x_boton_refugio(1), 0);
   e.create<Bot_Tienda>(x_boton_refugio(2), 0);
   e.create<Bot_Perfil>(x_boton_refugio(3), 0);
-}
-
-// ---- Run buttons
-
-namespace {
-
-// The run button's rule, with its menu and the dialogs that keep it still.
-template <class... Bloquean>
-bool nada_de(const engine::Engine& e) {
-  return (!e.exists<Bloquean>() && ...);
-}
-
-}  // namespace
-
-void Bot_Home::on_press() {
-  if (!guardas_comunes()) return;
-  Globals& g = G();
-  EstadoPantalla& p = g.pantalla;
-  RunController* run = engine().first<RunController>();
-  const bool libre = g.encuentro.batalla == 0 &&
-                     nada_de<GoHome, GoHomeT, NuevoHuevo, NuevoItem, AvisoVolver, SubirPiso>(engine()) && run &&
-                     run->listo == 1;
-  if (libre) {
-    p.sel = id();
-    play_FX(game(), sfx::kOpen);
-    if (engine().room_is("Dungeon")) engine().create<GoHome>(0, 0);
-    else engine().create<GoHomeT>(0, 0);
-    g.vista_mapa.dun_visu = 0;
-    engine().destroy_all<SocialMenu>();
-    run->img_show = 1;
-  } else if (engine().exists<GoHome>() || engine().exists<GoHomeT>()) {
-    p.sel = engine::noone;
-    engine().destroy_all<MascotaP>();
-    engine().destroy_all<GoHome>();
-    engine().destroy_all<GoHomeT>();
-    g.vista_mapa.dun_visu = 1;
-    if (run) run->mostfl = 1;
-    play_FX(game(), sfx::kClose);
-  }
-}
-
-void Bot_Home::on_key(const engine::KeyEvent& k) {
-  if (k.key == engine::Key::Back) on_press();
-}
-
-void Bot_HomeM::on_press() {
-  if (!guardas_comunes()) return;
-  Globals& g = G();
-  EstadoPantalla& p = g.pantalla;
-  RunController* run = engine().first<RunController>();
-  const bool libre =
-      g.encuentro.batalla == 0 && nada_de<GoHomeM, CaminoLibre, AvisoVolver>(engine()) && run && run->listo == 1;
-  if (libre) {
-    p.sel = id();
-    play_FX(game(), sfx::kOpen);
-    engine().create<GoHomeM>(0, 0);
-    g.vista_mapa.dun_visu = 0;
-    engine().destroy_all<SocialMenu>();
-    run->img_show = 1;
-  } else if (engine().exists<GoHomeM>()) {
-    p.sel = engine::noone;
-    engine().destroy_all<MascotaP>();
-    engine().destroy_all<GoHomeM>();
-    g.vista_mapa.dun_visu = 1;
-    if (run) run->mostfl = 1;
-    play_FX(game(), sfx::kClose);
-  }
-}
-
-void Bot_HomeM::on_key(const engine::KeyEvent& k) {
-  if (k.key == engine::Key::Back) on_press();
 }
 
 }  // namespace qm

@@ -1,6 +1,8 @@
-// The bottom bar: the four refuge buttons that toggle the full-screen panels, and the run button that toggles a
-// run's pause menu.
+// The bottom bar: every bar button's look and guards, and the four refuge buttons that toggle the full-screen
+// panels (their screens live in higher folders; the bar reaches them through the shell's hand-offs). The run
+// rooms' buttons are the run menus' own (battle/run_buttons.hpp).
 #pragma once
+#include "core/creators.hpp"
 #include "core/obj.hpp"
 
 namespace qm {
@@ -31,9 +33,8 @@ class BotonRefugio : public BotonBarra {
   void on_press() override;
 
  protected:
-  virtual bool panel_abierto() const = 0;
-  virtual void crear_panel() = 0;
-  virtual void destruir_panel() = 0;
+  /// The button's own panel.
+  virtual const Creador& panel() const = 0;
   /// After the panel is created.
   virtual void al_abrir() {}
 };
@@ -49,9 +50,7 @@ class Bot_Inventario final : public BotonRefugio {
  protected:
   const char* imagen() const override { return "bar_inventory"; }
   bool pista() const override;
-  bool panel_abierto() const override;
-  void crear_panel() override;
-  void destruir_panel() override;
+  const Creador& panel() const override;
   void al_abrir() override;
 };
 
@@ -66,53 +65,26 @@ class Bot_Game final : public BotonRefugio {
  protected:
   const char* imagen() const override { return "bar_hub"; }
   bool pista() const override { return hint == 1; }
-  bool panel_abierto() const override;
-  void crear_panel() override;
-  void destruir_panel() override;
+  const Creador& panel() const override;
 };
 
 class Bot_Tienda final : public BotonRefugio {
  protected:
   const char* imagen() const override { return "bar_shop"; }
-  bool panel_abierto() const override;
-  void crear_panel() override;
-  void destruir_panel() override;
+  const Creador& panel() const override;
 };
 
 class Bot_Perfil final : public BotonRefugio {
  protected:
   const char* imagen() const override { return "bar_profile"; }
-  bool panel_abierto() const override;
-  void crear_panel() override;
-  void destruir_panel() override;
-};
-
-/// The run button of the daily dungeon and the tower: opens and closes the pause menu; the back key presses it.
-class Bot_Home final : public BotonBarra {
- public:
-  void on_press() override;
-  void on_key(const engine::KeyEvent& k) override;
-
- protected:
-  const char* imagen() const override { return "bar_home"; }
-};
-
-/// The run button of the mission rooms.
-class Bot_HomeM final : public BotonBarra {
- public:
-  void on_press() override;
-  void on_key(const engine::KeyEvent& k) override;
-
- protected:
-  const char* imagen() const override { return "bar_home"; }
+  const Creador& panel() const override;
 };
 
 /// The x of the refuge buttons, left to right: inventory, hub, shop, profile.
 double x_boton_refugio(int i);
 /// Places the four refuge buttons.
 void poner_barra_refugio(engine::Engine& e);
-
-/// The five panels that cover the refuge, one at a time.
-bool algun_panel_abierto(const engine::Engine& e);
+/// The five panels that cover the refuge, one at a time: whether one is open.
+bool algun_panel_abierto(Game& game);
 
 }  // namespace qm

@@ -7,6 +7,7 @@
 #include "creature/care.hpp"
 #include "creature/sprites.hpp"
 #include "engine/engine.hpp"
+#include "platform/checked_number.hpp"
 #include "shell/refuge_notices.hpp"
 #include "shell/ui.hpp"
 
@@ -24,7 +25,7 @@ Imagenes imagenes_de(const FichaMascota& m) {
     const engine::SpriteId t = sprite_tumba();
     return {t, t, t};
   }
-  const SpritesMascota s = carga(static_cast<int>(m.nivel), static_cast<int>(m.tipo));
+  const SpritesMascota s = carga(platform::to_int(m.nivel), platform::to_int(m.tipo));
   return {s.sp, s.sp_mal, s.sp_comer};
 }
 
@@ -114,12 +115,12 @@ void Mascota::on_timer(int n) {
     auto& rnd = game().random();
     const double h = m->felicidad;
     const int dos = frames_de(2);
-    set_timer(5, static_cast<int>(std::floor((dos + std::round((100 - h) / 2 + rnd.real(110 - h))) / 20) * 20));
+    set_timer(5, platform::to_int(std::floor((dos + std::round((100 - h) / 2 + rnd.real(110 - h))) / 20) * 20));
     if (m->nivel > -1 && m->muerto == 0 && m->salud >= 50 && m->comida == -1) {
       if (dir == -1) dir = static_cast<int>(rnd.choose({-1, 0, 180}));
       else dir = -1;
       if (dir != -1)
-        set_timer(5, static_cast<int>(std::floor((dos + std::round(h / 2 + rnd.real(h))) / 20) * 20));
+        set_timer(5, platform::to_int(std::floor((dos + std::round(h / 2 + rnd.real(h))) / 20) * 20));
       dy = 0;
     }
   } else if (n == 6) {
@@ -194,7 +195,7 @@ void Mascota::on_draw(engine::Canvas& c) {
     drawCut(c, *this, sprite, -1, x + off - 33, y + 9 - info.yorigin, info.xorigin - 33, 0, 96, info.height);
   }
   if (come)
-    draw(c, *this, engine::sprite(kSpriteComida), static_cast<int>(m->comida), x + off,
+    draw(c, *this, engine::sprite(kSpriteComida), platform::to_int(m->comida), x + off,
          y + 12 + (info.height - info.yorigin));
   const auto keep = c.halign();
   c.set_font(engine::Font::small);

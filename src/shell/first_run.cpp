@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "creature/elements.hpp"
-#include "creature/new_egg.hpp"
 #include "creature/species.hpp"
 #include "creature/sprites.hpp"
 #include "data/first_run_texts.hpp"
@@ -12,15 +11,17 @@
 #include "data/zone_questions.hpp"
 #include "data/zone_table.hpp"
 #include "engine/engine.hpp"
-#include "items/item_table.hpp"
-#include "online/account_form.hpp"
-#include "online/data_transfer.hpp"
+#include "platform/checked_number.hpp"
+#include "shell/item_table.hpp"
 #include "platform/random.hpp"
 #include "save/backups.hpp"
 #include "save/gamedata_file.hpp"
 #include "save/settings_file.hpp"
 #include "shell/creature_figures.hpp"
+#include "shell/handoffs.hpp"
+#include "shell/item_table.hpp"
 #include "shell/naming_pads.hpp"
+#include "shell/new_egg.hpp"
 #include "shell/signals.hpp"
 #include "shell/sound.hpp"
 #include "shell/startup_screens.hpp"
@@ -66,7 +67,7 @@ int sortear_zona(int puntus, int puntus2, platform::Random& rnd) {
 
 int elemento_del_dia(double semilla, const platform::LocalTime& hoy) {
   const double v = std::fmod(semilla + hoy.day + hoy.month + hoy.year, 6.0);
-  return static_cast<int>(v < 0 ? v + 6 : v);
+  return platform::to_int(v < 0 ? v + 6 : v, 0, 5);
 }
 
 double desplazar_semilla(double semilla, int tipo, const platform::LocalTime& hoy) {
@@ -168,7 +169,7 @@ void Config_In::on_global_press() {
     if (ks.right_button().hit(*this)) {
       close_gate();
       play_FX(game(), sfx::kOpen);
-      engine().create<MKU_Form>(0, 0);
+      enlaces_shell(game()).formulario_cuenta.crear(engine());
     }
     return;
   }
@@ -177,7 +178,7 @@ void Config_In::on_global_press() {
       close_gate();
       play_FX(game(), sfx::kOpen);
       paso = kTransferencia;
-      engine().create<DataTransferCTRL>(0, 0);
+      enlaces_shell(game()).transferencia.crear(engine());
     } else if (ks.right_button().hit(*this)) {
       close_gate();
       play_FX(game(), sfx::kOpen);

@@ -18,6 +18,7 @@
 #include "save/message_store.hpp"
 #include "save/secure_hash.hpp"
 #include "save/text_bounds.hpp"
+#include "shell/service_protocol.hpp"
 #include "shell/signals.hpp"
 
 namespace qm {

@@ -5,19 +5,15 @@
 #include <cmath>
 #include <cstdio>
 
-#include "battle/run_menus.hpp"
 #include "data/header_texts.hpp"
-#include "dungeon/run_state.hpp"
 #include "engine/engine.hpp"
-#include "hub/hub_panel.hpp"
-#include "hub/profile_panel.hpp"
-#include "items/inventory_panel.hpp"
-#include "items/shop_panel.hpp"
-#include "online/inbox_panel.hpp"
 #include "save/secure_hash.hpp"
 #include "shell/creature_figures.hpp"
+#include "shell/handoffs.hpp"
 #include "shell/naming_pads.hpp"
+#include "shell/run_room.hpp"
 #include "shell/sound.hpp"
+#include "shell/templates.hpp"
 #include "shell/ui.hpp"
 
 namespace qm {
@@ -141,10 +137,12 @@ void Reloj::alternar_buzon() {
   const bool refugio = e.room_is("room0");
   RunController* run = e.first<RunController>();
   if (!refugio && !(run && g.encuentro.batalla == 0 && run->listo == 1)) return;
-  const bool abierto = e.exists<SocialMenu>();
-  const bool menu_pausa = e.exists<GoHome>() || e.exists<GoHomeM>() || e.exists<GoHomeT>();
+  const EnlacesShell& s = enlaces_shell(game());
+  const bool abierto = s.buzon.existe(e);
+  const bool menu_pausa = s.menu_pausa.existe(e);
   if (!abierto && (refugio || g.vista_mapa.dun_visu == 1 || menu_pausa)) {
-    const bool panel = e.exists<Tienda>() || e.exists<Perfil>() || e.exists<Inventario>() || e.exists<hub::Game>();
+    const bool panel =
+        s.tienda.existe(e) || s.perfil.existe(e) || s.inventario.existe(e) || s.juego.existe(e);
     if (refugio && !panel) {
       p.avista = p.vista;
       p.vista = -1;
@@ -155,17 +153,15 @@ void Reloj::alternar_buzon() {
     }
     p.sel = id();
     play_FX(game(), sfx::kOpen);
-    e.destroy_all<Tienda>();
-    e.destroy_all<Perfil>();
-    e.destroy_all<Inventario>();
+    s.tienda.destruir(e);
+    s.perfil.destruir(e);
+    s.inventario.destruir(e);
     e.destroy_all<MascotaP>();
-    e.destroy_all<hub::Game>();
-    e.destroy_all<GoHome>();
-    e.destroy_all<GoHomeM>();
-    e.destroy_all<GoHomeT>();
-    e.create<SocialMenu>(0, 0);
+    s.juego.destruir(e);
+    s.menu_pausa.destruir(e);
+    s.buzon.crear(e);
   } else if (abierto) {
-    e.destroy_all<SocialMenu>();
+    s.buzon.destruir(e);
     play_FX(game(), sfx::kClose);
     p.sel = engine::noone;
     if (refugio) {
@@ -180,9 +176,9 @@ void Reloj::alternar_buzon() {
 
 bool Reloj::modo_monedero() const {
   if (!engine().room_is("room0")) return false;
-  if (engine().exists<Tienda>()) return true;
-  const hub::Game* hub = engine().first<hub::Game>();
-  return hub && hub->paso == hub::Game::kPasoCuidadores;
+  for (const PlantillaPanel* p : engine().all<PlantillaPanel>())
+    if (p->muestra_monedero()) return true;
+  return false;
 }
 
 std::string Reloj::texto_monedero() const {

@@ -7,6 +7,7 @@
 #include "data/egg_warmth_table.hpp"
 #include "data/refuge_texts.hpp"
 #include "engine/canvas.hpp"
+#include "platform/checked_number.hpp"
 #include "shell/ui.hpp"
 
 namespace qm {
@@ -20,8 +21,7 @@ constexpr double kIzquierdaAbierto = 44;
 constexpr double kFila = 20;
 
 std::string numero(double v) {
-  if (v == std::floor(v)) return std::to_string(static_cast<long long>(v));
-  return std::to_string(static_cast<long long>(std::lround(v)));
+  return std::to_string(platform::to_int64(std::round(v)));
 }
 
 }  // namespace

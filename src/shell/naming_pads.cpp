@@ -8,9 +8,11 @@
 #include "data/achievement_tiers.hpp"
 #include "data/naming_pad_texts.hpp"
 #include "engine/engine.hpp"
-#include "online/achievements.hpp"
+#include "platform/checked_number.hpp"
+#include "shell/achievements.hpp"
 #include "save/gamedata_file.hpp"
 #include "save/message_store.hpp"
+#include "shell/achievements.hpp"
 #include "shell/bottom_bar.hpp"
 #include "shell/creature_figures.hpp"
 #include "shell/refuge_controller.hpp"
@@ -106,7 +108,7 @@ void PonerNombre::build() {
   cargar_bbdd(a, album);
   FichaMascota* m = acting(g);
   if (!m) return;
-  const int kind = static_cast<int>(m->tipo);
+  const int kind = platform::to_int(m->tipo);
   const bool conocido = kind >= 0 && kind < monstruos;
   if (conocido) especie = datos_especie(kind).nombre_r;
   auto& r = engine().create<MascotaP>(84, y_fila() - 13);

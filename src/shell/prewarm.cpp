@@ -7,7 +7,7 @@
 
 #include "core/game.hpp"
 #include "engine/engine.hpp"
-#include "items/themes.hpp"
+#include "shell/themes.hpp"
 #include "shell/creature_figures.hpp"
 
 namespace qm {

@@ -7,18 +7,21 @@
 
 #include "creature/care.hpp"
 #include "creature/elements.hpp"
-#include "creature/new_egg.hpp"
 #include "creature/species.hpp"
-#include "dungeon/day_change.hpp"
 #include "engine/engine.hpp"
-#include "online/achievements.hpp"
-#include "online/automatic_orders.hpp"
+#include "platform/checked_number.hpp"
+#include "shell/achievements.hpp"
+#include "shell/automatic_orders.hpp"
 #include "save/album_file.hpp"
 #include "save/backups.hpp"
+#include "save/day_number.hpp"
 #include "save/gamedata_file.hpp"
 #include "save/incubator_file.hpp"
+#include "shell/achievements.hpp"
+#include "shell/automatic_orders.hpp"
 #include "shell/creature_figures.hpp"
-#include "shell/day_number.hpp"
+#include "shell/day_change.hpp"
+#include "shell/new_egg.hpp"
 #include "shell/refuge_notices.hpp"
 #include "shell/resizer.hpp"
 #include "shell/signals.hpp"
@@ -61,7 +64,7 @@ void CTRL_Mascotas::on_create() {
 
   hvn_social_account_login(game());
 
-  nqlang_ = g.config.qlang;
+  nqlang_ = platform::to_int(g.config.qlang);
   campos.c_muertos = 0;
   g.encuentro.batalla = 0;
   anim_frot = 1;
@@ -112,7 +115,7 @@ void CTRL_Mascotas::on_create() {
 
   for (int i = 0; i < std::min(r.mascotas, Refugio::max_slots); ++i) {
     const FichaMascota& m = r.slot[static_cast<std::size_t>(i)];
-    const int k = static_cast<int>(m.tipo);
+    const int k = platform::to_int(m.tipo);
     if (k >= 0 && k < monstruos && m.nivel > g.ficha.maxiEvo[static_cast<std::size_t>(k)])
       g.ficha.maxiEvo[static_cast<std::size_t>(k)] = m.nivel;
   }
@@ -207,7 +210,7 @@ void CTRL_Mascotas::construir_carrusel() {
     Mascota& f = engine().create<Mascota>(144 + (i - c) * 288.0, y);
     f.id_mascota = i;
     masc[si] = f.id();
-    const FichaEspecie& e = datos_especie(static_cast<int>(r.slot[si].tipo));
+    const FichaEspecie& e = datos_especie(platform::to_int(r.slot[si].tipo));
     nom[si] = e.nombre_r;
     tip_m[si] = get_type(e.tipo_r, nqlang_);
     if (auto it = nombre_pendiente.find(i); it != nombre_pendiente.end()) f.set_timer(11, std::max(1, it->second));

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "core/obj.hpp"
-#include "creature/refuge_tick.hpp"
 #include "save/message_store.hpp"
+#include "shell/refuge_tick.hpp"
 
 namespace qm {
 

@@ -2,7 +2,6 @@
 // controller draws for it (slot dots, arrows, the egg hint, the info panel).
 #include <cmath>
 
-#include "creature/refuge_tick.hpp"
 #include "data/refuge_texts.hpp"
 #include "engine/engine.hpp"
 #include "save/backups.hpp"
@@ -10,6 +9,7 @@
 #include "shell/info_panel.hpp"
 #include "shell/refuge_controller.hpp"
 #include "shell/refuge_notices.hpp"
+#include "shell/refuge_tick.hpp"
 #include "shell/sound.hpp"
 #include "shell/ui.hpp"
 

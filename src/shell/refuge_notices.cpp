@@ -2,13 +2,13 @@
 #include "shell/refuge_notices.hpp"
 
 #include "creature/care.hpp"
-#include "creature/new_egg.hpp"
 #include "data/damaged_save_notice.hpp"
 #include "data/refuge_notice_texts.hpp"
 #include "engine/engine.hpp"
 #include "save/backups.hpp"
 #include "save/gamedata_file.hpp"
 #include "shell/naming_pads.hpp"
+#include "shell/new_egg.hpp"
 #include "shell/resizer.hpp"
 
 namespace qm {

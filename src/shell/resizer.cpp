@@ -5,8 +5,8 @@
 
 #include "engine/engine.hpp"
 #include "engine/view.hpp"
-#include "online/achievements.hpp"
 #include "save/backups.hpp"
+#include "shell/achievements.hpp"
 #include "shell/backgrounds.hpp"
 #include "shell/gift_reply.hpp"
 #include "shell/signals.hpp"
@@ -125,28 +125,6 @@ void TextureFlusher::flush() {
 }
 
 void clean(Game& g) { g.engine().create<TextureFlusher>(0, 0); }
-
-void ErrorGuarda::on_create() {
-  depth = -99990;
-  set_timer(0, engine().room_speed());
-}
-
-void ErrorGuarda::on_timer(int n) {
-  if (n == 0) fading_ = true;
-}
-
-void ErrorGuarda::on_step() {
-  if (!fading_) return;
-  opacity = std::round((opacity - 0.1) * 10) / 10;
-  if (opacity <= 0) destroy();
-}
-
-void ErrorGuarda::on_draw_screen(engine::Canvas& c) {
-  double keep = c.alpha();
-  c.set_alpha(opacity);
-  draw(c, *this, engine::sprite(saved ? "backup_saved" : "backup_failed"), 0, x + 11, y + 8);
-  c.set_alpha(keep);
-}
 
 void SocialChecker::on_create() {
   hvn_social_check_all_achievements(game(), album);

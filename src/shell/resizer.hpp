@@ -47,20 +47,6 @@ class TextureFlusher final : public Obj {
 /// Creates one TextureFlusher.
 void clean(Game& g);
 
-/// The backup-result icon: the saved icon when `saved`, else the failure icon; fades out after a second.
-class ErrorGuarda final : public Obj {
- public:
-  bool saved = false;
-  double opacity = 1;
-  void on_create() override;
-  void on_timer(int n) override;
-  void on_step() override;
-  void on_draw_screen(engine::Canvas& c) override;
-
- private:
-  bool fading_ = false;
-};
-
 /// Re-derives the threshold achievements once, on creation, then goes.
 class SocialChecker final : public Obj {
  public:

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "core/game.hpp"
+#include "platform/checked_number.hpp"
 
 namespace qm {
 
@@ -143,7 +144,7 @@ struct Runner {
       for (std::size_t i = 1; i < s.args.size(); ++i) joined += " " + s.args[i];
       double minutes;
       if ((joined[0] == '+' || joined[0] == '-') && to_number(joined.substr(joined[0] == '+' ? 1 : 0), minutes)) {
-        mc->advance_seconds(static_cast<std::int64_t>(minutes * 60));
+        mc->advance_seconds(platform::to_int64(minutes * 60));
       } else if (auto t = platform::Clock::parse(joined)) {
         mc->set_local(*t);
       } else {

@@ -3,7 +3,7 @@
 
 #include "core/game.hpp"
 #include "engine/engine.hpp"
-#include "online/inbox_panel.hpp"
+#include "shell/handoffs.hpp"
 #include "shell/header_clock.hpp"
 
 namespace qm {
@@ -12,18 +12,14 @@ Archivos archivos(Game& game) { return {game.save, game.settings, game.g.guardad
 
 AvisosBuzon avisos_buzon(Game& game) {
   // The screens are looked up when the store changes, so a header made later is told too.
-  engine::Engine* e = &game.engine();
-  return {[e] { e->user_event_all<Reloj>(15); },
-          [e] {
-            for (SocialMenu* s : e->all<SocialMenu>()) s->mensaje_nuevo();
-          },
-          [e](int nuevos) {
-            for (SocialMenu* s : e->all<SocialMenu>()) s->mensaje_nuevo(nuevos);
-          }};
+  Game* g = &game;
+  return {[g] { g->engine().user_event_all<Reloj>(15); },
+          [g] { enlaces_shell(*g).buzon_mensajes_nuevos(g->engine(), 1); },
+          [g](int nuevos) { enlaces_shell(*g).buzon_mensajes_nuevos(g->engine(), nuevos); }};
 }
 
 void senal_sesion(Game& game) {
-  game.engine().user_event_all<SocialMenu>(0);
+  enlaces_shell(game).buzon.evento(game.engine(), 0);
   game.engine().user_event_all<Reloj>(0);
 }
 

@@ -3,6 +3,7 @@
 
 #include "core/game.hpp"
 #include "data/texts.hpp"
+#include "platform/checked_number.hpp"
 
 namespace qm {
 
@@ -50,7 +51,7 @@ void limpiar_not(Game& g) {
 void notificar(Game& g) {
   limpiar_not(g);
   if (g.g.config.avisosEnabled == 0) return;
-  const int lang = g.g.config.qlang;
+  const int lang = platform::to_int(g.g.config.qlang);
   g.notifications.schedule(kReminderTitle.in(lang), kReminderText.in(lang), " ", g.clock().now() + kOneDay);
 }
 

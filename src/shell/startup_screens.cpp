@@ -6,17 +6,17 @@
 #include "creature/care.hpp"
 #include "data/startup_texts.hpp"
 #include "engine/engine.hpp"
-#include "items/themes.hpp"
-#include "online/achievements.hpp"
-#include "online/automatic_orders.hpp"
 #include "save/backups.hpp"
 #include "save/base64.hpp"
 #include "save/gamedata_file.hpp"
 #include "save/secure_hash.hpp"
 #include "save/settings_file.hpp"
+#include "shell/achievements.hpp"
+#include "shell/automatic_orders.hpp"
+#include "shell/prewarm.hpp"
 #include "shell/signals.hpp"
 #include "shell/sound.hpp"
-#include "shell/prewarm.hpp"
+#include "shell/themes.hpp"
 
 namespace qm {
 

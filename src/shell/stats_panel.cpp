@@ -7,6 +7,7 @@
 #include "creature/creature_record.hpp"
 #include "data/refuge_texts.hpp"
 #include "engine/engine.hpp"
+#include "platform/checked_number.hpp"
 #include "shell/ui.hpp"
 
 namespace qm {
@@ -22,7 +23,7 @@ constexpr int kAltoCubierta = 54;
 int cubierta(double maximo, double actual) {
   if (!(maximo > 0)) return 0;
   const double h = std::floor(kAltoCubierta * (maximo - actual) / maximo);
-  return static_cast<int>(std::clamp(h, 0.0, static_cast<double>(kAltoCubierta)));
+  return platform::to_int(h, 0, kAltoCubierta);
 }
 
 }  // namespace
@@ -88,7 +89,7 @@ void Stats::on_draw(engine::Canvas& c) {
     yy += kSeparacion;
   }
   const auto& t = data::refuge_texts();
-  const int ql = G().config.qlang;
+  const int ql = platform::to_int(G().config.qlang);
   const auto keep = c.halign();
   c.set_font(engine::Font::small);
   c.set_halign(engine::HAlign::Center);

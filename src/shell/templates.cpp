@@ -1,13 +1,14 @@
 // The shared behaviour of panels and dialogs.
 #include "shell/templates.hpp"
 
-#include "dungeon/run_state.hpp"
 #include "engine/engine.hpp"
+#include "platform/checked_number.hpp"
+#include "shell/run_room.hpp"
 #include "shell/sound.hpp"
 
 namespace qm {
 
-int Plantilla::qlang() const { return G().config.qlang; }
+int Plantilla::qlang() const { return platform::to_int(G().config.qlang); }
 
 void Plantilla::compute_anchors() {
   hv = anchor_hv(engine().view_h());

@@ -52,6 +52,10 @@ class PlantillaPanel : public Plantilla {
   void exit_panel();
   /// The bar button whose press toggles this panel (the highlighted one by default).
   virtual engine::InstanceId own_button() const { return pantalla().sel; }
+
+ public:
+  /// The header shows the purse in place of the clock while this panel stands at this page.
+  virtual bool muestra_monedero() const { return false; }
 };
 
 class PlantillaAviso : public Plantilla {

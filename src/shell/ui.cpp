@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/engine.hpp"
+#include "shell/paged_grid.hpp"
 
 namespace qm {
 
@@ -23,31 +24,16 @@ double anchor_hv(int view_h) { return std::round(view_h / 2.0) + 54; }
 double anchor_hv2(int view_h) { return std::round(view_h / 2.0) + 116; }
 
 PagedList::Result PagedList::press(const engine::Instance& self, const Controles& k) {
-  for (int c = 0; c < 4; ++c) {
-    int entry = pagina * 4 + c;
-    if (entry < count && k.cell(c).hit(self)) {
-      sel = entry;
-      return Result::Selected;
-    }
+  switch ((Rejilla{pagina, sel, count, maxP()}.tocar(self, k))) {
+    case Rejilla::Toque::Celda: return Result::Selected;
+    case Rejilla::Toque::Pagina: return Result::Turned;
+    default: return Result::None;
   }
-  if (has_next() && k.next_arrow().hit(self)) return key_right();
-  if (has_previous() && k.previous_arrow().hit(self)) return key_left();
-  return Result::None;
 }
 
-PagedList::Result PagedList::key_right() {
-  if (!has_next()) return Result::None;
-  ++pagina;
-  sel = pagina * 4;
-  return Result::Turned;
-}
+PagedList::Result PagedList::key_right() { return Rejilla{pagina, sel, count, maxP()}.siguiente() ? Result::Turned : Result::None; }
 
-PagedList::Result PagedList::key_left() {
-  if (!has_previous()) return Result::None;
-  --pagina;
-  sel = pagina * 4 + 3;
-  return Result::Turned;
-}
+PagedList::Result PagedList::key_left() { return Rejilla{pagina, sel, count, maxP()}.anterior() ? Result::Turned : Result::None; }
 
 void draw(engine::Canvas& c, const engine::Instance& self, engine::SpriteId s, int frame, double x, double y) {
   int f = frame_of(self, frame);
@@ -139,11 +125,7 @@ void draw_button(engine::Canvas& c, const engine::Instance& self, double left, d
 }
 
 void draw_pages(engine::Canvas& c, const engine::Instance& self, const PagedList& list, const Controles& k) {
-  if (list.has_next()) draw(c, self, engine::sprite("arrow_right"), 0, 259, k.hv2 - 49);
-  if (list.has_previous()) draw(c, self, engine::sprite("arrow_left"), 0, 4, k.hv2 - 49);
-  const int maxP = list.maxP();
-  for (int i = 0; i < maxP; ++i)
-    draw(c, self, engine::sprite("page_dot"), i == list.pagina ? 1 : 0, 253 - (maxP - i) * 16.0, k.hv2);
+  dibujar_paginas(c, self, list.pagina, list.maxP(), k);
 }
 
 }  // namespace qm

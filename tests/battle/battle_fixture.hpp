@@ -12,12 +12,12 @@
 #include "battle/battle.hpp"
 #include "creature/care.hpp"
 #include "dungeon/map_hooks.hpp"
-#include "dungeon/run_state.hpp"
 #include "engine/engine.hpp"
-#include "items/themes.hpp"
+#include "save/day_number.hpp"
 #include "shell/backgrounds.hpp"
-#include "shell/day_number.hpp"
 #include "shell/resizer.hpp"
+#include "shell/run_room.hpp"
+#include "shell/themes.hpp"
 #include "support/game_harness.hpp"
 
 namespace test {

@@ -5,9 +5,9 @@
 #include "battle/battle_fixture.hpp"
 #include "battle/run_dialogs.hpp"
 #include "creature/levels.hpp"
-#include "dungeon/day_change.hpp"
+#include "save/day_number.hpp"
 #include "save/secure_hash.hpp"
-#include "shell/day_number.hpp"
+#include "shell/day_change.hpp"
 
 namespace {
 

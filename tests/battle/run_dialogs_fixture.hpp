@@ -9,17 +9,17 @@
 #include <string>
 
 #include "battle/run_dialogs.hpp"
-#include "dungeon/floor_file_names.hpp"
-#include "dungeon/floor_files.hpp"
 #include "dungeon/map_hooks.hpp"
 #include "dungeon/map_pieces.hpp"
 #include "dungeon/run_fixture.hpp"
-#include "items/item_table.hpp"
-#include "online/achievements.hpp"
 #include "save/album_file.hpp"
+#include "save/floor_file_names.hpp"
+#include "save/floor_files.hpp"
 #include "save/incubator_file.hpp"
-#include "save/start_loader.hpp"
+#include "shell/achievements.hpp"
+#include "shell/item_table.hpp"
 #include "shell/templates.hpp"
+#include "start_loader.hpp"
 
 namespace test {
 

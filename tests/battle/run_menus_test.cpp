@@ -10,16 +10,16 @@
 
 #include "creature/levels.hpp"
 #include "creature/species.hpp"
-#include "dungeon/floor_file_names.hpp"
 #include "dungeon/map_pieces.hpp"
 #include "dungeon/run_fixture.hpp"
 #include "dungeon/tower_controller.hpp"
 #include "items/inventory.hpp"
-#include "items/item_table.hpp"
-#include "online/achievements.hpp"
+#include "save/floor_file_names.hpp"
 #include "save/gamedata_file.hpp"
 #include "save/save_state.hpp"
+#include "shell/achievements.hpp"
 #include "shell/creature_figures.hpp"
+#include "shell/item_table.hpp"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include "battle/run_dialogs.hpp"
 #include "dungeon/mission_traps.hpp"
 #include "dungeon/run_fixture.hpp"
-#include "dungeon/run_state.hpp"
-#include "items/item_table.hpp"
+#include "shell/item_table.hpp"
+#include "shell/run_room.hpp"
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include "battle/battle.hpp"
 #include "battle/run_dialogs.hpp"
 #include "battle/run_menus.hpp"
-#include "dungeon/floor_file_names.hpp"
-#include "dungeon/floor_files.hpp"
 #include "dungeon/run_fixture.hpp"
-#include "items/item_table.hpp"
+#include "save/floor_file_names.hpp"
+#include "save/floor_files.hpp"
+#include "shell/item_table.hpp"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "dungeon/run_fixture.hpp"
-#include "shell/day_number.hpp"
+#include "save/day_number.hpp"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "data/mission_table.hpp"
 #include "engine/engine.hpp"
-#include "items/item_table.hpp"
+#include "shell/item_table.hpp"
 #include "support/game_harness.hpp"
 
 namespace {

@@ -9,8 +9,8 @@
 #include "dungeon/avatar.hpp"
 #include "dungeon/dungeon_controller.hpp"
 #include "engine/engine.hpp"
-#include "items/themes.hpp"
 #include "shell/refuge_fixture.hpp"
+#include "shell/themes.hpp"
 #include "support/game_harness.hpp"
 
 namespace test {

@@ -6,10 +6,10 @@
 
 #include "dungeon/run_fixture.hpp"
 #include "engine/canvas.hpp"
-#include "items/item_table.hpp"
-#include "items/themes.hpp"
 #include "platform/art.hpp"
+#include "shell/item_table.hpp"
 #include "shell/refuge_fixture.hpp"
+#include "shell/themes.hpp"
 #include "support/game_harness.hpp"
 
 namespace {

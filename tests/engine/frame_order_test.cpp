@@ -66,6 +66,11 @@ class Counted : public engine::Instance {
   bool destroyed_once = false;
   void on_step() override { ++steps; }
   void on_destroy() override { destroyed_once = true; }
+  /// Where the steps are copied when the room ends: the instance goes with the room.
+  int* steps_at_room_end = nullptr;
+  void on_room_end() override {
+    if (steps_at_room_end) *steps_at_room_end = steps;
+  }
 };
 
 TEST(FrameOrder, TimerArmedForOneFiresOnTheNextFrame) {
@@ -161,10 +166,12 @@ TEST(FrameOrder, RoomChangeHappensAtTheEndOfTheFrame) {
   w.eng.goto_room("a");
   ASSERT_EQ(w.eng.count<Counted>(), 1);
   auto* old = w.eng.first<Counted>();
+  int steps_at_end = -1;
+  old->steps_at_room_end = &steps_at_end;
   w.eng.goto_room("b");
   EXPECT_EQ(w.eng.room(), "a");
   w.eng.run_frame();
-  EXPECT_EQ(old->steps, 1);  // the old room ran its whole frame
+  EXPECT_EQ(steps_at_end, 1);  // the old room ran its whole frame
   EXPECT_EQ(w.eng.room(), "b");
   EXPECT_EQ(w.eng.room_speed(), 40);
   EXPECT_EQ(w.eng.count<Counted>(), 0);

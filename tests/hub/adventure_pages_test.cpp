@@ -5,9 +5,9 @@
 #include "creature/care.hpp"
 #include "engine/engine.hpp"
 #include "hub/hub_rules.hpp"
+#include "save/day_number.hpp"
 #include "save/gamedata_file.hpp"
 #include "shell/creature_figures.hpp"
-#include "shell/day_number.hpp"
 #include "shell/first_run.hpp"
 #include "shell/sound.hpp"
 

@@ -8,8 +8,8 @@
 #include "data/hvn_code_table.hpp"
 #include "hub/code_screens.hpp"
 #include "hub/profile_panel.hpp"
-#include "items/item_table.hpp"
 #include "shell/creature_figures.hpp"
+#include "shell/item_table.hpp"
 #include "shell/sound.hpp"
 
 namespace {

@@ -4,6 +4,7 @@
 
 #include "creature/care.hpp"
 #include "items/inventory_panel.hpp"
+#include "save/backups.hpp"
 #include "save/gamedata_file.hpp"
 #include "shell/resizer.hpp"
 #include "shell/sound.hpp"

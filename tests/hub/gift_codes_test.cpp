@@ -10,10 +10,10 @@
 #include "data/hvn_code_table.hpp"
 #include "hub/gift_codes.hpp"
 #include "items/inventory.hpp"
-#include "items/item_table.hpp"
 #include "save/album_file.hpp"
 #include "save/gamedata_file.hpp"
 #include "save/secure_hash.hpp"
+#include "shell/item_table.hpp"
 #include "shell/signals.hpp"
 #include "support/game_harness.hpp"
 

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "hub/hub_panel.hpp"
-#include "items/item_table.hpp"
 #include "shell/bar_fixture.hpp"
+#include "shell/item_table.hpp"
 
 namespace test {
 

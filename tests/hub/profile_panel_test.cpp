@@ -2,8 +2,8 @@
 // for on opening, the game-help card, the about page and the ways out.
 #include "hub/profile_fixture.hpp"
 
-#include "online/achievements.hpp"
 #include "save/gamedata_file.hpp"
+#include "shell/achievements.hpp"
 #include "shell/sound.hpp"
 
 namespace {

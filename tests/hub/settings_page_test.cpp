@@ -4,9 +4,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "items/item_table.hpp"
 #include "save/gamedata_file.hpp"
 #include "save/settings_file.hpp"
+#include "shell/item_table.hpp"
 #include "shell/sound.hpp"
 
 namespace {

@@ -16,8 +16,8 @@
 #include "save/gamedata_file.hpp"
 #include "save/incubator_file.hpp"
 #include "save/keepers_file.hpp"
-#include "save/start_loader.hpp"
 #include "shell/signals.hpp"
+#include "start_loader.hpp"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "items/artifacts.hpp"
-#include "items/item_table.hpp"
 #include "save/album_file.hpp"
 #include "save/gamedata_file.hpp"
+#include "shell/item_table.hpp"
 #include "support/game_harness.hpp"
 
 namespace {

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "items/care_items.hpp"
-#include "items/item_table.hpp"
+#include "shell/item_table.hpp"
 #include "shell/refuge_fixture.hpp"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "creature/species.hpp"
 #include "items/care_items.hpp"
 #include "items/inventory.hpp"
-#include "items/item_table.hpp"
+#include "shell/item_table.hpp"
 #include "support/scene.hpp"
 
 namespace {

@@ -9,11 +9,11 @@
 #include "engine/engine.hpp"
 #include "items/inventory.hpp"
 #include "items/inventory_panel.hpp"
-#include "items/item_table.hpp"
-#include "items/themes.hpp"
 #include "save/album_file.hpp"
 #include "save/gamedata_file.hpp"
 #include "shell/creature_figures.hpp"
+#include "shell/item_table.hpp"
+#include "shell/themes.hpp"
 #include "support/scene.hpp"
 
 namespace {

@@ -3,10 +3,10 @@
 
 #include "items/inventory.hpp"
 #include "items/inventory_panel.hpp"
-#include "items/item_table.hpp"
 #include "save/album_file.hpp"
 #include "save/gamedata_file.hpp"
 #include "shell/bar_fixture.hpp"
+#include "shell/item_table.hpp"
 #include "shell/naming_pads.hpp"
 #include "support/scene.hpp"
 

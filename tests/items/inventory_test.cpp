@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "items/inventory.hpp"
-#include "items/item_table.hpp"
-#include "online/achievements.hpp"
+#include "shell/achievements.hpp"
+#include "shell/item_table.hpp"
 #include "support/game_harness.hpp"
 
 namespace {

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "dungeon/map_hooks.hpp"
-#include "dungeon/run_state.hpp"
 #include "engine/engine.hpp"
 #include "items/inventory.hpp"
-#include "items/item_table.hpp"
 #include "items/run_items.hpp"
+#include "shell/item_table.hpp"
+#include "shell/run_room.hpp"
 #include "support/scene.hpp"
 
 namespace {

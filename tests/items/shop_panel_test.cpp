@@ -8,12 +8,12 @@
 
 #include "engine/engine.hpp"
 #include "items/inventory.hpp"
-#include "items/item_table.hpp"
 #include "items/shop_panel.hpp"
 #include "items/shop_stock.hpp"
-#include "items/themes.hpp"
 #include "save/album_file.hpp"
 #include "save/gamedata_file.hpp"
+#include "shell/item_table.hpp"
+#include "shell/themes.hpp"
 #include "support/scene.hpp"
 
 namespace {

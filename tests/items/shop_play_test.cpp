@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "items/inventory.hpp"
-#include "items/item_table.hpp"
 #include "items/shop_panel.hpp"
 #include "items/shop_stock.hpp"
 #include "save/album_file.hpp"
 #include "save/gamedata_file.hpp"
 #include "save/secure_hash.hpp"
 #include "shell/bar_fixture.hpp"
+#include "shell/item_table.hpp"
 #include "shell/sound.hpp"
 #include "support/scene.hpp"
 

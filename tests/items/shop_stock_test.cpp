@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "items/item_table.hpp"
 #include "items/shop_stock.hpp"
 #include "platform/random.hpp"
 #include "save/secure_hash.hpp"
+#include "shell/item_table.hpp"
 #include "support/game_harness.hpp"
 
 namespace {

@@ -147,7 +147,7 @@ TEST_F(AccountForm, SigningUpSendsTheProofAndNeverThePassword) {
   escribir("Password", "secret1");
   foto("form_sign_up");
   Reply lenta;
-  lenta.delay = std::chrono::milliseconds(400);
+  lenta.shape = Reply::Shape::Hold;
   service.reply_to("create account", lenta);
   pulsar("sign_step2");
   EXPECT_TRUE(t->engine().exists<qm::IcoLoading>());
@@ -166,6 +166,7 @@ TEST_F(AccountForm, SigningUpSendsTheProofAndNeverThePassword) {
   t->advance(20);
   EXPECT_EQ(form()->paso, MKU_Form::kRegistro);
   EXPECT_EQ(form()->p_paso, MKU_Form::kRegistro);
+  service.release();
   ASSERT_TRUE(test::run_until(*t, [&] { return form()->paso == MKU_Form::kNombre; }));
   ASSERT_TRUE(quieta());
   foto("form_display_name");

@@ -10,7 +10,9 @@
 #include "online/data_transfer.hpp"
 #include "online/game_export.hpp"
 #include "online/game_import.hpp"
+#include "online_fixture.hpp"
 #include "save/album_file.hpp"
+#include "save/backups.hpp"
 #include "save/base64.hpp"
 #include "save/gamedata_file.hpp"
 #include "save/incubator_file.hpp"
@@ -18,14 +20,13 @@
 #include "save/message_store.hpp"
 #include "save/secure_hash.hpp"
 #include "save/settings_file.hpp"
-#include "save/start_loader.hpp"
 #include "shell/first_run.hpp"
 #include "shell/resizer.hpp"
 #include "shell/signals.hpp"
 #include "shell/startup_fixture.hpp"
+#include "start_loader.hpp"
 #include "support/scene.hpp"
 #include "support/test_service.hpp"
-#include "online_fixture.hpp"
 
 namespace {
 

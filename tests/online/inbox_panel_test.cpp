@@ -5,18 +5,18 @@
 #include "creature/species.hpp"
 #include "data/rescue_center_notices.hpp"
 #include "items/inventory.hpp"
-#include "items/item_table.hpp"
 #include "online/inbox_panel.hpp"
 #include "online/rescue_center_notices.hpp"
+#include "online_fixture.hpp"
 #include "save/album_file.hpp"
 #include "save/base64.hpp"
 #include "save/gamedata_file.hpp"
 #include "save/message_store.hpp"
 #include "save/secure_hash.hpp"
 #include "shell/header_clock.hpp"
+#include "shell/item_table.hpp"
 #include "shell/resizer.hpp"
 #include "shell/signals.hpp"
-#include "online_fixture.hpp"
 
 namespace {
 

@@ -4,9 +4,9 @@
 
 #include "online/error_boxes.hpp"
 #include "online/game_export.hpp"
-#include "online/service_protocol.hpp"
 #include "online/online_game.hpp"
 #include "online/transfer_code.hpp"
+#include "online_fixture.hpp"
 #include "platform/http.hpp"
 #include "save/album_file.hpp"
 #include "save/base64.hpp"
@@ -14,9 +14,9 @@
 #include "save/secure_hash.hpp"
 #include "save/settings_file.hpp"
 #include "shell/creature_figures.hpp"
+#include "shell/service_protocol.hpp"
 #include "shell/signals.hpp"
 #include "shell/startup_screens.hpp"
-#include "online_fixture.hpp"
 
 namespace {
 
@@ -328,6 +328,7 @@ TEST_F(OnlineGameScreen, ATimeOutWhileSendingGivesTheCreatureBackAndShowsErrorC)
   t->advance(1);
   foto("online_error_slow");
   // The late reply finds no screen.
+  ASSERT_TRUE(test::run_until(*t, [&] { return service.busy() == 1; }));
   service.release();
   ASSERT_TRUE(test::run_until(*t, [&] { return game().http().pending() == 0; }));
   t->advance(2);
@@ -659,7 +660,8 @@ TEST_F(OnlineGameScreen, TheExportFieldsMatchTheFiles) {
   const std::string digitos = qm::album_data(al);
   EXPECT_EQ(digitos.substr(0, 1), std::to_string(al.bd_max[0]));
   EXPECT_EQ(digitos[1], '1');
-  const auto lineas = qm::lineas(t->save().read(qm::kAlbumFile).value());
+  const std::string album = t->save().read(qm::kAlbumFile).value();
+  const auto lineas = qm::lineas(album);
   EXPECT_EQ(qm::sec_album_code(a, digitos), lineas.back());
   EXPECT_EQ(qm::texto_recordatorio(1234, "ABCDEFGH"), qm::base64_encode("1234") + "\n" + qm::base64_encode("ABCDEFGH"));
 }

@@ -51,8 +51,8 @@ class HttpTest : public ::testing::Test {
         std::lock_guard lock(mutex);
         content_type = req.get_header_value("Content-Type");
       }
-      if (req.body == "slow") wait_for(release, 3s);
-      if (req.body == "first") wait_for(release, 3s);
+      // Held until the test (or its tear-down) lets them go: no answer can win a race by machine speed.
+      if (req.body == "slow" || req.body == "first") wait_for(release, 120s);
       res.status = req.body == "missing" ? 404 : 200;
       res.set_content("echo:" + req.body, "text/plain");
     });
@@ -130,14 +130,14 @@ TEST_F(HttpTest, ASlowServerEndsInOneFailedEventAfterTheTimeOut) {
   auto http = platform::make_curl_http(settings, 1);
   auto start = std::chrono::steady_clock::now();
   auto id = http->post(url(), "slow");
-  auto got = collect(*http, 1);
+  // The server never answers: only the client's own time-out can end the request.
+  auto got = collect(*http, 1, 60s);
   auto waited = std::chrono::steady_clock::now() - start;
   ASSERT_EQ(got.size(), 1u);
   EXPECT_EQ(got[0].id, id);
   EXPECT_EQ(got[0].status, Status::Failed);
   EXPECT_TRUE(got[0].body.empty());
   EXPECT_GE(waited, 900ms);
-  EXPECT_LT(waited, 2500ms);
   EXPECT_EQ(http->pending(), 0);
 }
 

@@ -7,19 +7,19 @@
 #include <filesystem>
 #include <string>
 
-#include "dungeon/floor_file_check.hpp"
 #include "engine/engine.hpp"
 #include "items/shop_stock.hpp"
 #include "save/album_file.hpp"
 #include "save/backups.hpp"
+#include "save/floor_file_check.hpp"
 #include "save/gamedata_file.hpp"
 #include "save/incubator_file.hpp"
 #include "save/keepers_file.hpp"
 #include "save/message_store.hpp"
 #include "save/secure_hash.hpp"
 #include "save/settings_file.hpp"
-#include "save/start_loader.hpp"
 #include "shell/resizer.hpp"
+#include "start_loader.hpp"
 #include "support/game_harness.hpp"
 
 namespace {

@@ -12,11 +12,11 @@
 #include "save/gamedata_file.hpp"
 #include "save/incubator_file.hpp"
 #include "save/keepers_file.hpp"
-#include "save/start_loader.hpp"
 #include "shell/bottom_bar.hpp"
 #include "shell/refuge_notices.hpp"
 #include "shell/startup_fixture.hpp"
 #include "shell/ui.hpp"
+#include "start_loader.hpp"
 #include "support/game_harness.hpp"
 
 namespace {

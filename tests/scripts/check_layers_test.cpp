@@ -54,12 +54,13 @@ fs::path copy_of_tree(const test::TempDir& dir) {
 
 }  // namespace
 
-TEST(CheckLayers, PlantedIncludeOfHubFromCreatureFailsNamingFileAndLine) {
+TEST(CheckLayers, TheTreePassesAndAPlantedIncludeOfHubFromCreatureFailsNamingFileAndLine) {
   test::TempDir dir;
   const fs::path tree = copy_of_tree(dir);
   const fs::path care = tree / "src/creature/care.cpp";
   ASSERT_TRUE(fs::exists(care));
   const Outcome before = check_layers(tree);
+  EXPECT_EQ(before.status, 0) << before.output;
 
   append(care, "#include \"hub/hub_panel.hpp\"\n");
   const int line = lines_of(care);
@@ -67,7 +68,6 @@ TEST(CheckLayers, PlantedIncludeOfHubFromCreatureFailsNamingFileAndLine) {
   EXPECT_EQ(after.status, 1) << after.output;
   const std::string named = "src/creature/care.cpp:" + std::to_string(line) + ": includes \"hub/hub_panel.hpp\"";
   EXPECT_NE(after.output.find(named), std::string::npos) << after.output;
-  EXPECT_EQ(before.output.find(named), std::string::npos) << before.output;
 }
 
 TEST(CheckLayers, ReadsQuotedIncludesOnlyAndResolvesThemAsTheCompilerDoes) {

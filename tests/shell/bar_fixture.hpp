@@ -5,10 +5,10 @@
 #include <functional>
 #include <string>
 
-#include "items/themes.hpp"
 #include "shell/bottom_bar.hpp"
 #include "shell/header_clock.hpp"
 #include "shell/refuge_fixture.hpp"
+#include "shell/themes.hpp"
 
 namespace test {
 

@@ -2,11 +2,10 @@
 // key, and stay still while frozen, under a notice, behind a closed gate or a naming pad; the run button's menu.
 #include "shell/bar_fixture.hpp"
 
+#include "battle/run_buttons.hpp"
 #include "battle/run_dialogs.hpp"
 #include "battle/run_menus.hpp"
-#include "dungeon/run_state.hpp"
 #include "hub/hub_panel.hpp"
-#include "items/themes.hpp"
 #include "hub/profile_panel.hpp"
 #include "items/inventory_panel.hpp"
 #include "items/shop_panel.hpp"
@@ -14,7 +13,9 @@
 #include "shell/backgrounds.hpp"
 #include "shell/naming_pads.hpp"
 #include "shell/refuge_notices.hpp"
+#include "shell/run_room.hpp"
 #include "shell/sound.hpp"
+#include "shell/themes.hpp"
 
 namespace {
 

@@ -2,9 +2,9 @@
 // "All kinds!" notice; the rename pad and the player's own name.
 #include "shell/bar_fixture.hpp"
 
-#include "online/achievements.hpp"
 #include "save/album_file.hpp"
 #include "save/gamedata_file.hpp"
+#include "shell/achievements.hpp"
 #include "shell/naming_pads.hpp"
 #include "shell/refuge_notices.hpp"
 #include "shell/sound.hpp"

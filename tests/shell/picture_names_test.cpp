@@ -18,10 +18,10 @@
 #include "data/zone_questions.hpp"
 #include "data/zone_table.hpp"
 #include "engine/sprite.hpp"
-#include "items/themes.hpp"
 #include "platform/art.hpp"
 #include "shell/bar_fixture.hpp"
 #include "shell/startup_fixture.hpp"
+#include "shell/themes.hpp"
 
 namespace {
 

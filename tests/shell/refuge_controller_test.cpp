@@ -4,10 +4,11 @@
 
 #include <cmath>
 
-#include "dungeon/day_change.hpp"
 #include "platform/notifications.hpp"
 #include "save/album_file.hpp"
+#include "save/backups.hpp"
 #include "save/gamedata_file.hpp"
+#include "shell/day_change.hpp"
 #include "shell/resizer.hpp"
 #include "shell/templates.hpp"
 

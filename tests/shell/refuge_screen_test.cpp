@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "items/themes.hpp"
+#include "shell/themes.hpp"
 
 namespace {
 

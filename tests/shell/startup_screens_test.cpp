@@ -10,10 +10,10 @@
 #include "save/gamedata_file.hpp"
 #include "save/secure_hash.hpp"
 #include "save/settings_file.hpp"
-#include "save/start_loader.hpp"
 #include "shell/signals.hpp"
-#include "shell/startup_screens.hpp"
 #include "shell/startup_fixture.hpp"
+#include "shell/startup_screens.hpp"
+#include "start_loader.hpp"
 
 namespace {
 

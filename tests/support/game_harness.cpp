@@ -34,6 +34,7 @@ TestGame::TestGame(const Options& o) {
       throw std::runtime_error("a test's save folder must lie inside its TempDir (dir.path() / \"save\")");
   }
   qm::GameOptions go;
+  go.montaje = qm::montaje();
   go.headless = true;
   go.save_dir = save_dir_;
   if (!o.default_external) go.external_dir = save_dir_.parent_path() / "external";
@@ -48,6 +49,8 @@ TestGame::TestGame(const Options& o) {
   go.network = o.network;
   go.salts_file = o.salts_file;
   go.assets_dir = o.assets_dir;
+  // Frames decide every time-out in a test: no transfer may end on the wall clock however slow the machine.
+  go.http_timeout_s = 3600;
   game_ = std::make_unique<qm::Game>(go);
 }
 

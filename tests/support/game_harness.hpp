@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/game.hpp"
+#include "wiring.hpp"
 
 namespace test {
 

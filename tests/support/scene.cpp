@@ -6,7 +6,7 @@
 
 #include "engine/engine.hpp"
 #include "items/inventory.hpp"
-#include "items/item_table.hpp"
+#include "shell/item_table.hpp"
 
 namespace test {
 

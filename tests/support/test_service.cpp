@@ -419,7 +419,10 @@ bool run_until(TestGame& t, const std::function<bool()>& done, std::chrono::mill
   while (std::chrono::steady_clock::now() < end) {
     t.advance(1);
     if (done()) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    // While a reply is on its way, frames go slowly, so a busy machine cannot run an order into its
+    // time-out: 10 ms a frame gives the service a hundred times the order's own limit in seconds.
+    const bool waiting = t.game().http().pending() > 0;
+    std::this_thread::sleep_for(std::chrono::milliseconds(waiting ? 10 : 1));
   }
   return done();
 }

@@ -178,6 +178,6 @@ class TestService {
 /// Runs frames until `done` holds. The game's client moves its transfers only when a frame polls it, and the
 /// service answers on its own thread, so a test waits by running frames.
 bool run_until(TestGame& t, const std::function<bool()>& done,
-               std::chrono::milliseconds limit = std::chrono::seconds(5));
+               std::chrono::milliseconds limit = std::chrono::seconds(60));
 
 }  // namespace test

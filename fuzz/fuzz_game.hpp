@@ -1,0 +1,36 @@
+// What the fuzz targets share: one headless game in a temporary save folder, and running an input with the hash
+// checks in force and then with any hash taken.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "core/game.hpp"
+#include "save/secure_hash.hpp"
+
+namespace fuzz {
+
+/// The game every input of a run shares, started once (a new game in an empty folder, on a fixed clock).
+qm::Game& game();
+/// Puts the game back as it started: the records in memory and the save folder's files.
+void reset();
+
+/// The input as text.
+inline std::string_view text(const std::uint8_t* data, std::size_t size) {
+  return {reinterpret_cast<const char*>(data), size};
+}
+
+/// Runs f twice: first as the game runs, then with every hash check passing, so the value checks behind a hash are
+/// reached too. The game is put back after each run.
+template <class F>
+void both_ways(F&& f) {
+  for (bool any : {false, true}) {
+    qm::fuzz_any_hash = any;
+    f();
+    reset();
+  }
+  qm::fuzz_any_hash = false;
+}
+
+}  // namespace fuzz
