@@ -77,12 +77,6 @@ Image draw_procedural(const std::string& name, const std::vector<int>& kind_elem
   return draw_with_report(name, kind_elements, enemy_elements, letter_tile);
 }
 
-Image draw_procedural_rows(const std::string& name, Rows rows, const std::vector<int>& kind_elements,
-                           const std::vector<int>& enemy_elements) {
-  bool letter_tile = false;
-  return draw_with_report(name, kind_elements, enemy_elements, letter_tile, rows);
-}
-
 bool has_drawing(const std::string& name) {
   bool letter_tile = false;
   draw_with_report(name, {}, {}, letter_tile);
@@ -186,7 +180,7 @@ bool Art::paint_ahead(const std::string& name, int rows) {
       cache_.emplace(name, std::move(e));
       return true;
     }
-    p.image = part;
+    p.image = Image{part.width, part.height, part.frames, part.xorigin, part.yorigin, {}};
     p.image.rgba.assign(row * static_cast<std::size_t>(total), 0);
   }
   std::copy(part.rgba.begin(), part.rgba.end(), p.image.rgba.begin() + static_cast<std::ptrdiff_t>(from * row));

@@ -84,7 +84,9 @@
 
 namespace platform {
 
-/// Rows [from, to) of a picture's frames stacked top to bottom.
+/// Rows [from, to) of a picture's frames stacked top to bottom. A family that paints a large picture a part at a
+/// time gives an Image of the whole picture's width, height, frames and origin whose rgba holds only these rows
+/// (clipped to the picture), the same bytes as those rows of the whole drawing.
 struct Rows {
   int from = 0;
   int to = std::numeric_limits<int>::max();
@@ -153,12 +155,6 @@ class Art {
 /// The procedural drawing alone (no file lookup, no cache); `kind_elements` as in set_kind_elements.
 Image draw_procedural(const std::string& name, const std::vector<int>& kind_elements = {},
                       const std::vector<int>& enemy_elements = {});
-/// Some rows of the procedural drawing, for a large picture painted a part at a time: width, height, frames and
-/// origin are the whole picture's, and rgba holds its rows [rows.from, rows.to) (clipped to the picture), the same
-/// bytes as those rows of draw_procedural's. Only the backgrounds and the strike effects paint just those rows; any
-/// other name is painted whole and rgba holds every row.
-Image draw_procedural_rows(const std::string& name, Rows rows, const std::vector<int>& kind_elements = {},
-                           const std::vector<int>& enemy_elements = {});
 /// Whether the procedural artist has a drawing of this name's own, rather than the tile with its first letter
 /// (an "icon_<word>" without a symbol for its word counts as such a tile).
 bool has_drawing(const std::string& name);

@@ -24,8 +24,8 @@ std::optional<Image> draw_ui(std::string_view name);
 bool icon_has_symbol(std::string_view word);
 /// "item_<id>".
 std::optional<Image> draw_item(std::string_view name);
-/// Theme layers and run backgrounds: "bg_...", "bgs_...", "bgc_..."; the backgrounds paint only `rows` (see
-/// draw_procedural_rows), the small header strips all of theirs.
+/// Theme layers and run backgrounds: "bg_...", "bgs_...", "bgc_..."; the backgrounds paint only `rows` (see Rows),
+/// the small header strips all of theirs.
 std::optional<Image> draw_scene(std::string_view name, Rows rows);
 /// Battle art: "enemy_<kind>", "enemy_egg", "enemy_dragon", "battle_fx_<element>_<size>" and the bar pieces;
 /// `enemy_elements` gives each enemy kind's element (empty: derived from the kind number). The strike effects paint
