@@ -132,7 +132,8 @@ Figure figure_for(int kind, int form, int element) {
   Rng rk(hk), rf(hf);
   f.seed = hf;
   f.element = element;
-  Col body = adjust(element_colour(element), rk.real(-16, 16), rk.real(0.85, 1.1), rk.real(0.92, 1.04));
+  const double dv = rk.real(0.92, 1.04), ds = rk.real(0.85, 1.1), dh = rk.real(-16, 16);
+  Col body = adjust(element_colour(element), dh, ds, dv);
   f.pal = make_palette(body, element_accent(element));
 
   int stage = std::clamp(form, 0, 3);

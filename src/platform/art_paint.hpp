@@ -58,6 +58,9 @@ Col adjust(Col c, double dh, double ds = 1, double dv = 1);
 std::uint64_t hash(std::string_view s);
 std::uint64_t mix64(std::uint64_t x);
 
+/// Numbers for a call are drawn into locals first: the order of a call's arguments is the compiler's choice, so two
+/// drawn in one call would paint another picture with another compiler. (The art's calls draw their last argument
+/// first, as they did when the pictures were first made.)
 class Rng {
  public:
   explicit Rng(std::uint64_t seed) : s_(seed ^ 0x9E3779B97F4A7C15ull) {}

@@ -222,11 +222,15 @@ void draw_pattern(Painter& p, const BgStyle& st, Rng& r) {
     case p_leaves:
       for (int i = 0; i < 22; ++i) {
         double x = r.real(0, kW), y = r.real(0, kH * 0.75), s = r.real(8, 16);
-        leaf(p, x, y, s, r.real(-kPi, kPi), alpha(shade(c, r.real(-0.2, 0.3)), 150));
+        const double tono = r.real(-0.2, 0.3), giro = r.real(-kPi, kPi);
+        leaf(p, x, y, s, giro, alpha(shade(c, tono), 150));
       }
       break;
     case p_clouds:
-      for (int i = 0; i < 7; ++i) cloud(p, r.real(10, kW - 10), 60 + i * 62 + r.real(-15, 15), r.real(16, 28), alpha(c, 220));
+      for (int i = 0; i < 7; ++i) {
+        const double s = r.real(16, 28), dy = r.real(-15, 15), x = r.real(10, kW - 10);
+        cloud(p, x, 60 + i * 62 + dy, s, alpha(c, 220));
+      }
       break;
     case p_bolts:
       for (int i = 0; i < 9; ++i) {
@@ -236,7 +240,10 @@ void draw_pattern(Painter& p, const BgStyle& st, Rng& r) {
                    {x + s * 0.5, y - s * 0.15}, {x, y - s * 0.15}},
                   alpha(c, 235));
       }
-      for (int i = 0; i < 40; ++i) p.circle(r.real(0, kW), r.real(0, kH), r.real(1, 2.5), alpha(c, 110));
+      for (int i = 0; i < 40; ++i) {
+        const double rad = r.real(1, 2.5), y = r.real(0, kH), x = r.real(0, kW);
+        p.circle(x, y, rad, alpha(c, 110));
+      }
       break;
     case p_checker:
       cover(p, [&](double x, double y) {
@@ -245,7 +252,11 @@ void draw_pattern(Painter& p, const BgStyle& st, Rng& r) {
       });
       break;
     case p_moon:
-      for (int i = 0; i < 70; ++i) small_star(p, r.real(0, kW), r.real(0, kH * 0.7), r.real(1.5, 4), alpha(c, r.range(120, 230)));
+      for (int i = 0; i < 70; ++i) {
+        const int a = r.range(120, 230);
+        const double rad = r.real(1.5, 4), y = r.real(0, kH * 0.7), x = r.real(0, kW);
+        small_star(p, x, y, rad, alpha(c, a));
+      }
       for (int i = 3; i >= 1; --i) p.circle(206, 150, 34 + i * 14, alpha(c, 18));
       p.fill([&](double x, double y) {
         return std::max(sd_circle(x, y, 206, 150, 34), -sd_circle(x, y, 222, 138, 30));
@@ -263,7 +274,10 @@ void draw_pattern(Painter& p, const BgStyle& st, Rng& r) {
         for (int i = -1; i < 7; ++i) p.circle(i * 52 + (j % 2) * 26 + 10, j * 52 + 20, 14, alpha(c, 70));
       break;
     case p_terrace: {
-      for (int i = 0; i < 5; ++i) cloud(p, r.real(20, kW - 20), 70 + i * 60 + r.real(-10, 10), r.real(14, 24), alpha(kWhite, 230));
+      for (int i = 0; i < 5; ++i) {
+        const double s = r.real(14, 24), dy = r.real(-10, 10), x = r.real(20, kW - 20);
+        cloud(p, x, 70 + i * 60 + dy, s, alpha(kWhite, 230));
+      }
       Col rail = c, line = shade(c, -0.35);
       p.rrect(0, 292, kW, 302, 2, line);
       p.rrect(0, 293, kW, 300, 2, rail);
@@ -276,7 +290,10 @@ void draw_pattern(Painter& p, const BgStyle& st, Rng& r) {
     }
     case p_beach: {
       p.circle(222, 120, 30, rgb(255, 236, 150));
-      for (int i = 0; i < 4; ++i) cloud(p, r.real(20, 200), 80 + i * 50, r.real(12, 20), alpha(kWhite, 230));
+      for (int i = 0; i < 4; ++i) {
+        const double s = r.real(12, 20), x = r.real(20, 200);
+        cloud(p, x, 80 + i * 50, s, alpha(kWhite, 230));
+      }
       const Col shore = shade(c, 0.2), deep = shade(c, -0.2);
       p.fill(everywhere, 0, 300, kW, kH, [&](double, double y) { return mix(shore, deep, (y - 300) / 100); });
       for (int i = 0; i < 12; ++i) {
@@ -308,7 +325,11 @@ void draw_pattern(Painter& p, const BgStyle& st, Rng& r) {
         for (int i = -1; i < 9; ++i) p.circle(i * 36 + (j % 2) * 18 + 9, j * 36 + 12, 7, alpha(c, 170));
       break;
     case p_snow:
-      for (int i = 0; i < 100; ++i) p.circle(r.real(0, kW), r.real(0, kH), r.real(1.2, 3.5), alpha(c, r.range(130, 230)));
+      for (int i = 0; i < 100; ++i) {
+        const int a = r.range(130, 230);
+        const double rad = r.real(1.2, 3.5), y = r.real(0, kH), x = r.real(0, kW);
+        p.circle(x, y, rad, alpha(c, a));
+      }
       for (int i = 0; i < 10; ++i) {
         double x = r.real(10, kW - 10), y = r.real(10, kH * 0.7), s = r.real(6, 11);
         for (int k = 0; k < 3; ++k) {
@@ -320,7 +341,9 @@ void draw_pattern(Painter& p, const BgStyle& st, Rng& r) {
     case p_autumn:
       for (int i = 0; i < 26; ++i) {
         const Col tones[] = {rgb(220, 90, 40), rgb(240, 160, 50), rgb(190, 60, 40), rgb(230, 190, 80)};
-        leaf(p, r.real(0, kW), r.real(0, kH * 0.8), r.real(7, 13), r.real(-kPi, kPi), alpha(tones[r.range(0, 3)], 200));
+        const int tono = r.range(0, 3);
+        const double giro = r.real(-kPi, kPi), s = r.real(7, 13), y = r.real(0, kH * 0.8), x = r.real(0, kW);
+        leaf(p, x, y, s, giro, alpha(tones[tono], 200));
       }
       break;
     case p_waves: {
@@ -349,7 +372,10 @@ void draw_pattern(Painter& p, const BgStyle& st, Rng& r) {
         double t = std::clamp((y - edge) / 3 + 0.5, 0.0, 1.0);
         return alpha(c, static_cast<int>(t * 255));
       });
-      for (int i = 0; i < 14; ++i) p.circle(r.real(0, kW), r.real(0, kH), r.real(6, 20), alpha(kWhite, 40));
+      for (int i = 0; i < 14; ++i) {
+        const double rad = r.real(6, 20), y = r.real(0, kH), x = r.real(0, kW);
+        p.circle(x, y, rad, alpha(kWhite, 40));
+      }
       break;
     }
     case p_circles:
@@ -359,9 +385,19 @@ void draw_pattern(Painter& p, const BgStyle& st, Rng& r) {
       });
       break;
     case p_stars:
-      for (int i = 0; i < 5; ++i) p.circle(r.real(0, kW), r.real(0, kH * 0.7), r.real(40, 90), alpha(c, 26));
-      for (int i = 0; i < 90; ++i) p.circle(r.real(0, kW), r.real(0, kH), r.real(0.8, 1.8), alpha(c, r.range(120, 240)));
-      for (int i = 0; i < 14; ++i) small_star(p, r.real(0, kW), r.real(0, kH * 0.8), r.real(3, 6), alpha(c, 230));
+      for (int i = 0; i < 5; ++i) {
+        const double rad = r.real(40, 90), y = r.real(0, kH * 0.7), x = r.real(0, kW);
+        p.circle(x, y, rad, alpha(c, 26));
+      }
+      for (int i = 0; i < 90; ++i) {
+        const int a = r.range(120, 240);
+        const double rad = r.real(0.8, 1.8), y = r.real(0, kH), x = r.real(0, kW);
+        p.circle(x, y, rad, alpha(c, a));
+      }
+      for (int i = 0; i < 14; ++i) {
+        const double rad = r.real(3, 6), y = r.real(0, kH * 0.8), x = r.real(0, kW);
+        small_star(p, x, y, rad, alpha(c, 230));
+      }
       break;
     case p_grid:
       cover(p, [&](double x, double y) {
@@ -384,14 +420,20 @@ void draw_pattern(Painter& p, const BgStyle& st, Rng& r) {
       break;
     }
     case p_halloween:
-      for (int i = 0; i < 40; ++i) small_star(p, r.real(0, kW), r.real(0, 300), r.real(1.5, 3.5), alpha(rgb(255, 240, 200), 200));
+      for (int i = 0; i < 40; ++i) {
+        const double rad = r.real(1.5, 3.5), y = r.real(0, 300), x = r.real(0, kW);
+        small_star(p, x, y, rad, alpha(rgb(255, 240, 200), 200));
+      }
       for (int i = 3; i >= 1; --i) p.circle(90, 150, 44 + i * 14, alpha(c, 30));
       p.circle(90, 150, 44, c);
       p.set_blend(Blend::Atop);
       p.circle(76, 138, 8, alpha(shade(c, -0.2), 120));
       p.circle(104, 166, 6, alpha(shade(c, -0.2), 120));
       p.set_blend(Blend::Over);
-      for (int i = 0; i < 6; ++i) bat(p, r.real(140, 270), r.real(60, 280), r.real(10, 18), rgb(30, 14, 40));
+      for (int i = 0; i < 6; ++i) {
+        const double s = r.real(10, 18), y = r.real(60, 280), x = r.real(140, 270);
+        bat(p, x, y, s, rgb(30, 14, 40));
+      }
       break;
     case p_confetti:
       for (int i = 0; i < 70; ++i) {
@@ -499,11 +541,15 @@ Image lower_layer(int n, std::string_view name, Rows rows) {
     case g_grass:
       for (int i = 0; i < 60; ++i) {
         double x = r.real(0, kW), y = r.real(kGroundTop + 10, kH);
-        p.triangle({x - 2, y}, {x + 2, y}, {x + r.real(-2, 2), y - r.real(4, 8)}, alpha(shade(c, r.real(-0.25, 0.2)), 200));
+        const double tono = r.real(-0.25, 0.2), dx = r.real(-2, 2), alto = r.real(4, 8);
+        p.triangle({x - 2, y}, {x + 2, y}, {x + dx, y - alto}, alpha(shade(c, tono), 200));
       }
       break;
     case g_sand:
-      for (int i = 0; i < 80; ++i) p.circle(r.real(0, kW), r.real(kGroundTop + 6, kH), r.real(0.8, 1.8), alpha(shade(c, r.real(-0.3, 0.3)), 160));
+      for (int i = 0; i < 80; ++i) {
+        const double tono = r.real(-0.3, 0.3), rad = r.real(0.8, 1.8), y = r.real(kGroundTop + 6, kH), x = r.real(0, kW);
+        p.circle(x, y, rad, alpha(shade(c, tono), 160));
+      }
       break;
     case g_wood:
       for (int j = 0; j < 12; ++j) {
@@ -527,8 +573,14 @@ Image lower_layer(int n, std::string_view name, Rows rows) {
         }
       break;
     case g_snow:
-      for (int i = 0; i < 40; ++i) small_star(p, r.real(0, kW), r.real(kGroundTop + 8, kH), r.real(1.5, 3), alpha(kWhite, 220));
-      for (int i = 0; i < 8; ++i) p.ellipse(r.real(0, kW), r.real(kGroundTop + 30, kH), r.real(20, 40), r.real(4, 8), alpha(rgb(200, 220, 240), 120));
+      for (int i = 0; i < 40; ++i) {
+        const double rad = r.real(1.5, 3), y = r.real(kGroundTop + 8, kH), x = r.real(0, kW);
+        small_star(p, x, y, rad, alpha(kWhite, 220));
+      }
+      for (int i = 0; i < 8; ++i) {
+        const double ry = r.real(4, 8), rx = r.real(20, 40), y = r.real(kGroundTop + 30, kH), x = r.real(0, kW);
+        p.ellipse(x, y, rx, ry, alpha(rgb(200, 220, 240), 120));
+      }
       break;
     case g_stone:
       for (int j = 0; j < 10; ++j)
@@ -558,7 +610,10 @@ Image lower_layer(int n, std::string_view name, Rows rows) {
       }
       break;
     case g_cloud:
-      for (int i = 0; i < 12; ++i) p.circle(i * 26 + r.real(-4, 4), kGroundTop + r.real(6, 14), r.real(14, 20), alpha(kWhite, 200));
+      for (int i = 0; i < 12; ++i) {
+        const double rad = r.real(14, 20), dy = r.real(6, 14), dx = r.real(-4, 4);
+        p.circle(i * 26 + dx, kGroundTop + dy, rad, alpha(kWhite, 200));
+      }
       break;
     case g_tech:
       for (int j = 0; j < 10; ++j) p.rrect(0, kGroundTop + 14 + j * 28, kW, kGroundTop + 15 + j * 28, 0, alpha(rgb(110, 240, 200), 90));
@@ -590,7 +645,10 @@ Image header_strip(int n, std::string_view name) {
   p.vgradient(shade(c, 0.15), shade(c, -0.12));
   Rng r(hash(name));
   p.set_blend(Blend::Atop);
-  for (int i = 0; i < 18; ++i) p.circle(i * 17 + 8, r.real(8, 34), r.real(1.5, 3), alpha(kWhite, 45));
+  for (int i = 0; i < 18; ++i) {
+    const double rad = r.real(1.5, 3), y = r.real(8, 34);
+    p.circle(i * 17 + 8, y, rad, alpha(kWhite, 45));
+  }
   p.set_blend(Blend::Over);
   // A plate behind the clock in the top right.
   p.fill([&](double x, double y) { return sd_rrect(x, y, 200, 5, 283, 38, 10); }, 198, 3, 286, 40,
@@ -647,7 +705,10 @@ Image run_map(const RunStyle& st, std::string_view name, Rows rows) {
         p.capsule(cx - 5, cy - 3, cx + 1, cy + 1, 0.6, alpha(shade(tile, -0.45), 200));
         p.capsule(cx + 1, cy + 1, cx + 5, cy - 2, 0.6, alpha(shade(tile, -0.45), 200));
       }
-      if (r.chance(0.08)) p.circle(x + r.real(6, 26), y + r.real(6, 26), r.real(1.5, 3), alpha(st.accent, 120));
+      if (r.chance(0.08)) {
+        const double rad = r.real(1.5, 3), dy = r.real(6, 26), dx = r.real(6, 26);
+        p.circle(x + dx, y + dy, rad, alpha(st.accent, 120));
+      }
     }
   // Darker towards the edges.
   cover(p, [&](double x, double y) {

@@ -872,7 +872,10 @@ Image food_image() {
                  shade(kibble, -0.5), 1.0);
       Rng r(hash("kibble") + static_cast<std::uint64_t>(f));
       p.set_blend(Blend::Atop);
-      for (int i = 0; i < 8; ++i) p.circle(r.real(5, 23), r.real(8 - ry, 8), 1.3, shade(kibble, r.real(-0.3, 0.25)));
+      for (int i = 0; i < 8; ++i) {
+        const double tono = r.real(-0.3, 0.25), y = r.real(8 - ry, 8), x = r.real(5, 23);
+        p.circle(x, y, 1.3, shade(kibble, tono));
+      }
       p.set_blend(Blend::Over);
     }
     auto body = [&](double x, double y) { return std::max(sd_ellipse(x, y, 14, 8, 12.5, 7), 8 - y); };
