@@ -17,6 +17,7 @@
 #include "dungeon/map_hooks.hpp"
 #include "engine/engine.hpp"
 #include "platform/checked_number.hpp"
+#include "platform/save_area.hpp"
 #include "save/dungeon_day_files.hpp"
 #include "shell/achievements.hpp"
 #include "save/gamedata_file.hpp"
@@ -536,6 +537,8 @@ void Batalla::ok_derrota() {
   pantalla().ok = 0;
   m.cansancio = std::min(100.0, m.cansancio + 20);
   m.HP = m.maxHP;
+  // The floor thrown away and the half coins paid land together.
+  platform::SaveArea::Transaction grupo(game.save);
   if (sala_ == SalaBatalla::mazmorra) {
     // Coins picked up on the run are paid half, past the purse's usual cap.
     const double mitad_monedas = std::floor(g.aventura.mon_ac / 2);
@@ -555,6 +558,7 @@ void Batalla::ok_derrota() {
   game.audio().stop_all();
   actualizar(game, 0);
   guardar_datos(game);
+  grupo.commit();
   pantalla().vista = pantalla().avista;
   pantalla().ok = 1;
   engine().goto_room("room0");

@@ -37,7 +37,33 @@ std::string numero(double v) { return qx_texto(v); }
 
 }  // namespace
 
-bool Game::aventura_visible(int e) const {
+// ---- The family's pages
+
+bool PaginasAventuras::tiene(int paso) const {
+  switch (paso) {
+    case kAventuras:
+    case kLanzaMazmorra:
+    case kLanzaTorre:
+    case kLanzaMision:
+    case kLanzaFinal:
+    case kLanzaDragon:
+      return true;
+    default:
+      return false;
+  }
+}
+
+void PaginasAventuras::pulsar(int paso) {
+  if (paso == kAventuras) pulsar_aventuras();
+  else pulsar_lanzamiento();
+}
+
+void PaginasAventuras::dibujar(engine::Canvas& c, int paso) {
+  if (paso == kAventuras) dibujar_aventuras(c);
+  else dibujar_lanzamiento(c);
+}
+
+bool PaginasAventuras::aventura_visible(int e) const {
   const double c = G().progreso.misiones_c;
   if (e == kFinalE) return c > 9;
   if (e == kDragonesE) return c > 10;
@@ -46,9 +72,9 @@ bool Game::aventura_visible(int e) const {
 
 // ---- The day watch
 
-void Game::vigilar_dia() {
+void PaginasAventuras::vigilar_dia() {
   JornadaMazmorra& j = G().jornada;
-  // The stamp is left for the dungeon or the refuge to renew: until then no floor of today has been played.
+  // The stamp is left for the dungeon or the refuge to renew; before they do, no floor of today has been played.
   if (j.lastf != fecha_hoy(game().clock())) {
     j.piso = 0;
     j.record_hoy = 0;
@@ -58,7 +84,7 @@ void Game::vigilar_dia() {
 
 // ---- Input
 
-void Game::pulsar_aventuras() {
+void PaginasAventuras::pulsar_aventuras() {
   const Controles kk = k();
   const Globals& g = G();
   if (kk.panel_left_button().hit(*this)) {
@@ -82,17 +108,17 @@ void Game::pulsar_aventuras() {
         ir(kLanzaTorre);
         break;
       case kMisionesE:
-        sel8 = pagina8 = 0;
+        hub().sel8 = hub().pagina8 = 0;
         ir(kMisiones);
         break;
       case kFinalE:
         if (!aventura_visible(kFinalE)) return;
-        sel9 = 0;
+        hub().sel9 = 0;
         ir(kFinal);
         break;
       case kDragonesE:
         if (!aventura_visible(kDragonesE)) return;
-        sel8 = pagina8 = 0;
+        hub().sel8 = hub().pagina8 = 0;
         ir(kDragones);
         break;
       default:
@@ -121,7 +147,7 @@ void Game::pulsar_aventuras() {
   }
 }
 
-void Game::pulsar_lanzamiento() {
+void PaginasAventuras::pulsar_lanzamiento() {
   const Controles kk = k();
   if (kk.left_button().hit(*this)) {
     quitar_retrato();
@@ -141,7 +167,7 @@ void Game::pulsar_lanzamiento() {
   }
 }
 
-void Game::lanzar() {
+void PaginasAventuras::lanzar() {
   close_gate();
   actualizar(game(), 0);
   play_FX(game(), sfx::kOpen);
@@ -157,7 +183,7 @@ void Game::lanzar() {
     m.b_usados = 0;
     m.p_usadas = 0;
     m.inicio_mision = ahora_minutos(game().clock());
-    sala = misiones.rmision[static_cast<std::size_t>(fila_actual())];
+    sala = hub().misiones.rmision[static_cast<std::size_t>(fila_actual())];
   }
   // A room the game lacks would leave the gate shut for good.
   if (engine().has_room(sala)) engine().goto_room(sala);
@@ -166,7 +192,7 @@ void Game::lanzar() {
 
 // ---- Drawing
 
-void Game::dibujar_aventuras(engine::Canvas& c) {
+void PaginasAventuras::dibujar_aventuras(engine::Canvas& c) {
   const Controles kk = k();
   const Globals& g = G();
   const data::EntradaHub& e = T().entradas[static_cast<std::size_t>(std::clamp(sel7, 0, kAventurasTotal - 1))];
@@ -210,7 +236,7 @@ void Game::dibujar_aventuras(engine::Canvas& c) {
     const int a = paginaAA * 4 + col;
     if (!aventura_visible(a)) continue;
     const engine::SpriteId s = engine::sprite(kIconos[static_cast<std::size_t>(a)]);
-    if (a == kExplorador && avisando_ == 1)
+    if (a == kExplorador && hub().avisando_ == 1)
       dibujar_en_celda(c, *this, s, 0, col, kk, true, (1 + 2.0 * G().cabecera.hqver) / 3);
     else
       dibujar_en_celda(c, *this, s, 0, col, kk);
@@ -219,7 +245,7 @@ void Game::dibujar_aventuras(engine::Canvas& c) {
   dibujar_paginas(c, *this, paginaAA, maxPAA, kk);
 }
 
-void Game::dibujar_lanzamiento(engine::Canvas& c) {
+void PaginasAventuras::dibujar_lanzamiento(engine::Canvas& c) {
   const Globals& g = G();
   const FichaMascota* m = criatura_activa(g);
   nomi = t(T().ir_con_antes) + (m ? m->mas_nombre : std::string()) + t(T().ir_con_despues);

@@ -1,4 +1,5 @@
-// The hub panel's frame (creation, timers, the page dispatch), its main page and the two hand-off notices.
+// The hub panel: what its pages share, its frame (creation, timers, the family whose page shows), its main page
+// and the two hand-off notices.
 #include "hub/hub_panel.hpp"
 
 #include <algorithm>
@@ -74,7 +75,7 @@ void Game::build() {
   elemento_del_dia();
 }
 
-void Game::elemento_del_dia() {
+void PaginasAventuras::elemento_del_dia() {
   const int i = qm::elemento_del_dia(G().mundo.semilla, game().clock().local());
   G().jornada.dun_tipo = tipd[static_cast<std::size_t>(i)];
   elemento_hoy = get_element(tipd[static_cast<std::size_t>(i)]);
@@ -85,7 +86,7 @@ engine::InstanceId Game::own_button() const {
   return b ? b->id() : engine::noone;
 }
 
-int Game::fila_actual() const {
+int PanelHub::fila_actual() const {
   const double m = G().mision.mision_actual;
   return std::isfinite(m) ? std::clamp(static_cast<int>(m) - 1, 0, TablaMisiones::filas - 1) : 0;
 }
@@ -125,91 +126,40 @@ void Game::on_step() {
 
 void Game::on_destroy() { quitar_retrato(); }
 
-void Game::ir(int paso_nuevo, int frames) {
+Game& PanelHub::hub() { return dynamic_cast<Game&>(*this); }
+const Game& PanelHub::hub() const { return dynamic_cast<const Game&>(*this); }
+
+void PanelHub::ir(int paso_nuevo, int frames) {
   paso = paso_nuevo;
   close_gate();
   set_timer(1, frames);
 }
 
-void Game::poner_retrato() {
+void PanelHub::poner_retrato() {
   quitar_retrato();
   retrato = crear_retrato(game(), pantalla().avista, 144, hv - 72);
 }
 
-void Game::quitar_retrato() {
+void PanelHub::quitar_retrato() {
   if (retrato != engine::noone) engine().destroy(retrato);
   retrato = engine::noone;
 }
 
 // ---- Input
 
+Paginas* Game::familia() {
+  std::array<Paginas*, 6> familias = {static_cast<PaginasAventuras*>(this), static_cast<PaginasMisiones*>(this),
+                                      static_cast<PaginasMorvelary*>(this), static_cast<PaginasIncubadora*>(this),
+                                      static_cast<PaginasCuidadores*>(this), static_cast<PaginasDar*>(this)};
+  for (Paginas* f : familias)
+    if (f->tiene(paso)) return f;
+  return nullptr;
+}
+
 void Game::handle_press() {
-  switch (paso) {
-    case kPrincipal:
-      pulsar_principal();
-      break;
-    case kAventuras:
-      pulsar_aventuras();
-      break;
-    case kLanzaMazmorra:
-    case kLanzaTorre:
-    case kLanzaMision:
-    case kLanzaFinal:
-    case kLanzaDragon:
-      pulsar_lanzamiento();
-      break;
-    case kMisiones:
-      pulsar_lista_misiones(false);
-      break;
-    case kDragones:
-      pulsar_lista_misiones(true);
-      break;
-    case kInfoMision:
-      pulsar_info_mision(false);
-      break;
-    case kInfoDragon:
-      pulsar_info_mision(true);
-      break;
-    case kReglaMision:
-    case kReglaDragon:
-      if (k().left_button().hit(*this)) {
-        paso = paso == kReglaMision ? kInfoMision : kInfoDragon;
-        play_FX(game(), sfx::kClose);
-      }
-      break;
-    case kFinal:
-      pulsar_final();
-      break;
-    case kMorvelary:
-      pulsar_morvelary();
-      break;
-    case kFormas:
-      pulsar_formas();
-      break;
-    case kIncubadora:
-      pulsar_incubadora();
-      break;
-    case kCuidadores:
-      pulsar_cuidadores();
-      break;
-    case kExplicaCuidadores:
-    case kConfirmaCuidadores:
-    case kCustodiado:
-    case kRecogido:
-      pulsar_dialogo_cuidadores();
-      break;
-    case kDarPregunta:
-    case kDarDefinitivo:
-    case kDarDespedida:
-      pulsar_dar();
-      break;
-    case kAvisoTransfer:
-    case kAvisoCodigos:
-      pulsar_aviso();
-      break;
-    default:
-      break;
-  }
+  if (paso == kPrincipal) pulsar_principal();
+  else if (paso == kAvisoTransfer || paso == kAvisoCodigos) pulsar_aviso();
+  else if (Paginas* f = familia()) f->pulsar(paso);
 }
 
 void Game::pulsar_principal() {
@@ -269,72 +219,9 @@ void Game::pulsar_aviso() {
 // ---- Drawing
 
 void Game::on_draw(engine::Canvas& c) {
-  switch (paso) {
-    case kPrincipal:
-      dibujar_principal(c);
-      break;
-    case kAventuras:
-      dibujar_aventuras(c);
-      break;
-    case kLanzaMazmorra:
-    case kLanzaTorre:
-    case kLanzaMision:
-    case kLanzaFinal:
-    case kLanzaDragon:
-      dibujar_lanzamiento(c);
-      break;
-    case kMisiones:
-      dibujar_lista_misiones(c, false);
-      break;
-    case kDragones:
-      dibujar_lista_misiones(c, true);
-      break;
-    case kInfoMision:
-      dibujar_info_mision(c, false);
-      break;
-    case kInfoDragon:
-      dibujar_info_mision(c, true);
-      break;
-    case kReglaMision:
-    case kReglaDragon:
-      dibujar_regla(c);
-      break;
-    case kFinal:
-      dibujar_final(c);
-      break;
-    case kMorvelary:
-    case kCargaMorvelary:
-      dibujar_morvelary(c);
-      break;
-    case kFormas:
-      dibujar_formas(c);
-      break;
-    case kIncubadora:
-      dibujar_incubadora(c);
-      break;
-    case kCuidadores:
-    case kCargaCuidadores:
-      dibujar_cuidadores(c);
-      break;
-    case kExplicaCuidadores:
-    case kConfirmaCuidadores:
-    case kCustodiado:
-    case kRecogido:
-      dibujar_dialogo_cuidadores(c);
-      break;
-    case kDarPregunta:
-    case kDarDefinitivo:
-    case kDarDespedida:
-      dibujar_dar(c);
-      break;
-    case kAvisoTransfer:
-    case kAvisoCodigos:
-    case kEspera:
-      dibujar_aviso(c);
-      break;
-    default:
-      break;
-  }
+  if (paso == kPrincipal) dibujar_principal(c);
+  else if (paso == kAvisoTransfer || paso == kAvisoCodigos || paso == kEspera) dibujar_aviso(c);
+  else if (Paginas* f = familia()) f->dibujar(c, paso);
 }
 
 void Game::dibujar_principal(engine::Canvas& c) {

@@ -32,7 +32,13 @@ bool hay_sitio(const Refugio& r) { return r.mascotas < r.maxMascotas && r.mascot
 
 }  // namespace
 
-void Game::entrar_incubadora() {
+// ---- The family's pages
+
+bool PaginasIncubadora::tiene(int paso) const { return paso == kIncubadora; }
+void PaginasIncubadora::pulsar(int) { pulsar_incubadora(); }
+void PaginasIncubadora::dibujar(engine::Canvas& c, int) { dibujar_incubadora(c); }
+
+void PaginasIncubadora::entrar_incubadora() {
   pagina4 = 0;
   sel4 = 0;
   maxP4 = (huevos(G()) - 1) / 4 + 1;
@@ -40,7 +46,7 @@ void Game::entrar_incubadora() {
   play_FX(game(), sfx::kOpen);
 }
 
-void Game::pulsar_incubadora() {
+void PaginasIncubadora::pulsar_incubadora() {
   const Controles kk = k();
   Globals& g = G();
   const int n = huevos(g);
@@ -75,7 +81,7 @@ void Game::pulsar_incubadora() {
   Rejilla{pagina4, sel4, n, maxP4}.pulsar(*this, kk);
 }
 
-void Game::dibujar_incubadora(engine::Canvas& c) {
+void PaginasIncubadora::dibujar_incubadora(engine::Canvas& c) {
   const Controles kk = k();
   const Globals& g = G();
   const int n = huevos(g);

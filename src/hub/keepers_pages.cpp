@@ -39,7 +39,34 @@ std::string envolver(const data::Envoltorio& e, int qlang, const std::string& v)
 
 }  // namespace
 
-void Game::entrar_cuidadores() {
+// ---- The family's pages
+
+bool PaginasCuidadores::tiene(int paso) const {
+  switch (paso) {
+    case kCuidadores:
+    case kCargaCuidadores:
+    case kExplicaCuidadores:
+    case kConfirmaCuidadores:
+    case kCustodiado:
+    case kRecogido:
+      return true;
+    default:
+      return false;
+  }
+}
+
+void PaginasCuidadores::pulsar(int paso) {
+  // The loading page takes no press.
+  if (paso == kCuidadores) pulsar_cuidadores();
+  else if (paso != kCargaCuidadores) pulsar_dialogo_cuidadores();
+}
+
+void PaginasCuidadores::dibujar(engine::Canvas& c, int paso) {
+  if (paso == kCuidadores || paso == kCargaCuidadores) dibujar_cuidadores(c);
+  else dibujar_dialogo_cuidadores(c);
+}
+
+void PaginasCuidadores::entrar_cuidadores() {
   play_FX(game(), sfx::kOpen);
   if (ccons == 0) {
     close_gate();
@@ -53,11 +80,11 @@ void Game::entrar_cuidadores() {
   ir(kCuidadores);
 }
 
-void Game::cargar_cuidadores() {
+void PaginasCuidadores::cargar_cuidadores() {
   Globals& g = G();
   lista.crias = 0;
   Archivos a = archivos(game());
-  cargar_crias(a, lista, bd.album, g.ficha.IDR);
+  cargar_crias(a, lista, hub().bd.album, g.ficha.IDR);
   recalcular_crias();
   pagina6 = 0;
   sel6 = 0;
@@ -67,7 +94,7 @@ void Game::cargar_cuidadores() {
   ccons = 1;
 }
 
-void Game::recalcular_crias() {
+void PaginasCuidadores::recalcular_crias() {
   const double ahora = ahora_minutos(game().clock());
   const int n = crias(lista);
   for (int i = 0; i < n; ++i) {
@@ -83,7 +110,7 @@ void Game::recalcular_crias() {
 
 // ---- Input
 
-void Game::pulsar_cuidadores() {
+void PaginasCuidadores::pulsar_cuidadores() {
   const Controles kk = k();
   Globals& g = G();
   const int n = crias(lista);
@@ -109,7 +136,7 @@ void Game::pulsar_cuidadores() {
   Rejilla{pagina6, sel6, n + 1, maxP6}.pulsar(*this, kk);
 }
 
-void Game::pulsar_dialogo_cuidadores() {
+void PaginasCuidadores::pulsar_dialogo_cuidadores() {
   const Controles kk = k();
   EstadoPantalla& p = pantalla();
   const bool izquierda = kk.left_button().hit(*this), derecha = kk.right_button().hit(*this);
@@ -157,7 +184,7 @@ void Game::pulsar_dialogo_cuidadores() {
   }
 }
 
-void Game::custodiar_activa() {
+void PaginasCuidadores::custodiar_activa() {
   Globals& g = G();
   EstadoPantalla& p = g.pantalla;
   quitar_retrato();
@@ -188,7 +215,7 @@ void Game::custodiar_activa() {
   set_timer(1, 1);
 }
 
-void Game::recoger_cria(int k) {
+void PaginasCuidadores::recoger_cria(int k) {
   Globals& g = G();
   Refugio& r = g.refugio;
   close_gate();
@@ -218,7 +245,7 @@ void Game::recoger_cria(int k) {
 
 // ---- Drawing
 
-void Game::dibujar_cuidadores(engine::Canvas& c) {
+void PaginasCuidadores::dibujar_cuidadores(engine::Canvas& c) {
   if (paso == kCargaCuidadores) {
     dibujar_marco_panel(c, *this, t(T().cargando), "");
     cuerpo(c, hv, t(T().cargando_texto));
@@ -255,7 +282,7 @@ void Game::dibujar_cuidadores(engine::Canvas& c) {
   dibujar_paginas(c, *this, pagina6, maxP6, kk);
 }
 
-void Game::dibujar_dialogo_cuidadores(engine::Canvas& c) {
+void PaginasCuidadores::dibujar_dialogo_cuidadores(engine::Canvas& c) {
   const int q = qlang();
   const FichaMascota* m = criatura_activa(G());
   const std::string nombre = m ? m->mas_nombre : std::string();

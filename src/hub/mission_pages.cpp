@@ -33,7 +33,67 @@ constexpr std::array<const char*, 3> kIconosInfo = {"icon_gift", "icon_silver", 
 
 }  // namespace
 
-void Game::comenzar_mision(int fila, int paso_lanza) {
+// ---- The family's pages
+
+bool PaginasMisiones::tiene(int paso) const {
+  switch (paso) {
+    case kMisiones:
+    case kDragones:
+    case kInfoMision:
+    case kInfoDragon:
+    case kReglaMision:
+    case kReglaDragon:
+    case kFinal:
+      return true;
+    default:
+      return false;
+  }
+}
+
+void PaginasMisiones::pulsar(int p) {
+  switch (p) {
+    case kMisiones:
+    case kDragones:
+      pulsar_lista_misiones(p == kDragones);
+      break;
+    case kInfoMision:
+    case kInfoDragon:
+      pulsar_info_mision(p == kInfoDragon);
+      break;
+    case kReglaMision:
+    case kReglaDragon:
+      if (k().left_button().hit(*this)) {
+        paso = p == kReglaMision ? kInfoMision : kInfoDragon;
+        play_FX(game(), sfx::kClose);
+      }
+      break;
+    default:
+      pulsar_final();
+      break;
+  }
+}
+
+void PaginasMisiones::dibujar(engine::Canvas& c, int p) {
+  switch (p) {
+    case kMisiones:
+    case kDragones:
+      dibujar_lista_misiones(c, p == kDragones);
+      break;
+    case kInfoMision:
+    case kInfoDragon:
+      dibujar_info_mision(c, p == kInfoDragon);
+      break;
+    case kReglaMision:
+    case kReglaDragon:
+      dibujar_regla(c);
+      break;
+    default:
+      dibujar_final(c);
+      break;
+  }
+}
+
+void PaginasMisiones::comenzar_mision(int fila, int paso_lanza) {
   close_gate();
   poner_retrato();
   ContextoMision& m = G().mision;
@@ -53,15 +113,15 @@ void Game::comenzar_mision(int fila, int paso_lanza) {
 
 // ---- Lists
 
-void Game::pulsar_lista_misiones(bool dragones) {
+void PaginasMisiones::pulsar_lista_misiones(bool dragones) {
   const Controles kk = k();
   const Globals& g = G();
   const int cuenta = dragones ? dragones_listados(g.progreso.misiones_c) : misiones_listadas(g.progreso.misiones_c);
   const int paginas = dragones ? maxP84 : maxP8;
   if (kk.panel_left_button().hit(*this)) {
     paso = kAventuras;
-    paginaAA = dragones ? 1 : 0;
-    if (dragones) sel7 = kAventuraDragones;
+    hub().paginaAA = dragones ? 1 : 0;
+    if (dragones) hub().sel7 = kAventuraDragones;
     hold_gate_one_frame();
     play_FX(game(), sfx::kClose);
     return;
@@ -76,7 +136,7 @@ void Game::pulsar_lista_misiones(bool dragones) {
   Rejilla{pagina8, sel8, cuenta, paginas}.pulsar(*this, kk);
 }
 
-void Game::dibujar_lista_misiones(engine::Canvas& c, bool dragones) {
+void PaginasMisiones::dibujar_lista_misiones(engine::Canvas& c, bool dragones) {
   const Controles kk = k();
   const Globals& g = G();
   const int cuenta = dragones ? dragones_listados(g.progreso.misiones_c) : misiones_listadas(g.progreso.misiones_c);
@@ -100,7 +160,7 @@ void Game::dibujar_lista_misiones(engine::Canvas& c, bool dragones) {
 
 // ---- Information pages
 
-void Game::pulsar_info_mision(bool dragones) {
+void PaginasMisiones::pulsar_info_mision(bool dragones) {
   const Controles kk = k();
   if (kk.panel_left_button().hit(*this)) {
     paso = dragones ? kDragones : kMisiones;
@@ -126,7 +186,7 @@ void Game::pulsar_info_mision(bool dragones) {
     }
 }
 
-std::string Game::titulo_info_mision(bool dragones) const {
+std::string PaginasMisiones::titulo_info_mision(bool dragones) const {
   switch (sel9) {
     case 1: return t(T().recompensas);
     case 2: return t(T().requisito_plata);
@@ -135,7 +195,7 @@ std::string Game::titulo_info_mision(bool dragones) const {
   }
 }
 
-std::string Game::texto_info_mision(bool dragones) const {
+std::string PaginasMisiones::texto_info_mision(bool dragones) const {
   const Globals& g = G();
   const int fila = fila_lista(dragones, std::clamp(sel8, 0, TablaMisiones::filas - 1 - kPrimerDragon));
   const auto r = static_cast<std::size_t>(fila);
@@ -148,7 +208,7 @@ std::string Game::texto_info_mision(bool dragones) const {
   }
 }
 
-void Game::dibujar_info_mision(engine::Canvas& c, bool dragones) {
+void PaginasMisiones::dibujar_info_mision(engine::Canvas& c, bool dragones) {
   const Controles kk = k();
   const Globals& g = G();
   const std::string titulo = titulo_info_mision(dragones), texto = texto_info_mision(dragones);
@@ -171,7 +231,7 @@ void Game::dibujar_info_mision(engine::Canvas& c, bool dragones) {
   dibujar_paginas(c, *this, 0, 1, kk);
 }
 
-void Game::dibujar_regla(engine::Canvas& c) {
+void PaginasMisiones::dibujar_regla(engine::Canvas& c) {
   dibujar_marco_panel(c, *this, t(T().informacion), "");
   cuerpo(c, hv, t(T().regla));
   boton(c, *this, 48, hv + 12, t(T().atras), true);
@@ -179,11 +239,11 @@ void Game::dibujar_regla(engine::Canvas& c) {
 
 // ---- The Final Rescue
 
-void Game::pulsar_final() {
+void PaginasMisiones::pulsar_final() {
   const Controles kk = k();
   if (kk.panel_left_button().hit(*this)) {
     paso = kAventuras;
-    paginaAA = 0;
+    hub().paginaAA = 0;
     hold_gate_one_frame();
     play_FX(game(), sfx::kClose);
     return;
@@ -201,7 +261,7 @@ void Game::pulsar_final() {
     }
 }
 
-void Game::dibujar_final(engine::Canvas& c) {
+void PaginasMisiones::dibujar_final(engine::Canvas& c) {
   const Controles kk = k();
   const bool mision = sel9 == 0;
   dibujar_marco_panel(c, *this, t(mision ? T().rescate_final : T().recompensas), t(T().atras));

@@ -39,7 +39,24 @@ std::string barras(int n) { return std::string(static_cast<std::size_t>(std::cla
 
 }  // namespace
 
-void Game::entrar_morvelary() {
+// ---- The family's pages
+
+bool PaginasMorvelary::tiene(int paso) const {
+  return paso == kMorvelary || paso == kCargaMorvelary || paso == kFormas;
+}
+
+void PaginasMorvelary::pulsar(int paso) {
+  // The loading page takes no press.
+  if (paso == kMorvelary) pulsar_morvelary();
+  else if (paso == kFormas) pulsar_formas();
+}
+
+void PaginasMorvelary::dibujar(engine::Canvas& c, int paso) {
+  if (paso == kFormas) dibujar_formas(c);
+  else dibujar_morvelary(c);
+}
+
+void PaginasMorvelary::entrar_morvelary() {
   pagina = 0;
   sel = 0;
   welem.clear();
@@ -55,7 +72,7 @@ void Game::entrar_morvelary() {
   }
 }
 
-void Game::cargar_morvelary() {
+void PaginasMorvelary::cargar_morvelary() {
   Archivos a = archivos(game());
   construir_cache(bd, a);
   cons = 1;
@@ -64,7 +81,7 @@ void Game::cargar_morvelary() {
   pantalla().importante = 0;
 }
 
-void Game::elegir_especie() {
+void PaginasMorvelary::elegir_especie() {
   welem.clear();
   sioque = 0;
   if (sel < 1) return;
@@ -81,7 +98,7 @@ void Game::elegir_especie() {
 
 // ---- Input
 
-void Game::pulsar_morvelary() {
+void PaginasMorvelary::pulsar_morvelary() {
   const Controles kk = k();
   const Globals& g = G();
   const int n = posiciones(g);
@@ -108,7 +125,7 @@ void Game::pulsar_morvelary() {
   Rejilla::sonar(*this, toque);
 }
 
-void Game::pulsar_formas() {
+void PaginasMorvelary::pulsar_formas() {
   const Controles kk = k();
   if (kk.panel_left_button().hit(*this)) {
     paso = kMorvelary;
@@ -123,7 +140,7 @@ void Game::pulsar_formas() {
 
 // ---- Drawing
 
-void Game::dibujar_morvelary(engine::Canvas& c) {
+void PaginasMorvelary::dibujar_morvelary(engine::Canvas& c) {
   if (paso == kCargaMorvelary) {
     dibujar_marco_panel(c, *this, t(T().cargando), "");
     cuerpo(c, hv, t(T().cargando_texto));
@@ -177,7 +194,7 @@ void Game::dibujar_morvelary(engine::Canvas& c) {
   dibujar_paginas(c, *this, pagina, maxPa, kk);
 }
 
-void Game::dibujar_formas(engine::Canvas& c) {
+void PaginasMorvelary::dibujar_formas(engine::Canvas& c) {
   const Controles kk = k();
   const auto i = static_cast<std::size_t>(std::clamp(sel - 1, 0, monstruos - 1));
   dibujar_marco_panel(c, *this, bd.bd_nom[i], t(T().atras));

@@ -25,13 +25,21 @@ std::string envolver(const data::Envoltorio& e, int qlang, const std::string& v)
 
 }  // namespace
 
-void Game::entrar_dar() {
+// ---- The family's pages
+
+bool PaginasDar::tiene(int paso) const {
+  return paso == kDarPregunta || paso == kDarDefinitivo || paso == kDarDespedida;
+}
+void PaginasDar::pulsar(int) { pulsar_dar(); }
+void PaginasDar::dibujar(engine::Canvas& c, int) { dibujar_dar(c); }
+
+void PaginasDar::entrar_dar() {
   poner_retrato();
   ir(kDarPregunta);
   play_FX(game(), sfx::kOpen);
 }
 
-void Game::pulsar_dar() {
+void PaginasDar::pulsar_dar() {
   const Controles kk = k();
   const bool izquierda = kk.left_button().hit(*this), derecha = kk.right_button().hit(*this);
   switch (paso) {
@@ -67,7 +75,7 @@ void Game::pulsar_dar() {
   }
 }
 
-void Game::dar_activa() {
+void PaginasDar::dar_activa() {
   Globals& g = G();
   // The refuge may have changed under the questions (a death in the care tick).
   if (bloqueo_entrada(kEntDarUSM, g.refugio, g.pantalla.avista, true) != Bloqueo::Ninguno) {
@@ -84,7 +92,7 @@ void Game::dar_activa() {
   set_timer(1, 1);
 }
 
-void Game::dibujar_dar(engine::Canvas& c) {
+void PaginasDar::dibujar_dar(engine::Canvas& c) {
   const int q = qlang();
   const FichaMascota* m = criatura_activa(G());
   const std::string nombre = m ? m->mas_nombre : std::string();

@@ -13,6 +13,7 @@
 #include "platform/text_dialog.hpp"
 #include "save/secure_hash.hpp"
 #include "shell/first_run.hpp"
+#include "shell/letter_pad.hpp"
 #include "shell/service_protocol.hpp"
 #include "shell/ui.hpp"
 
@@ -35,18 +36,6 @@ constexpr engine::Color kAzul{40, 100, 220};
 
 // The panel's half width and height.
 constexpr double kMedioAncho = 124, kMedioAlto = 190;
-
-// UTF-8 characters, each as its own text.
-std::vector<std::string> letras_utf8(std::string_view s) {
-  std::vector<std::string> out;
-  for (std::size_t i = 0; i < s.size();) {
-    const auto b = static_cast<unsigned char>(s[i]);
-    const std::size_t n = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
-    out.emplace_back(s.substr(i, n));
-    i += n;
-  }
-  return out;
-}
 
 std::string minusculas(std::string s) {
   for (char& ch : s)
@@ -73,7 +62,7 @@ int frames(double segundos, int fps) { return static_cast<int>(std::ceil(segundo
 }  // namespace
 
 bool regla_campo(int type, const std::string& text) {
-  const auto cs = letras_utf8(minusculas(text));
+  const auto cs = caracteres(minusculas(text));
   const std::size_t n = cs.size();
   switch (type) {
     case kCampoClave:
@@ -88,7 +77,7 @@ bool regla_campo(int type, const std::string& text) {
       return true;
     case kCampoNombre: {
       if (n < 4 || n > 16) return false;
-      static const auto acentos = letras_utf8("ñÑçÇáéíóúÁÉÍÓÚüïöäë");
+      static const auto acentos = caracteres("ñÑçÇáéíóúÁÉÍÓÚüïöäë");
       return std::all_of(cs.begin(), cs.end(), [](const std::string& ch) {
         return letra_o_cifra(ch) || ch == " " || std::find(acentos.begin(), acentos.end(), ch) != acentos.end();
       });
@@ -158,7 +147,7 @@ void MKU_Field::poner_texto(const std::string& t) {
   cdraw = kGris;
   if (!regla_campo(type, t)) cdraw = kAviso;
   if (type == kCampoClave) {
-    str_show.assign(letras_utf8(t).size(), '*');
+    str_show.assign(caracteres(t).size(), '*');
   } else {
     str_show = t;
   }
@@ -387,7 +376,7 @@ MKU_Field& MKU_Form::campo(double x0, double y0, int type, const std::string& ca
   f.str_default = caption;
   if (!texto_ini.empty()) {
     f.str_saved = texto_ini;
-    f.str_show = type == kCampoClave ? std::string(letras_utf8(texto_ini).size(), '*') : texto_ini;
+    f.str_show = type == kCampoClave ? std::string(caracteres(texto_ini).size(), '*') : texto_ini;
   }
   return f;
 }

@@ -30,6 +30,7 @@ constexpr double kCentroSolo = 242;      // the clock's middle with no inbox but
 constexpr double kAltoReloj = 14;        // the clock's top at its normal height
 constexpr double kSubido = 7;            // how far the clock moves up to make room below it
 constexpr double kBajoReloj = 21;        // the line beneath the clock
+constexpr int kAnchoNombre = 48;         // the name's room between the plate's edge and the inbox button
 constexpr double kXBuzon = 253, kYBuzon = 10;
 constexpr double kXSeguro = 272, kYSeguro = 0;
 
@@ -60,6 +61,22 @@ std::string numero(double v) {
 }
 
 }  // namespace
+
+const std::string& Reloj::nombre_dibujado(engine::Canvas& c) {
+  if (ajustado_de_ == nombre && !ajustado_.empty()) return ajustado_;
+  ajustado_de_ = nombre;
+  std::string base = nombre;
+  if (!base.empty() && base.back() == '.' && c.string_width(base) > kAnchoNombre) base.pop_back();
+  ajustado_ = nombre;
+  // Wide letters: fewer of them, still ending in a full stop.
+  while (c.string_width(ajustado_) > kAnchoNombre && base.size() > 1) {
+    std::size_t fin = base.size() - 1;
+    while (fin > 0 && (static_cast<unsigned char>(base[fin]) & 0xC0) == 0x80) --fin;
+    base.erase(fin);
+    ajustado_ = base + ".";
+  }
+  return ajustado_;
+}
 
 std::string nombre_cabecera(const std::string& name) {
   // Counted in characters, so a name in any script is never cut inside one.
@@ -227,7 +244,7 @@ void Reloj::on_draw_screen(engine::Canvas& c) {
       else reloj(kAltoReloj - kSubido);
       c.set_font(engine::Font::small);
       c.set_halign(engine::HAlign::Center);
-      drawText(c, cx, kBajoReloj, nombre, -1);
+      drawText(c, cx, kBajoReloj, nombre_dibujado(c), -1);
     }
     if (enabledButton == 1)
       draw_ext(c, *this, engine::sprite("header_inbox"), 0, kXBuzon, kYBuzon + (g.ficha.insurances > 0 ? 2 : 0),

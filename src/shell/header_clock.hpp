@@ -41,10 +41,15 @@ class Reloj final : public Obj {
   /// The tap area, left..right × top..bottom (exclusive).
   static constexpr double kIzquierda = 197, kArriba = 0, kDerecha = 288, kAbajo = 56;
 
+  /// The shown name cut further, when its letters are wide, to the room beside the inbox button; kept per name.
+  const std::string& nombre_dibujado(engine::Canvas& c);
+
  private:
   int medio_segundo() const;
   void alternar_buzon();
   void contar();
+
+  std::string ajustado_de_, ajustado_;
 };
 
 /// The shown form of a signed-in name: its first 8 characters and a full stop when longer.

@@ -6,6 +6,7 @@
 #include "battle/run_dialogs.hpp"
 #include "creature/levels.hpp"
 #include "save/day_number.hpp"
+#include "save/gamedata_file.hpp"
 #include "save/secure_hash.hpp"
 #include "shell/day_change.hpp"
 
@@ -231,6 +232,32 @@ TEST_F(Outcome, ADefeatInTheDungeonPaysHalfTheRunsCoinsAndStartsTheDayAgainFromF
   EXPECT_EQ(g().aventura.mon_ac, 75);
   t->advance(1);
   EXPECT_EQ(t->engine().room(), "room0");
+}
+
+TEST_F(Outcome, AKillWhileADefeatSavesLeavesTheFloorAndThePurseOfOneMoment) {
+  for (int kill_at = 0; kill_at <= 6; ++kill_at) {
+    SCOPED_TRACE("killed after " + std::to_string(kill_at) + " changes");
+    t = test::start_game({.lang = "en"});
+    SetUp();
+    g().aventura.mon_ac = 80;
+    g().ficha.monedero = 100;
+    g().jornada.piso = 12;
+    t->save().write(qm::kDungeonMapFile, "x");
+    t->save().write(qm::kDungeonDataFile, "x");
+    listo();
+    perder();
+    t->advance(30);
+    t->save().kill_after_writes(kill_at);
+    aceptar();
+    test::Options o;
+    o.save_dir = t->save_dir();
+    auto otra = test::start_game(o);
+    qm::Album album;
+    const bool guardada = qm::cargar_datos(otra->game(), album) == 1;
+    const bool pagada = guardada && otra->globals().ficha.monedero == 140;
+    EXPECT_EQ(otra->save().exists(qm::kDungeonMapFile), !pagada);
+    EXPECT_EQ(otra->save().exists(qm::kDungeonDataFile), !pagada);
+  }
 }
 
 TEST_F(Outcome, ADefeatInTheTowerPaysNothingAndLeavesTheFloorFilesAlone) {

@@ -67,6 +67,20 @@ TEST_F(Header, ALongSignedInNameShowsItsFirstEightLettersAndAStop) {
   EXPECT_EQ(qm::nombre_cabecera("\u00c1LVARO\u00d1EZ"), "\u00c1LVARO\u00d1E.");
 }
 
+TEST_F(Header, ANameOfWideLettersIsCutFurtherToStayOnItsPlate) {
+  t->game().social.set_player_name("WWWWWWWWWW");
+  enter(4);
+  engine::Canvas& c = t->game().canvas();
+  c.set_font(engine::Font::small);
+  EXPECT_EQ(reloj().nombre, "WWWWWWWW.");
+  const std::string& dibujado = reloj().nombre_dibujado(c);
+  EXPECT_LE(c.string_width(dibujado), 48);
+  EXPECT_EQ(dibujado.back(), '.');
+  EXPECT_EQ(dibujado.substr(0, 3), "WWW");
+  reloj().nombre = "Ana";  // another name is measured anew
+  EXPECT_EQ(reloj().nombre_dibujado(c), "Ana");
+}
+
 TEST_F(Header, WhileTheShopOrTheKeepersShowTheHeaderReadsThePurse) {
   g().ficha.monedero = 123456;
   g().config.qlang = 1;

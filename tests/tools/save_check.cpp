@@ -19,6 +19,7 @@
 #include "save/keepers_file.hpp"
 #include "save/secure_hash.hpp"
 #include "shell/signals.hpp"
+#include "wiring.hpp"
 
 namespace fs = std::filesystem;
 
@@ -32,6 +33,7 @@ std::unique_ptr<qm::Game> abrir(const fs::path& dir, const fs::path& external) {
   o.clock = platform::Clock::parse("2024-03-05 12:00");
   o.seed = 1;
   o.network = false;
+  o.montaje = qm::montaje();
   return std::make_unique<qm::Game>(o);
 }
 
