@@ -1,21 +1,26 @@
 // Real frames of the game, each beside an anchor measured in the same run: a bare SDL loop replaying, on the
 // same renderer and textures, the operations the frame asked for (every layer spread out, shadows and text
 // tinted, nothing skipped), as a plain renderer would draw them. Counters: the median frame and anchor over
-// 3,000 frames in milliseconds and their ratio (x_anchor).
+// 3,000 frames in milliseconds and their ratio (x_anchor). The walk rows (BM_FrameWalk/...) give the slowest frame
+// of each transition of play against the anchor of the refuge's frame.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <ctime>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "battle/battle.hpp"
+#include "battle/run_dialogs.hpp"
 #include "creature/care.hpp"
+#include "dungeon/avatar.hpp"
 #include "engine/engine.hpp"
+#include "hub/hub_rules.hpp"
 #include "items/inventory_panel.hpp"
 #include "online/inbox_panel.hpp"
 #include "save/day_number.hpp"
@@ -23,6 +28,7 @@
 #include "save/message_store.hpp"
 #include "save/secure_hash.hpp"
 #include "shell/backgrounds.hpp"
+#include "shell/bottom_bar.hpp"
 #include "shell/item_table.hpp"
 #include "shell/resizer.hpp"
 #include "shell/themes.hpp"
@@ -298,5 +304,233 @@ void BM_FrameRefugeEntry(benchmark::State& state) {
   state.SetLabel("slowest in " + sala);
 }
 BENCHMARK(BM_FrameRefugeEntry)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// ---- The walk: the transitions of play one after another in one game, as a player meets them, each with its
+// slowest frame in processor time (worst_ms) and the most pictures one of its frames made, three walks over.
+
+class Paseo {
+ public:
+  explicit Paseo(const std::filesystem::path& save)
+      : t_({.lang = "en", .room = qm::first_room(), .save_dir = save}), c_(t_.game().canvas()) {}
+
+  test::TestGame& t() { return t_; }
+  qm::Globals& g() { return t_.globals(); }
+  double hv() { return qm::anchor_hv(t_.engine().view_h()); }
+
+  /// One frame, timed.
+  void frame() {
+    const auto made = c_.stats().textures_made;
+    const double t0 = cpu_ms();
+    t_.advance(1);
+    const double ms = cpu_ms() - t0;
+    if (ms > peor) {
+      peor = ms;
+      sala = t_.engine().room();
+    }
+    fotos = std::max(fotos, static_cast<double>(c_.stats().textures_made - made));
+  }
+  void frames(int n) {
+    for (int i = 0; i < n; ++i) frame();
+  }
+  template <class F>
+  void until(F&& done, int max = 2000) {
+    for (int i = 0; i < max && !done(); ++i) frame();
+  }
+  void tap(double x, double y, int n = 3) {
+    t_.tap(x, y);
+    frames(n);
+  }
+  void bar(int boton, int n = 60) { tap(qm::x_boton_refugio(boton) + 24, t_.engine().view_h() - qm::BotonBarra::kAlto + 20, n); }
+  void cell(int c, int n = 3) { tap(72 + 48.0 * c, hv() + 24, n); }
+  void accept(int n = 3) { tap(195, hv() - 32, n); }
+  void right(int n = 3) { tap(195, hv() + 28, n); }
+  void left(int n = 3) { tap(95, hv() + 28, n); }
+  /// The hub's adventure page, from the refuge.
+  void adventures() {
+    bar(1, 30);
+    cell(qm::hub::kEntAventura);
+    accept();
+  }
+  /// Back to the refuge from a run room, the acting creature on show, as the run's home button does.
+  void home() {
+    qm::EstadoPantalla& p = g().pantalla;
+    p.vista = p.avista;
+    p.ok = 1;
+    t_.engine().goto_room("room0");
+    frames(120);
+  }
+
+  double peor = 0, fotos = 0;
+  std::string sala;
+
+ private:
+  test::TestGame t_;
+  engine::Canvas& c_;
+};
+
+struct Tramo {
+  const char* nombre;
+  std::function<void(Paseo&)> andar;
+};
+
+const std::vector<Tramo>& tramos() {
+  static const std::vector<Tramo> t = {
+      {"startup_to_refuge", [](Paseo& p) {
+         p.until([&] { return p.t().engine().room_is("room0"); }, 3000);
+         p.frames(120);
+       }},
+      {"inventory", [](Paseo& p) {
+         p.bar(0);
+         p.bar(0);
+       }},
+      {"hub", [](Paseo& p) {
+         p.bar(1);
+         p.bar(1);
+       }},
+      {"shop", [](Paseo& p) {
+         p.bar(2);
+         p.bar(2);
+       }},
+      {"profile", [](Paseo& p) {
+         p.bar(3);
+         p.bar(3);
+       }},
+      // A theme from the inventory tried on and put back (the item sits in the first cell after the inventory's own).
+      {"theme_trial", [](Paseo& p) {
+         p.bar(0, 30);
+         p.cell(1, 20);
+         p.tap(195, p.hv() - 32, 30);
+         p.left(30);
+         p.bar(0);
+       }},
+      {"daily_dungeon", [](Paseo& p) {
+         p.adventures();
+         p.accept(20);
+         p.right(120);
+       }},
+      {"battle_opening", [](Paseo& p) {
+         p.t().engine().destroy_all<qm::Enemigo>();
+         qm::iniciar_batalla(p.t().game(), 3, 1);
+         p.until([&] {
+           const qm::Batalla* b = p.t().find<qm::Batalla>();
+           return !b || (b->tolisto == 1 && p.g().pantalla.ok == 1 && b->timer(1) < 0);
+         });
+         p.frames(30);
+       }},
+      // One strike ends the monster in its own turn; the victory's OK, then the closing curtain.
+      {"battle_end", [](Paseo& p) {
+         qm::Batalla* b = p.t().find<qm::Batalla>();
+         if (!b) return;
+         b->hp = 1;
+         b->veloc = 0;
+         p.tap(195, b->hv + 28, 1);
+         p.tap(195, b->hv + 28, 1);
+         p.until([&] { return !p.t().find<qm::Batalla>() || p.t().find<qm::Batalla>()->paso == 11; });
+         p.frames(30);
+         if ((b = p.t().find<qm::Batalla>())) p.tap(195, b->hv - 17, 1);
+         p.until([&] { return !p.t().find<qm::Batalla>(); });
+         p.frames(30);
+       }},
+      // The stairs: the dialog the avatar opens, and its OK.
+      {"new_floor", [](Paseo& p) {
+         p.g().pantalla.ok = 0;
+         p.g().vista_mapa.dun_visu = 0;
+         p.t().engine().create<qm::SubirPiso>(0, 0);
+         p.frames(10);
+         if (const qm::SubirPiso* d = p.t().find<qm::SubirPiso>()) p.tap(195, d->hv + 28, 120);
+       }},
+      {"dungeon_to_refuge", [](Paseo& p) { p.home(); }},
+      {"tower", [](Paseo& p) {
+         p.adventures();
+         p.cell(1);
+         p.accept(20);
+         p.right(120);
+       }},
+      {"tower_to_refuge", [](Paseo& p) { p.home(); }},
+      {"mission_room", [](Paseo& p) {
+         p.adventures();
+         p.cell(2);
+         p.accept();
+         p.cell(0);
+         p.accept();
+         p.accept(20);
+         p.right(120);
+       }},
+      {"mission_to_refuge", [](Paseo& p) { p.home(); }},
+  };
+  return t;
+}
+
+struct Medida {
+  double peor = 0, fotos = 0, anchor = 0;
+  std::string sala;
+};
+
+// Three walks from a saved game with 12 creatures, a theme item and a fit creature on view; the anchor is the bare
+// replay of the refuge's frame, measured after each walk.
+const std::vector<Medida>& paseos() {
+  static const std::vector<Medida> medidas = [] {
+    std::vector<Medida> m(tramos().size());
+    test::TempDir dir;
+    const auto save = dir.path() / "save";
+    {
+      test::TestGame a({.lang = "en", .save_dir = save});
+      a.enter_blank_room();
+      partida(a.game(), 12);
+      qm::Globals& g = a.globals();
+      g.mochila.n_objetos = 1;
+      g.mochila.ranura[0] = {3, 1};  // the Hearts theme
+      g.progreso.misiones_c = 1;
+      qm::guardar_datos(a.game());
+    }
+    double anchor = 0;
+    for (int run = 0; run < 3; ++run) {
+      Paseo p(save);
+      for (std::size_t i = 0; i < tramos().size(); ++i) {
+        p.peor = p.fotos = 0;
+        tramos()[i].andar(p);
+        if (p.peor > m[i].peor) {
+          m[i].peor = p.peor;
+          m[i].sala = p.sala;
+        }
+        m[i].fotos = std::max(m[i].fotos, p.fotos);
+      }
+      p.home();
+      engine::Canvas& c = p.t().game().canvas();
+      c.record_requests(true);
+      p.frames(1);
+      c.record_requests(false);
+      std::vector<double> a;
+      for (int k = 0; k < 101; ++k) {
+        const auto t0 = Clock::now();
+        replay(c);
+        a.push_back(ms_since(t0));
+      }
+      anchor = std::max(anchor, median(a));
+    }
+    for (Medida& x : m) x.anchor = anchor;
+    return m;
+  }();
+  return medidas;
+}
+
+void BM_FrameWalk(benchmark::State& state, std::size_t i) {
+  for (auto _ : state) benchmark::DoNotOptimize(paseos().data());
+  const Medida& m = paseos()[i];
+  state.counters["worst_ms"] = m.peor;
+  state.counters["anchor_ms"] = m.anchor;
+  state.counters["x_anchor"] = m.anchor > 0 ? m.peor / m.anchor : 0;
+  state.counters["pictures"] = m.fotos;
+  state.SetLabel("slowest in " + m.sala);
+}
+
+const bool registrados = [] {
+  for (std::size_t i = 0; i < tramos().size(); ++i)
+    benchmark::RegisterBenchmark((std::string("BM_FrameWalk/") + tramos()[i].nombre).c_str(),
+                                 [i](benchmark::State& s) { BM_FrameWalk(s, i); })
+        ->Iterations(1)
+        ->Unit(benchmark::kMillisecond);
+  return true;
+}();
 
 }  // namespace

@@ -1,4 +1,5 @@
-// What the refuge shows besides its creatures and theme: the bar, the header, the carousel and the stats.
+// Pictures queued ahead of the screens that show them: the refuge's (its bar, header, carousel and stats, its theme
+// and creatures), a run room's backgrounds, a theme about to be tried on.
 #include "shell/prewarm.hpp"
 
 #include <algorithm>
@@ -6,6 +7,7 @@
 
 #include "core/game.hpp"
 #include "engine/engine.hpp"
+#include "shell/themes.hpp"
 #include "shell/creature_figures.hpp"
 
 namespace qm {
@@ -34,6 +36,19 @@ void preparar_refugio(Game& game) {
     s.insert(s.end(), f.begin(), f.end());
   }
   game.canvas().prewarm(s);
+}
+
+void preparar_run(Game& game, std::string_view argumento) {
+  CapasTema capas;
+  carga_fondos_maz(capas, argumento);
+  game.canvas().prewarm({capas.sp_bg_mazmorra.sp, capas.sp_bg_batalla.sp});
+}
+
+void preparar_tema(Game& game, double id) {
+  CapasTema capas;
+  double tema = game.g.tema.tema;
+  aplicar_tema(capas, tema, id);
+  game.canvas().prewarm({capas.tema_fondo_b.sp, capas.tema_fondo.sp, capas.tema_cabecera.sp});
 }
 
 }  // namespace qm
