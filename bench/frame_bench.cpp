@@ -311,7 +311,10 @@ BENCHMARK(BM_FrameRefugeEntry)->Iterations(1)->Unit(benchmark::kMillisecond);
 class Paseo {
  public:
   explicit Paseo(const std::filesystem::path& save)
-      : t_({.lang = "en", .room = qm::first_room(), .save_dir = save}), c_(t_.game().canvas()) {}
+      : own_(std::make_unique<test::TestGame>(test::Options{.lang = "en", .room = qm::first_room(), .save_dir = save})),
+        t_(*own_),
+        c_(t_.game().canvas()) {}
+  explicit Paseo(test::TestGame& t) : t_(t), c_(t_.game().canvas()) {}
 
   test::TestGame& t() { return t_; }
   qm::Globals& g() { return t_.globals(); }
@@ -364,7 +367,8 @@ class Paseo {
   std::string sala;
 
  private:
-  test::TestGame t_;
+  std::unique_ptr<test::TestGame> own_;
+  test::TestGame& t_;
   engine::Canvas& c_;
 };
 
@@ -372,6 +376,32 @@ struct Tramo {
   const char* nombre;
   std::function<void(Paseo&)> andar;
 };
+
+// A battle in the room the walk is in, its curtain closed and its timing bar running.
+void abrir_batalla(Paseo& p) {
+  p.t().engine().destroy_all<qm::Enemigo>();
+  qm::iniciar_batalla(p.t().game(), 3, 1);
+  p.until([&] {
+    const qm::Batalla* b = p.t().find<qm::Batalla>();
+    return !b || (b->tolisto == 1 && p.g().pantalla.ok == 1 && b->timer(1) < 0);
+  });
+  p.frames(30);
+}
+
+// One strike ends the monster in its own turn; the victory's OK, then the closing curtain.
+void cerrar_batalla(Paseo& p) {
+  qm::Batalla* b = p.t().find<qm::Batalla>();
+  if (!b) return;
+  b->hp = 1;
+  b->veloc = 0;
+  p.tap(195, b->hv + 28, 1);
+  p.tap(195, b->hv + 28, 1);
+  p.until([&] { return !p.t().find<qm::Batalla>() || p.t().find<qm::Batalla>()->paso == 11; });
+  p.frames(30);
+  if ((b = p.t().find<qm::Batalla>())) p.tap(195, b->hv - 17, 1);
+  p.until([&] { return !p.t().find<qm::Batalla>(); });
+  p.frames(30);
+}
 
 const std::vector<Tramo>& tramos() {
   static const std::vector<Tramo> t = {
@@ -395,6 +425,11 @@ const std::vector<Tramo>& tramos() {
          p.bar(3);
          p.bar(3);
        }},
+      // The window resized: every layer made again.
+      {"window_resize", [](Paseo& p) {
+         p.t().game().canvas().targets_lost();
+         p.frames(30);
+       }},
       // A theme from the inventory tried on and put back (the item sits in the first cell after the inventory's own).
       {"theme_trial", [](Paseo& p) {
          p.bar(0, 30);
@@ -408,29 +443,8 @@ const std::vector<Tramo>& tramos() {
          p.accept(20);
          p.right(120);
        }},
-      {"battle_opening", [](Paseo& p) {
-         p.t().engine().destroy_all<qm::Enemigo>();
-         qm::iniciar_batalla(p.t().game(), 3, 1);
-         p.until([&] {
-           const qm::Batalla* b = p.t().find<qm::Batalla>();
-           return !b || (b->tolisto == 1 && p.g().pantalla.ok == 1 && b->timer(1) < 0);
-         });
-         p.frames(30);
-       }},
-      // One strike ends the monster in its own turn; the victory's OK, then the closing curtain.
-      {"battle_end", [](Paseo& p) {
-         qm::Batalla* b = p.t().find<qm::Batalla>();
-         if (!b) return;
-         b->hp = 1;
-         b->veloc = 0;
-         p.tap(195, b->hv + 28, 1);
-         p.tap(195, b->hv + 28, 1);
-         p.until([&] { return !p.t().find<qm::Batalla>() || p.t().find<qm::Batalla>()->paso == 11; });
-         p.frames(30);
-         if ((b = p.t().find<qm::Batalla>())) p.tap(195, b->hv - 17, 1);
-         p.until([&] { return !p.t().find<qm::Batalla>(); });
-         p.frames(30);
-       }},
+      {"battle_opening", abrir_batalla},
+      {"battle_end", cerrar_batalla},
       // The stairs: the dialog the avatar opens, and its OK.
       {"new_floor", [](Paseo& p) {
          p.g().pantalla.ok = 0;
@@ -446,6 +460,10 @@ const std::vector<Tramo>& tramos() {
          p.accept(20);
          p.right(120);
        }},
+      {"tower_battle", [](Paseo& p) {
+         abrir_batalla(p);
+         cerrar_batalla(p);
+       }},
       {"tower_to_refuge", [](Paseo& p) { p.home(); }},
       {"mission_room", [](Paseo& p) {
          p.adventures();
@@ -456,6 +474,10 @@ const std::vector<Tramo>& tramos() {
          p.accept(20);
          p.right(120);
        }},
+      {"mission_battle", [](Paseo& p) {
+         abrir_batalla(p);
+         cerrar_batalla(p);
+       }},
       {"mission_to_refuge", [](Paseo& p) { p.home(); }},
   };
   return t;
@@ -464,6 +486,7 @@ const std::vector<Tramo>& tramos() {
 struct Medida {
   double peor = 0, fotos = 0, anchor = 0;
   std::string sala;
+  bool perdido = false;
 };
 
 // Three walks from a saved game with 12 creatures, a theme item and a fit creature on view; the anchor is the bare
@@ -524,7 +547,94 @@ void BM_FrameWalk(benchmark::State& state, std::size_t i) {
   state.SetLabel("slowest in " + m.sala);
 }
 
+// A new game from the first room to its first creature hatched and named in the refuge, three times over: name ABC,
+// the story, the test, the egg rubbed until it hatches, the name ZED. Frames count from 1; a command goes in
+// before its frame.
+struct Orden {
+  int frame;
+  char que;  // t: tap, p: press, m: move, r: release
+  double x, y;
+};
+
+std::vector<Orden> primera_partida() {
+  std::vector<Orden> o;
+  auto taps = [&](int desde, int paso, int n, double x, double y) {
+    for (int i = 0; i < n; ++i) o.push_back({desde + paso * i, 't', x, y});
+  };
+  taps(570, 10, 1, 194, 338);
+  taps(580, 10, 1, 72, 335);
+  taps(590, 10, 1, 120, 335);
+  taps(600, 10, 1, 168, 335);
+  taps(610, 10, 1, 194, 278);
+  taps(625, 10, 5, 194, 338);
+  taps(805, 10, 2, 194, 338);
+  taps(825, 10, 3, 94, 338);
+  taps(1045, 10, 3, 194, 338);
+  taps(1205, 10, 1, 194, 338);
+  o.push_back({1237, 'p', 134, 252});
+  for (int f = 1239; f < 1440; ++f) o.push_back({f, 'm', f % 2 ? 154.0 : 134.0, 252});
+  o.push_back({1440, 'r', 154, 252});
+  taps(1920, 10, 6, 272, 339);
+  taps(1980, 10, 1, 120, 335);
+  taps(1990, 10, 5, 17, 339);
+  taps(2040, 10, 1, 72, 335);
+  taps(2050, 10, 1, 17, 339);
+  taps(2060, 10, 1, 216, 335);
+  taps(2070, 10, 1, 194, 278);
+  return o;
+}
+
+const Medida& nueva_partida() {
+  static const Medida medida = [] {
+    Medida m;
+    const std::vector<Orden> ordenes = primera_partida();
+    for (int run = 0; run < 3; ++run) {
+      test::TempDir dir;
+      test::Options op{.clock = "2026-12-29 09:30", .seed = 7, .lang = "en", .room = qm::first_room(),
+                       .save_dir = dir.path() / "save"};
+      test::TestGame t(op);
+      Paseo p(t);
+      std::size_t k = 0;
+      for (int f = 1; f <= 2080; ++f) {
+        for (; k < ordenes.size() && ordenes[k].frame == f; ++k) {
+          const Orden& c = ordenes[k];
+          if (c.que == 't') t.tap(c.x, c.y);
+          else if (c.que == 'p') t.press(c.x, c.y);
+          else if (c.que == 'm') t.move(c.x, c.y);
+          else t.release(c.x, c.y);
+        }
+        p.frame();
+      }
+      p.frames(120);
+      if (p.peor > m.peor) {
+        m.peor = p.peor;
+        m.sala = p.sala;
+      }
+      m.fotos = std::max(m.fotos, p.fotos);
+      if (!t.engine().room_is("room0") || t.globals().refugio.mascotas != 1) m.perdido = true;
+    }
+    m.anchor = paseos().front().anchor;
+    return m;
+  }();
+  return medida;
+}
+
+void BM_FrameWalkNewGame(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(&nueva_partida());
+  const Medida& m = nueva_partida();
+  if (m.perdido) {
+    state.SkipWithError("the new game did not reach the refuge with its creature");
+    return;
+  }
+  state.counters["worst_ms"] = m.peor;
+  state.counters["anchor_ms"] = m.anchor;
+  state.counters["x_anchor"] = m.anchor > 0 ? m.peor / m.anchor : 0;
+  state.counters["pictures"] = m.fotos;
+  state.SetLabel("slowest in " + m.sala);
+}
+
 const bool registrados = [] {
+  benchmark::RegisterBenchmark("BM_FrameWalk/new_game", BM_FrameWalkNewGame)->Iterations(1)->Unit(benchmark::kMillisecond);
   for (std::size_t i = 0; i < tramos().size(); ++i)
     benchmark::RegisterBenchmark((std::string("BM_FrameWalk/") + tramos()[i].nombre).c_str(),
                                  [i](benchmark::State& s) { BM_FrameWalk(s, i); })
