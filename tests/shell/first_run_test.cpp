@@ -257,8 +257,9 @@ TEST(Zona, TheChancesOfEachAnswerSet) {
     for (int z = 0; z < 3; ++z) {
       if (esperado[z] == 0) {
         EXPECT_EQ(cuenta[z], 0) << k.puntus << k.puntus2 << " zone " << z;
+      } else {
+        EXPECT_NEAR(cuenta[z] / double(n), esperado[z], 0.012) << k.puntus << k.puntus2 << " zone " << z;
       }
-      else EXPECT_NEAR(cuenta[z] / double(n), esperado[z], 0.012) << k.puntus << k.puntus2 << " zone " << z;
     }
   }
 }
