@@ -2,7 +2,8 @@
 // same renderer and textures, the operations the frame asked for (every layer spread out, shadows and text
 // tinted, nothing skipped), as a plain renderer would draw them. Counters: the median frame and anchor over
 // 3,000 frames in milliseconds and their ratio (x_anchor). The walk rows (BM_FrameWalk/...) give the slowest frame
-// of each transition of play against the anchor of the refuge's frame.
+// of each transition of play against the anchor of the refuge's frame; BM_FrameAheadStep the longest a frame can
+// run past the budget of the pictures made ahead.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -23,6 +24,7 @@
 #include "hub/hub_rules.hpp"
 #include "items/inventory_panel.hpp"
 #include "online/inbox_panel.hpp"
+#include "platform/art.hpp"
 #include "save/day_number.hpp"
 #include "save/gamedata_file.hpp"
 #include "save/message_store.hpp"
@@ -78,6 +80,17 @@ void replay(engine::Canvas& c) {
       else SDL_RenderFillRectF(r, &f);
     }
   }
+}
+
+// The median of 101 bare replays of the frame last drawn.
+double anchor_of(engine::Canvas& c) {
+  std::vector<double> a;
+  for (int k = 0; k < 101; ++k) {
+    const auto t0 = Clock::now();
+    replay(c);
+    a.push_back(ms_since(t0));
+  }
+  return median(a);
 }
 
 qm::FichaMascota criatura(int kind, int stage, std::string nombre) {
@@ -288,13 +301,7 @@ void BM_FrameRefugeEntry(benchmark::State& state) {
         if (despues < 0 && t.engine().room_is("room0")) despues = 120;
         if (despues > 0) --despues;
       }
-      std::vector<double> anchor;
-      for (int k = 0; k < 101; ++k) {
-        const auto t0 = Clock::now();
-        replay(c);
-        anchor.push_back(ms_since(t0));
-      }
-      peor_anchor = std::max(peor_anchor, median(anchor));
+      peor_anchor = std::max(peor_anchor, anchor_of(c));
     }
   }
   state.counters["worst_ms"] = peor;
@@ -304,6 +311,47 @@ void BM_FrameRefugeEntry(benchmark::State& state) {
   state.SetLabel("slowest in " + sala);
 }
 BENCHMARK(BM_FrameRefugeEntry)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The slowest single step the queue of pictures made ahead can take at the end of a frame (a whole small picture,
+// or one band of a large one), over every creature, monster, strike effect and background, against the anchor of
+// the refuge's frame: the queue stops at its budget, so a frame runs at most this far past it.
+void BM_FrameAheadStep(benchmark::State& state) {
+  std::vector<std::string> nombres;
+  for (int k = 0; k < 70; ++k)
+    for (int f = 0; f < 4; ++f) nombres.push_back("creature_" + std::to_string(k) + "_" + std::to_string(f));
+  for (int k = 0; k < 85; ++k) nombres.push_back("enemy_" + std::to_string(k));
+  for (int e = 0; e < 9; ++e)
+    for (int t = 0; t < 3; ++t) nombres.push_back("battle_fx_" + std::to_string(e) + "_" + std::to_string(t));
+  for (int i = 0; i < 47; ++i) nombres.push_back("bg_" + std::to_string(i));
+  for (const char* p : {"agua", "fuego", "viento", "tierra", "luz", "osc", "mosc2", "torre"}) nombres.push_back(std::string("bg_") + p);
+  double peor = 0;
+  std::string cual;
+  for (auto _ : state) {
+    platform::Art art("");
+    for (const std::string& n : nombres) {
+      for (bool hecho = false; !hecho;) {
+        const double t0 = cpu_ms();
+        hecho = art.paint_ahead(n, 64);
+        if (const double ms = cpu_ms() - t0; ms > peor) {
+          peor = ms;
+          cual = n;
+        }
+      }
+    }
+  }
+  auto t = refugio(12);
+  engine::Canvas& c = t->game().canvas();
+  c.record_requests(true);
+  c.invalidate();
+  t->advance(1);
+  c.record_requests(false);
+  const double a = anchor_of(c);
+  state.counters["worst_ms"] = peor;
+  state.counters["anchor_ms"] = a;
+  state.counters["x_anchor"] = a > 0 ? peor / a : 0;
+  state.SetLabel("slowest: " + cual);
+}
+BENCHMARK(BM_FrameAheadStep)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // ---- The walk: the transitions of play one after another in one game, as a player meets them, each with its
 // slowest frame in processor time (worst_ms) and the most pictures one of its frames made, three walks over.
@@ -523,13 +571,7 @@ const std::vector<Medida>& paseos() {
       c.record_requests(true);
       p.frames(1);
       c.record_requests(false);
-      std::vector<double> a;
-      for (int k = 0; k < 101; ++k) {
-        const auto t0 = Clock::now();
-        replay(c);
-        a.push_back(ms_since(t0));
-      }
-      anchor = std::max(anchor, median(a));
+      anchor = std::max(anchor, anchor_of(c));
     }
     for (Medida& x : m) x.anchor = anchor;
     return m;
