@@ -82,6 +82,9 @@ void replay(engine::Canvas& c) {
   }
 }
 
+// The pictures made as they were drawn so far, not counting those the queue made ahead.
+std::uint64_t al_dibujar(const engine::Canvas& c) { return c.stats().textures_made - c.stats().textures_ahead; }
+
 // The median of 101 bare replays of the frame last drawn.
 double anchor_of(engine::Canvas& c) {
   std::vector<double> a;
@@ -269,7 +272,7 @@ void BM_FrameInbox10k(benchmark::State& state) {
 BENCHMARK(BM_FrameInbox10k)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // The start-up chain from the first room into the refuge of a saved game with 12 creatures, three times: the
-// slowest frame in processor time and the most pictures one frame made, against the anchor of the refuge's frame.
+// slowest frame in processor time and the most pictures one frame made as it drew, against the anchor of the refuge's frame.
 void BM_FrameRefugeEntry(benchmark::State& state) {
   test::TempDir dir;
   const auto save = dir.path() / "save";
@@ -287,7 +290,7 @@ void BM_FrameRefugeEntry(benchmark::State& state) {
       engine::Canvas& c = t.game().canvas();
       int despues = -1;
       for (int i = 0; i < 3000 && despues != 0; ++i) {
-        const auto made = c.stats().textures_made;
+        const auto made = al_dibujar(c);
         c.record_requests(true);
         const double t0 = cpu_ms();
         t.advance(1);
@@ -297,7 +300,7 @@ void BM_FrameRefugeEntry(benchmark::State& state) {
           peor = ms;
           sala = t.engine().room();
         }
-        texturas = std::max(texturas, static_cast<double>(c.stats().textures_made - made));
+        texturas = std::max(texturas, static_cast<double>(al_dibujar(c) - made));
         if (despues < 0 && t.engine().room_is("room0")) despues = 120;
         if (despues > 0) --despues;
       }
@@ -354,7 +357,8 @@ void BM_FrameAheadStep(benchmark::State& state) {
 BENCHMARK(BM_FrameAheadStep)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // ---- The walk: the transitions of play one after another in one game, as a player meets them, each with its
-// slowest frame in processor time (worst_ms) and the most pictures one of its frames made, three walks over.
+// slowest frame in processor time (worst_ms) and the most pictures one of its frames made as it drew them (those made
+// ahead are not counted), three walks over.
 
 class Paseo {
  public:
@@ -370,7 +374,7 @@ class Paseo {
 
   /// One frame, timed.
   void frame() {
-    const auto made = c_.stats().textures_made;
+    const auto made = al_dibujar(c_);
     const double t0 = cpu_ms();
     t_.advance(1);
     const double ms = cpu_ms() - t0;
@@ -378,7 +382,7 @@ class Paseo {
       peor = ms;
       sala = t_.engine().room();
     }
-    fotos = std::max(fotos, static_cast<double>(c_.stats().textures_made - made));
+    fotos = std::max(fotos, static_cast<double>(al_dibujar(c_) - made));
   }
   void frames(int n) {
     for (int i = 0; i < n; ++i) frame();
@@ -402,7 +406,17 @@ class Paseo {
     cell(qm::hub::kEntAventura);
     accept();
   }
-  /// Back to the refuge from a run room, the acting creature on show, as the run's home button does.
+  /// Back to the refuge from a run room through its home button's menu: the refuge option, and in the tower and
+  /// the missions the question after it.
+  void leave() {
+    tap(144, t_.engine().view_h() - qm::BotonBarra::kAlto + 20, 10);
+    cell(2);
+    accept(10);
+    if (!t_.engine().room_is("room0")) right(1);
+    frames(120);
+    if (!t_.engine().room_is("room0")) home();
+  }
+  /// Straight back to the refuge from a run room, the acting creature on show.
   void home() {
     qm::EstadoPantalla& p = g().pantalla;
     p.vista = p.avista;
@@ -501,7 +515,7 @@ const std::vector<Tramo>& tramos() {
          p.frames(10);
          if (const qm::SubirPiso* d = p.t().find<qm::SubirPiso>()) p.tap(195, d->hv + 28, 120);
        }},
-      {"dungeon_to_refuge", [](Paseo& p) { p.home(); }},
+      {"dungeon_to_refuge", [](Paseo& p) { p.leave(); }},
       {"tower", [](Paseo& p) {
          p.adventures();
          p.cell(1);
@@ -512,7 +526,7 @@ const std::vector<Tramo>& tramos() {
          abrir_batalla(p);
          cerrar_batalla(p);
        }},
-      {"tower_to_refuge", [](Paseo& p) { p.home(); }},
+      {"tower_to_refuge", [](Paseo& p) { p.leave(); }},
       {"mission_room", [](Paseo& p) {
          p.adventures();
          p.cell(2);
@@ -526,7 +540,7 @@ const std::vector<Tramo>& tramos() {
          abrir_batalla(p);
          cerrar_batalla(p);
        }},
-      {"mission_to_refuge", [](Paseo& p) { p.home(); }},
+      {"mission_to_refuge", [](Paseo& p) { p.leave(); }},
   };
   return t;
 }
