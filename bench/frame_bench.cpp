@@ -2,7 +2,8 @@
 // same renderer and textures, the operations the frame asked for (every layer spread out, shadows and text
 // tinted, nothing skipped), as a plain renderer would draw them. Counters: the median frame and anchor over
 // 3,000 frames in milliseconds and their ratio (x_anchor). The walk rows (BM_FrameWalk/...) give the slowest frame
-// of each transition of play against the anchor of the refuge's frame.
+// of each transition of play against the anchor of the refuge's frame; BM_FrameAheadStep the longest a frame can
+// run past the budget of the pictures made ahead.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -23,6 +24,7 @@
 #include "hub/hub_rules.hpp"
 #include "items/inventory_panel.hpp"
 #include "online/inbox_panel.hpp"
+#include "platform/art.hpp"
 #include "save/day_number.hpp"
 #include "save/gamedata_file.hpp"
 #include "save/message_store.hpp"
@@ -78,6 +80,20 @@ void replay(engine::Canvas& c) {
       else SDL_RenderFillRectF(r, &f);
     }
   }
+}
+
+// The pictures made as they were drawn so far, not counting those the queue made ahead.
+std::uint64_t al_dibujar(const engine::Canvas& c) { return c.stats().textures_made - c.stats().textures_ahead; }
+
+// The median of 101 bare replays of the frame last drawn.
+double anchor_of(engine::Canvas& c) {
+  std::vector<double> a;
+  for (int k = 0; k < 101; ++k) {
+    const auto t0 = Clock::now();
+    replay(c);
+    a.push_back(ms_since(t0));
+  }
+  return median(a);
 }
 
 qm::FichaMascota criatura(int kind, int stage, std::string nombre) {
@@ -256,7 +272,7 @@ void BM_FrameInbox10k(benchmark::State& state) {
 BENCHMARK(BM_FrameInbox10k)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // The start-up chain from the first room into the refuge of a saved game with 12 creatures, three times: the
-// slowest frame in processor time and the most pictures one frame made, against the anchor of the refuge's frame.
+// slowest frame in processor time and the most pictures one frame made as it drew, against the anchor of the refuge's frame.
 void BM_FrameRefugeEntry(benchmark::State& state) {
   test::TempDir dir;
   const auto save = dir.path() / "save";
@@ -274,7 +290,7 @@ void BM_FrameRefugeEntry(benchmark::State& state) {
       engine::Canvas& c = t.game().canvas();
       int despues = -1;
       for (int i = 0; i < 3000 && despues != 0; ++i) {
-        const auto made = c.stats().textures_made;
+        const auto made = al_dibujar(c);
         c.record_requests(true);
         const double t0 = cpu_ms();
         t.advance(1);
@@ -284,17 +300,11 @@ void BM_FrameRefugeEntry(benchmark::State& state) {
           peor = ms;
           sala = t.engine().room();
         }
-        texturas = std::max(texturas, static_cast<double>(c.stats().textures_made - made));
+        texturas = std::max(texturas, static_cast<double>(al_dibujar(c) - made));
         if (despues < 0 && t.engine().room_is("room0")) despues = 120;
         if (despues > 0) --despues;
       }
-      std::vector<double> anchor;
-      for (int k = 0; k < 101; ++k) {
-        const auto t0 = Clock::now();
-        replay(c);
-        anchor.push_back(ms_since(t0));
-      }
-      peor_anchor = std::max(peor_anchor, median(anchor));
+      peor_anchor = std::max(peor_anchor, anchor_of(c));
     }
   }
   state.counters["worst_ms"] = peor;
@@ -305,8 +315,50 @@ void BM_FrameRefugeEntry(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameRefugeEntry)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// The slowest single step the queue of pictures made ahead can take at the end of a frame (a whole small picture,
+// or one band of a large one), over every creature, monster, strike effect and background, against the anchor of
+// the refuge's frame: the queue stops at its budget, so a frame runs at most this far past it.
+void BM_FrameAheadStep(benchmark::State& state) {
+  std::vector<std::string> nombres;
+  for (int k = 0; k < 70; ++k)
+    for (int f = 0; f < 4; ++f) nombres.push_back("creature_" + std::to_string(k) + "_" + std::to_string(f));
+  for (int k = 0; k < 85; ++k) nombres.push_back("enemy_" + std::to_string(k));
+  for (int e = 0; e < 9; ++e)
+    for (int t = 0; t < 3; ++t) nombres.push_back("battle_fx_" + std::to_string(e) + "_" + std::to_string(t));
+  for (int i = 0; i < 47; ++i) nombres.push_back("bg_" + std::to_string(i));
+  for (const char* p : {"agua", "fuego", "viento", "tierra", "luz", "osc", "mosc2", "torre"}) nombres.push_back(std::string("bg_") + p);
+  double peor = 0;
+  std::string cual;
+  for (auto _ : state) {
+    platform::Art art("");
+    for (const std::string& n : nombres) {
+      for (bool hecho = false; !hecho;) {
+        const double t0 = cpu_ms();
+        hecho = art.paint_ahead(n, 64);
+        if (const double ms = cpu_ms() - t0; ms > peor) {
+          peor = ms;
+          cual = n;
+        }
+      }
+    }
+  }
+  auto t = refugio(12);
+  engine::Canvas& c = t->game().canvas();
+  c.record_requests(true);
+  c.invalidate();
+  t->advance(1);
+  c.record_requests(false);
+  const double a = anchor_of(c);
+  state.counters["worst_ms"] = peor;
+  state.counters["anchor_ms"] = a;
+  state.counters["x_anchor"] = a > 0 ? peor / a : 0;
+  state.SetLabel("slowest: " + cual);
+}
+BENCHMARK(BM_FrameAheadStep)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 // ---- The walk: the transitions of play one after another in one game, as a player meets them, each with its
-// slowest frame in processor time (worst_ms) and the most pictures one of its frames made, three walks over.
+// slowest frame in processor time (worst_ms) and the most pictures one of its frames made as it drew them (those made
+// ahead are not counted), three walks over.
 
 class Paseo {
  public:
@@ -322,7 +374,7 @@ class Paseo {
 
   /// One frame, timed.
   void frame() {
-    const auto made = c_.stats().textures_made;
+    const auto made = al_dibujar(c_);
     const double t0 = cpu_ms();
     t_.advance(1);
     const double ms = cpu_ms() - t0;
@@ -330,7 +382,7 @@ class Paseo {
       peor = ms;
       sala = t_.engine().room();
     }
-    fotos = std::max(fotos, static_cast<double>(c_.stats().textures_made - made));
+    fotos = std::max(fotos, static_cast<double>(al_dibujar(c_) - made));
   }
   void frames(int n) {
     for (int i = 0; i < n; ++i) frame();
@@ -354,7 +406,17 @@ class Paseo {
     cell(qm::hub::kEntAventura);
     accept();
   }
-  /// Back to the refuge from a run room, the acting creature on show, as the run's home button does.
+  /// Back to the refuge from a run room through its home button's menu: the refuge option, and in the tower and
+  /// the missions the question after it.
+  void leave() {
+    tap(144, t_.engine().view_h() - qm::BotonBarra::kAlto + 20, 10);
+    cell(2);
+    accept(10);
+    if (!t_.engine().room_is("room0")) right(1);
+    frames(120);
+    if (!t_.engine().room_is("room0")) home();
+  }
+  /// Straight back to the refuge from a run room, the acting creature on show.
   void home() {
     qm::EstadoPantalla& p = g().pantalla;
     p.vista = p.avista;
@@ -453,7 +515,7 @@ const std::vector<Tramo>& tramos() {
          p.frames(10);
          if (const qm::SubirPiso* d = p.t().find<qm::SubirPiso>()) p.tap(195, d->hv + 28, 120);
        }},
-      {"dungeon_to_refuge", [](Paseo& p) { p.home(); }},
+      {"dungeon_to_refuge", [](Paseo& p) { p.leave(); }},
       {"tower", [](Paseo& p) {
          p.adventures();
          p.cell(1);
@@ -464,7 +526,7 @@ const std::vector<Tramo>& tramos() {
          abrir_batalla(p);
          cerrar_batalla(p);
        }},
-      {"tower_to_refuge", [](Paseo& p) { p.home(); }},
+      {"tower_to_refuge", [](Paseo& p) { p.leave(); }},
       {"mission_room", [](Paseo& p) {
          p.adventures();
          p.cell(2);
@@ -478,7 +540,7 @@ const std::vector<Tramo>& tramos() {
          abrir_batalla(p);
          cerrar_batalla(p);
        }},
-      {"mission_to_refuge", [](Paseo& p) { p.home(); }},
+      {"mission_to_refuge", [](Paseo& p) { p.leave(); }},
   };
   return t;
 }
@@ -523,13 +585,7 @@ const std::vector<Medida>& paseos() {
       c.record_requests(true);
       p.frames(1);
       c.record_requests(false);
-      std::vector<double> a;
-      for (int k = 0; k < 101; ++k) {
-        const auto t0 = Clock::now();
-        replay(c);
-        a.push_back(ms_since(t0));
-      }
-      anchor = std::max(anchor, median(a));
+      anchor = std::max(anchor, anchor_of(c));
     }
     for (Medida& x : m) x.anchor = anchor;
     return m;

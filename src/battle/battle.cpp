@@ -23,6 +23,7 @@
 #include "save/gamedata_file.hpp"
 #include "save/secure_hash.hpp"
 #include "shell/day_change.hpp"
+#include "shell/prewarm.hpp"
 #include "shell/resizer.hpp"
 #include "shell/run_room.hpp"
 #include "shell/sound.hpp"
@@ -524,6 +525,8 @@ void Batalla::ok_nivel() {
 }
 
 void Batalla::derrota() {
+  // The defeat's OK goes back to the refuge.
+  preparar_vuelta(game());
   paso = 10;
   desp = 0;
   set_timer(1, 1);

@@ -287,6 +287,7 @@ void Canvas::end_frame() {
       Tex& t = texture(s);
       t.used = frame_no_;
       t.ahead_until = frame_no_ + kAheadFrames;
+      ++stats_.textures_ahead;
     }
     prewarm_.pop_front();
   }

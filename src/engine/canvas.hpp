@@ -68,6 +68,7 @@ struct CanvasStats {
   std::uint64_t layers_built = 0;
   std::uint64_t layouts_made = 0;  // texts laid out (wrapped and split into lines)
   std::uint64_t textures_made = 0; // sprite pictures turned into textures
+  std::uint64_t textures_ahead = 0; // of those, made by the queue ahead of their first draw
 };
 
 class Canvas {

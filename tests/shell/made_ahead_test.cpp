@@ -1,13 +1,15 @@
 // Pictures made ahead where the next screen is known: a run room's backgrounds on its launch page, a battle's
-// pictures while its curtain closes, a theme's layers once it is chosen in a list. Each is made once and drawn as
-// made. The canvas's clock stands still, so every frame has time for the queue whatever the machine.
+// pictures while its curtain closes, a theme's layers once it is chosen in a list, the refuge's while a run's home
+// menu is open. Each is made once and drawn as made. The canvas's clock stands still, so every frame has time for the queue whatever the machine.
 #include "hub/hub_fixture.hpp"
 
 #include "battle/battle.hpp"
+#include "battle/run_menus.hpp"
 #include "dungeon/avatar.hpp"
 #include "hub/hub_rules.hpp"
 #include "engine/engine.hpp"
 #include "items/inventory_panel.hpp"
+#include "shell/run_room.hpp"
 #include "shell/ui.hpp"
 
 namespace {
@@ -87,6 +89,23 @@ TEST_F(MadeAhead, AThemeChosenInTheInventoryIsPaintedBeforeItIsTriedOn) {
   tap_at(195, hv() - 32, 4);
   ASSERT_EQ(g().capas.tema_fondo_b.sp, fondo) << "the theme is not on trial";
   EXPECT_EQ(c().texture_picture(fondo), hecho) << "the tried theme was made again";
+}
+
+TEST_F(MadeAhead, TheRefugeIsMadeWhileARunsHomeMenuIsOpenAndItsFirstFramesMakeNoPicture) {
+  g().tutorial.tutorial_dungeon = 1;
+  dungeon();
+  for (int i = 0; i < 200 && !(t->find<qm::RunController>() && t->find<qm::RunController>()->listo == 1); ++i)
+    t->advance(1);
+  t->tap(144, bar_y());
+  t->advance(10);
+  ASSERT_NE(t->find<qm::GoHome>(), nullptr);
+  tap_cell(2, 4);
+  auto al_dibujar = [&] { return c().stats().textures_made - c().stats().textures_ahead; };
+  const auto antes = al_dibujar();
+  // The refuge option leaves the daily dungeon at once.
+  tap_accept(30);
+  ASSERT_EQ(t->engine().room(), "room0");
+  EXPECT_EQ(al_dibujar(), antes) << "the refuge made pictures as it drew its first frames";
 }
 
 }  // namespace
