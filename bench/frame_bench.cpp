@@ -1,28 +1,36 @@
 // Real frames of the game, each beside an anchor measured in the same run: a bare SDL loop replaying, on the
 // same renderer and textures, the operations the frame asked for (every layer spread out, shadows and text
 // tinted, nothing skipped), as a plain renderer would draw them. Counters: the median frame and anchor over
-// 3,000 frames in milliseconds and their ratio (x_anchor).
+// 3,000 frames in milliseconds and their ratio (x_anchor). The walk rows (BM_FrameWalk/...) give the slowest frame
+// of each transition of play against the anchor of the refuge's frame; BM_FrameAheadStep the longest a frame can
+// run past the budget of the pictures made ahead.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <ctime>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "battle/battle.hpp"
+#include "battle/run_dialogs.hpp"
 #include "creature/care.hpp"
+#include "dungeon/avatar.hpp"
 #include "engine/engine.hpp"
+#include "hub/hub_rules.hpp"
 #include "items/inventory_panel.hpp"
 #include "online/inbox_panel.hpp"
+#include "platform/art.hpp"
 #include "save/day_number.hpp"
 #include "save/gamedata_file.hpp"
 #include "save/message_store.hpp"
 #include "save/secure_hash.hpp"
 #include "shell/backgrounds.hpp"
+#include "shell/bottom_bar.hpp"
 #include "shell/item_table.hpp"
 #include "shell/resizer.hpp"
 #include "shell/themes.hpp"
@@ -72,6 +80,20 @@ void replay(engine::Canvas& c) {
       else SDL_RenderFillRectF(r, &f);
     }
   }
+}
+
+// The pictures made as they were drawn so far, not counting those the queue made ahead.
+std::uint64_t al_dibujar(const engine::Canvas& c) { return c.stats().textures_made - c.stats().textures_ahead; }
+
+// The median of 101 bare replays of the frame last drawn.
+double anchor_of(engine::Canvas& c) {
+  std::vector<double> a;
+  for (int k = 0; k < 101; ++k) {
+    const auto t0 = Clock::now();
+    replay(c);
+    a.push_back(ms_since(t0));
+  }
+  return median(a);
 }
 
 qm::FichaMascota criatura(int kind, int stage, std::string nombre) {
@@ -250,7 +272,7 @@ void BM_FrameInbox10k(benchmark::State& state) {
 BENCHMARK(BM_FrameInbox10k)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // The start-up chain from the first room into the refuge of a saved game with 12 creatures, three times: the
-// slowest frame in processor time and the most pictures one frame made, against the anchor of the refuge's frame.
+// slowest frame in processor time and the most pictures one frame made as it drew, against the anchor of the refuge's frame.
 void BM_FrameRefugeEntry(benchmark::State& state) {
   test::TempDir dir;
   const auto save = dir.path() / "save";
@@ -268,7 +290,7 @@ void BM_FrameRefugeEntry(benchmark::State& state) {
       engine::Canvas& c = t.game().canvas();
       int despues = -1;
       for (int i = 0; i < 3000 && despues != 0; ++i) {
-        const auto made = c.stats().textures_made;
+        const auto made = al_dibujar(c);
         c.record_requests(true);
         const double t0 = cpu_ms();
         t.advance(1);
@@ -278,17 +300,11 @@ void BM_FrameRefugeEntry(benchmark::State& state) {
           peor = ms;
           sala = t.engine().room();
         }
-        texturas = std::max(texturas, static_cast<double>(c.stats().textures_made - made));
+        texturas = std::max(texturas, static_cast<double>(al_dibujar(c) - made));
         if (despues < 0 && t.engine().room_is("room0")) despues = 120;
         if (despues > 0) --despues;
       }
-      std::vector<double> anchor;
-      for (int k = 0; k < 101; ++k) {
-        const auto t0 = Clock::now();
-        replay(c);
-        anchor.push_back(ms_since(t0));
-      }
-      peor_anchor = std::max(peor_anchor, median(anchor));
+      peor_anchor = std::max(peor_anchor, anchor_of(c));
     }
   }
   state.counters["worst_ms"] = peor;
@@ -298,5 +314,389 @@ void BM_FrameRefugeEntry(benchmark::State& state) {
   state.SetLabel("slowest in " + sala);
 }
 BENCHMARK(BM_FrameRefugeEntry)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The slowest single step the queue of pictures made ahead can take at the end of a frame (a whole small picture,
+// or one band of a large one), over every creature, monster, strike effect and background, against the anchor of
+// the refuge's frame: the queue stops at its budget, so a frame runs at most this far past it.
+void BM_FrameAheadStep(benchmark::State& state) {
+  std::vector<std::string> nombres;
+  for (int k = 0; k < 70; ++k)
+    for (int f = 0; f < 4; ++f) nombres.push_back("creature_" + std::to_string(k) + "_" + std::to_string(f));
+  for (int k = 0; k < 85; ++k) nombres.push_back("enemy_" + std::to_string(k));
+  for (int e = 0; e < 9; ++e)
+    for (int t = 0; t < 3; ++t) nombres.push_back("battle_fx_" + std::to_string(e) + "_" + std::to_string(t));
+  for (int i = 0; i < 47; ++i) nombres.push_back("bg_" + std::to_string(i));
+  for (const char* p : {"agua", "fuego", "viento", "tierra", "luz", "osc", "mosc2", "torre"}) nombres.push_back(std::string("bg_") + p);
+  double peor = 0;
+  std::string cual;
+  for (auto _ : state) {
+    platform::Art art("");
+    for (const std::string& n : nombres) {
+      for (bool hecho = false; !hecho;) {
+        const double t0 = cpu_ms();
+        hecho = art.paint_ahead(n, 64);
+        if (const double ms = cpu_ms() - t0; ms > peor) {
+          peor = ms;
+          cual = n;
+        }
+      }
+    }
+  }
+  auto t = refugio(12);
+  engine::Canvas& c = t->game().canvas();
+  c.record_requests(true);
+  c.invalidate();
+  t->advance(1);
+  c.record_requests(false);
+  const double a = anchor_of(c);
+  state.counters["worst_ms"] = peor;
+  state.counters["anchor_ms"] = a;
+  state.counters["x_anchor"] = a > 0 ? peor / a : 0;
+  state.SetLabel("slowest: " + cual);
+}
+BENCHMARK(BM_FrameAheadStep)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// ---- The walk: the transitions of play one after another in one game, as a player meets them, each with its
+// slowest frame in processor time (worst_ms) and the most pictures one of its frames made as it drew them (those made
+// ahead are not counted), three walks over.
+
+class Paseo {
+ public:
+  explicit Paseo(const std::filesystem::path& save)
+      : own_(std::make_unique<test::TestGame>(test::Options{.lang = "en", .room = qm::first_room(), .save_dir = save})),
+        t_(*own_),
+        c_(t_.game().canvas()) {}
+  explicit Paseo(test::TestGame& t) : t_(t), c_(t_.game().canvas()) {}
+
+  test::TestGame& t() { return t_; }
+  qm::Globals& g() { return t_.globals(); }
+  double hv() { return qm::anchor_hv(t_.engine().view_h()); }
+
+  /// One frame, timed.
+  void frame() {
+    const auto made = al_dibujar(c_);
+    const double t0 = cpu_ms();
+    t_.advance(1);
+    const double ms = cpu_ms() - t0;
+    if (ms > peor) {
+      peor = ms;
+      sala = t_.engine().room();
+    }
+    fotos = std::max(fotos, static_cast<double>(al_dibujar(c_) - made));
+  }
+  void frames(int n) {
+    for (int i = 0; i < n; ++i) frame();
+  }
+  template <class F>
+  void until(F&& done, int max = 2000) {
+    for (int i = 0; i < max && !done(); ++i) frame();
+  }
+  void tap(double x, double y, int n = 3) {
+    t_.tap(x, y);
+    frames(n);
+  }
+  void bar(int boton, int n = 60) { tap(qm::x_boton_refugio(boton) + 24, t_.engine().view_h() - qm::BotonBarra::kAlto + 20, n); }
+  void cell(int c, int n = 3) { tap(72 + 48.0 * c, hv() + 24, n); }
+  void accept(int n = 3) { tap(195, hv() - 32, n); }
+  void right(int n = 3) { tap(195, hv() + 28, n); }
+  void left(int n = 3) { tap(95, hv() + 28, n); }
+  /// The hub's adventure page, from the refuge.
+  void adventures() {
+    bar(1, 30);
+    cell(qm::hub::kEntAventura);
+    accept();
+  }
+  /// Back to the refuge from a run room through its home button's menu: the refuge option, and in the tower and
+  /// the missions the question after it.
+  void leave() {
+    tap(144, t_.engine().view_h() - qm::BotonBarra::kAlto + 20, 10);
+    cell(2);
+    accept(10);
+    if (!t_.engine().room_is("room0")) right(1);
+    frames(120);
+    if (!t_.engine().room_is("room0")) home();
+  }
+  /// Straight back to the refuge from a run room, the acting creature on show.
+  void home() {
+    qm::EstadoPantalla& p = g().pantalla;
+    p.vista = p.avista;
+    p.ok = 1;
+    t_.engine().goto_room("room0");
+    frames(120);
+  }
+
+  double peor = 0, fotos = 0;
+  std::string sala;
+
+ private:
+  std::unique_ptr<test::TestGame> own_;
+  test::TestGame& t_;
+  engine::Canvas& c_;
+};
+
+struct Tramo {
+  const char* nombre;
+  std::function<void(Paseo&)> andar;
+};
+
+// A battle in the room the walk is in, its curtain closed and its timing bar running.
+void abrir_batalla(Paseo& p) {
+  p.t().engine().destroy_all<qm::Enemigo>();
+  qm::iniciar_batalla(p.t().game(), 3, 1);
+  p.until([&] {
+    const qm::Batalla* b = p.t().find<qm::Batalla>();
+    return !b || (b->tolisto == 1 && p.g().pantalla.ok == 1 && b->timer(1) < 0);
+  });
+  p.frames(30);
+}
+
+// One strike ends the monster in its own turn; the victory's OK, then the closing curtain.
+void cerrar_batalla(Paseo& p) {
+  qm::Batalla* b = p.t().find<qm::Batalla>();
+  if (!b) return;
+  b->hp = 1;
+  b->veloc = 0;
+  p.tap(195, b->hv + 28, 1);
+  p.tap(195, b->hv + 28, 1);
+  p.until([&] { return !p.t().find<qm::Batalla>() || p.t().find<qm::Batalla>()->paso == 11; });
+  p.frames(30);
+  if ((b = p.t().find<qm::Batalla>())) p.tap(195, b->hv - 17, 1);
+  p.until([&] { return !p.t().find<qm::Batalla>(); });
+  p.frames(30);
+}
+
+const std::vector<Tramo>& tramos() {
+  static const std::vector<Tramo> t = {
+      {"startup_to_refuge", [](Paseo& p) {
+         p.until([&] { return p.t().engine().room_is("room0"); }, 3000);
+         p.frames(120);
+       }},
+      {"inventory", [](Paseo& p) {
+         p.bar(0);
+         p.bar(0);
+       }},
+      {"hub", [](Paseo& p) {
+         p.bar(1);
+         p.bar(1);
+       }},
+      {"shop", [](Paseo& p) {
+         p.bar(2);
+         p.bar(2);
+       }},
+      {"profile", [](Paseo& p) {
+         p.bar(3);
+         p.bar(3);
+       }},
+      // The window resized: every layer made again.
+      {"window_resize", [](Paseo& p) {
+         p.t().game().canvas().targets_lost();
+         p.frames(30);
+       }},
+      // A theme from the inventory tried on and put back (the item sits in the first cell after the inventory's own).
+      {"theme_trial", [](Paseo& p) {
+         p.bar(0, 30);
+         p.cell(1, 20);
+         p.tap(195, p.hv() - 32, 30);
+         p.left(30);
+         p.bar(0);
+       }},
+      {"daily_dungeon", [](Paseo& p) {
+         p.adventures();
+         p.accept(20);
+         p.right(120);
+       }},
+      {"battle_opening", abrir_batalla},
+      {"battle_end", cerrar_batalla},
+      // The stairs: the dialog the avatar opens, and its OK.
+      {"new_floor", [](Paseo& p) {
+         p.g().pantalla.ok = 0;
+         p.g().vista_mapa.dun_visu = 0;
+         p.t().engine().create<qm::SubirPiso>(0, 0);
+         p.frames(10);
+         if (const qm::SubirPiso* d = p.t().find<qm::SubirPiso>()) p.tap(195, d->hv + 28, 120);
+       }},
+      {"dungeon_to_refuge", [](Paseo& p) { p.leave(); }},
+      {"tower", [](Paseo& p) {
+         p.adventures();
+         p.cell(1);
+         p.accept(20);
+         p.right(120);
+       }},
+      {"tower_battle", [](Paseo& p) {
+         abrir_batalla(p);
+         cerrar_batalla(p);
+       }},
+      {"tower_to_refuge", [](Paseo& p) { p.leave(); }},
+      {"mission_room", [](Paseo& p) {
+         p.adventures();
+         p.cell(2);
+         p.accept();
+         p.cell(0);
+         p.accept();
+         p.accept(20);
+         p.right(120);
+       }},
+      {"mission_battle", [](Paseo& p) {
+         abrir_batalla(p);
+         cerrar_batalla(p);
+       }},
+      {"mission_to_refuge", [](Paseo& p) { p.leave(); }},
+  };
+  return t;
+}
+
+struct Medida {
+  double peor = 0, fotos = 0, anchor = 0;
+  std::string sala;
+  bool perdido = false;
+};
+
+// Three walks from a saved game with 12 creatures, a theme item and a fit creature on view; the anchor is the bare
+// replay of the refuge's frame, measured after each walk.
+const std::vector<Medida>& paseos() {
+  static const std::vector<Medida> medidas = [] {
+    std::vector<Medida> m(tramos().size());
+    test::TempDir dir;
+    const auto save = dir.path() / "save";
+    {
+      test::TestGame a({.lang = "en", .save_dir = save});
+      a.enter_blank_room();
+      partida(a.game(), 12);
+      qm::Globals& g = a.globals();
+      g.mochila.n_objetos = 1;
+      g.mochila.ranura[0] = {3, 1};  // the Hearts theme
+      g.progreso.misiones_c = 1;
+      qm::guardar_datos(a.game());
+    }
+    double anchor = 0;
+    for (int run = 0; run < 3; ++run) {
+      Paseo p(save);
+      for (std::size_t i = 0; i < tramos().size(); ++i) {
+        p.peor = p.fotos = 0;
+        tramos()[i].andar(p);
+        if (p.peor > m[i].peor) {
+          m[i].peor = p.peor;
+          m[i].sala = p.sala;
+        }
+        m[i].fotos = std::max(m[i].fotos, p.fotos);
+      }
+      p.home();
+      engine::Canvas& c = p.t().game().canvas();
+      c.record_requests(true);
+      p.frames(1);
+      c.record_requests(false);
+      anchor = std::max(anchor, anchor_of(c));
+    }
+    for (Medida& x : m) x.anchor = anchor;
+    return m;
+  }();
+  return medidas;
+}
+
+void BM_FrameWalk(benchmark::State& state, std::size_t i) {
+  for (auto _ : state) benchmark::DoNotOptimize(paseos().data());
+  const Medida& m = paseos()[i];
+  state.counters["worst_ms"] = m.peor;
+  state.counters["anchor_ms"] = m.anchor;
+  state.counters["x_anchor"] = m.anchor > 0 ? m.peor / m.anchor : 0;
+  state.counters["pictures"] = m.fotos;
+  state.SetLabel("slowest in " + m.sala);
+}
+
+// A new game from the first room to its first creature hatched and named in the refuge, three times over: name ABC,
+// the story, the test, the egg rubbed until it hatches, the name ZED. Frames count from 1; a command goes in
+// before its frame.
+struct Orden {
+  int frame;
+  char que;  // t: tap, p: press, m: move, r: release
+  double x, y;
+};
+
+std::vector<Orden> primera_partida() {
+  std::vector<Orden> o;
+  auto taps = [&](int desde, int paso, int n, double x, double y) {
+    for (int i = 0; i < n; ++i) o.push_back({desde + paso * i, 't', x, y});
+  };
+  taps(570, 10, 1, 194, 338);
+  taps(580, 10, 1, 72, 335);
+  taps(590, 10, 1, 120, 335);
+  taps(600, 10, 1, 168, 335);
+  taps(610, 10, 1, 194, 278);
+  taps(625, 10, 5, 194, 338);
+  taps(805, 10, 2, 194, 338);
+  taps(825, 10, 3, 94, 338);
+  taps(1045, 10, 3, 194, 338);
+  taps(1205, 10, 1, 194, 338);
+  o.push_back({1237, 'p', 134, 252});
+  for (int f = 1239; f < 1440; ++f) o.push_back({f, 'm', f % 2 ? 154.0 : 134.0, 252});
+  o.push_back({1440, 'r', 154, 252});
+  taps(1920, 10, 6, 272, 339);
+  taps(1980, 10, 1, 120, 335);
+  taps(1990, 10, 5, 17, 339);
+  taps(2040, 10, 1, 72, 335);
+  taps(2050, 10, 1, 17, 339);
+  taps(2060, 10, 1, 216, 335);
+  taps(2070, 10, 1, 194, 278);
+  return o;
+}
+
+const Medida& nueva_partida() {
+  static const Medida medida = [] {
+    Medida m;
+    const std::vector<Orden> ordenes = primera_partida();
+    for (int run = 0; run < 3; ++run) {
+      test::TempDir dir;
+      test::Options op{.clock = "2026-12-29 09:30", .seed = 7, .lang = "en", .room = qm::first_room(),
+                       .save_dir = dir.path() / "save"};
+      test::TestGame t(op);
+      Paseo p(t);
+      std::size_t k = 0;
+      for (int f = 1; f <= 2080; ++f) {
+        for (; k < ordenes.size() && ordenes[k].frame == f; ++k) {
+          const Orden& c = ordenes[k];
+          if (c.que == 't') t.tap(c.x, c.y);
+          else if (c.que == 'p') t.press(c.x, c.y);
+          else if (c.que == 'm') t.move(c.x, c.y);
+          else t.release(c.x, c.y);
+        }
+        p.frame();
+      }
+      p.frames(120);
+      if (p.peor > m.peor) {
+        m.peor = p.peor;
+        m.sala = p.sala;
+      }
+      m.fotos = std::max(m.fotos, p.fotos);
+      if (!t.engine().room_is("room0") || t.globals().refugio.mascotas != 1) m.perdido = true;
+    }
+    m.anchor = paseos().front().anchor;
+    return m;
+  }();
+  return medida;
+}
+
+void BM_FrameWalkNewGame(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(&nueva_partida());
+  const Medida& m = nueva_partida();
+  if (m.perdido) {
+    state.SkipWithError("the new game did not reach the refuge with its creature");
+    return;
+  }
+  state.counters["worst_ms"] = m.peor;
+  state.counters["anchor_ms"] = m.anchor;
+  state.counters["x_anchor"] = m.anchor > 0 ? m.peor / m.anchor : 0;
+  state.counters["pictures"] = m.fotos;
+  state.SetLabel("slowest in " + m.sala);
+}
+
+const bool registrados = [] {
+  benchmark::RegisterBenchmark("BM_FrameWalk/new_game", BM_FrameWalkNewGame)->Iterations(1)->Unit(benchmark::kMillisecond);
+  for (std::size_t i = 0; i < tramos().size(); ++i)
+    benchmark::RegisterBenchmark((std::string("BM_FrameWalk/") + tramos()[i].nombre).c_str(),
+                                 [i](benchmark::State& s) { BM_FrameWalk(s, i); })
+        ->Iterations(1)
+        ->Unit(benchmark::kMillisecond);
+  return true;
+}();
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "save/incubator_file.hpp"
 #include "save/keepers_file.hpp"
 #include "save/message_store.hpp"
+#include "save/pending_send.hpp"
 #include "save/settings_file.hpp"
 #include "shell/item_table.hpp"
 #include "shell/signals.hpp"
@@ -141,6 +142,7 @@ int main(int argc, char** argv) {
   semilla("legacy_save", "later_variant", partida_legacy());
   semilla("incubator", "one_egg", leer(game, "user/incubator"));
   semilla("keepers", "one_young", leer(game, "user/keepers"));
+  semilla("pending_send", "one_creature", qm::escribir_envio(a, g.refugio.slot[0], g.ficha.IDR));
   semilla("album", "one_form", leer(game, qm::kAlbumFile));
   semilla("settings", "english", leer(game, "config/userconfig"));
   semilla("message_store", "one_message", qm::qx_map_encode(qm::qx_messages_map_create(a, buzon, g.ficha.IDR)));

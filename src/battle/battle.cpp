@@ -23,6 +23,7 @@
 #include "save/gamedata_file.hpp"
 #include "save/secure_hash.hpp"
 #include "shell/day_change.hpp"
+#include "shell/prewarm.hpp"
 #include "shell/resizer.hpp"
 #include "shell/run_room.hpp"
 #include "shell/sound.hpp"
@@ -61,6 +62,10 @@ bool criatura_en_juego(const Globals& g) {
 
 // The element line of a strike: plain, strong or weak.
 int linea_por_bonus(double kbonus) { return kbonus > 1 ? 1 : kbonus < 1 ? 2 : 0; }
+
+engine::SpriteId sprite_efecto(int elemento, int tamano) {
+  return engine::sprite("battle_fx_" + std::to_string(std::max(0, elemento)) + "_" + std::to_string(tamano));
+}
 
 }  // namespace
 
@@ -156,6 +161,18 @@ void Batalla::on_create() {
   auto& cortina = engine().create<CortinaBatalla>(0, 0);
   cortina.batalla = id();
   cortina_ = cortina.id();
+
+  // What the battle shows is painted while the curtain closes over the map: its background, the fighters, the bars
+  // and both fighters' strikes in every size.
+  std::vector<engine::SpriteId> fotos{g.capas.sp_bg_batalla.sp, e_sp, sp};
+  for (const char* n : {"battle_hp_bar", "battle_hp_fill", "battle_bar", "battle_bar_segment", "battle_bar_marker",
+                        "battle_exp_bar", "battle_exp_segment", "element"})
+    fotos.push_back(engine::sprite(n));
+  for (int tamano = 0; tamano < 3; ++tamano) {
+    fotos.push_back(sprite_efecto(index_mas, tamano));
+    fotos.push_back(sprite_efecto(index_ene, tamano));
+  }
+  engine().canvas().prewarm(fotos);
 }
 
 void Batalla::on_destroy() { engine().destroy(cortina_); }
@@ -266,7 +283,7 @@ void Batalla::fin_carga() {
 
 void Batalla::efecto(double x, int elemento, int tamano, int akien, double xscale) {
   auto& a = engine().create<Ataque>(x, mitad);
-  a.sprite = engine::sprite("battle_fx_" + std::to_string(std::max(0, elemento)) + "_" + std::to_string(tamano));
+  a.sprite = sprite_efecto(elemento, tamano);
   a.xscale = xscale;
   a.dano = dano;
   a.akien = akien;
@@ -508,6 +525,8 @@ void Batalla::ok_nivel() {
 }
 
 void Batalla::derrota() {
+  // The defeat's OK goes back to the refuge.
+  preparar_vuelta(game());
   paso = 10;
   desp = 0;
   set_timer(1, 1);

@@ -20,6 +20,7 @@
 #include "save/secure_hash.hpp"
 #include "shell/achievements.hpp"
 #include "shell/item_table.hpp"
+#include "shell/prewarm.hpp"
 #include "shell/run_room.hpp"
 #include "shell/signals.hpp"
 #include "shell/sound.hpp"
@@ -75,6 +76,8 @@ int tier_ganado(int bonif) { return bonif == 3 ? 2 : bonif == 2 ? 1 : 0; }
 void Recompensas::build() {
   puntuar();
   conceder();
+  // Closing the rewards goes back to the refuge.
+  preparar_vuelta(game());
 }
 
 void Recompensas::puntuar() {

@@ -22,6 +22,7 @@
 #include "save/secure_hash.hpp"
 #include "shell/achievements.hpp"
 #include "shell/new_egg.hpp"
+#include "shell/prewarm.hpp"
 #include "shell/run_room.hpp"
 #include "shell/signals.hpp"
 #include "shell/sound.hpp"
@@ -269,6 +270,8 @@ std::string AvisoVolver::cuerpo() const {
   return nombre + tr(T().volver_cuerpo);
 }
 
+void AvisoVolver::build() { preparar_vuelta(game()); }
+
 void AvisoVolver::close_own() {
   // The floor is kept with what is left on it; the run's coins are not paid.
   dungeon_save(game());
@@ -344,6 +347,8 @@ void TorreOkPiso::build() {
   }
   actualizar(gm, 0);
   guardar_datos(gm);
+  // The last floor's OK goes back to the refuge.
+  if (done_ == 1) preparar_vuelta(gm);
 }
 
 std::string TorreOkPiso::titulo() const { return tr(T().torre_ok_titulo); }
@@ -379,6 +384,7 @@ void TorreOkPiso::close_own() {
 
 void FalloTiempo::on_create() {
   game().audio().stop_all();
+  preparar_vuelta(game());
   AvisoRun::on_create();
 }
 

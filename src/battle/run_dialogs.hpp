@@ -106,6 +106,7 @@ class AvisoVolver final : public AvisoRun {
   AvisoVolver() : AvisoRun(Cierre::Propio) {}
 
  protected:
+  void build() override;
   std::string titulo() const override;
   std::string cuerpo() const override;
   void close_own() override;

@@ -18,6 +18,7 @@
 #include "save/gamedata_file.hpp"
 #include "save/secure_hash.hpp"
 #include "shell/item_table.hpp"
+#include "shell/prewarm.hpp"
 #include "shell/run_room.hpp"
 #include "shell/sound.hpp"
 
@@ -154,6 +155,8 @@ void MenuRun::build() {
   construir_lista();
   paginas.pagina = 0;
   paginas.sel = 0;
+  // The refuge is one press away.
+  preparar_vuelta(game());
   // Reopened by timer 1, one frame from now.
   close_gate();
 }

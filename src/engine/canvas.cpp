@@ -45,8 +45,12 @@ constexpr std::size_t kLayerCacheMax = 64;
 constexpr std::uint64_t kLayerIdleFrames = 600;
 // Silhouettes baked at their own opacity per picture; other opacities tint the full one.
 constexpr int kShadowAlphasPerSprite = 4;
-// Pictures queued ahead of use are made at the end of a frame while it has taken less than this.
+// Pictures queued ahead of use are made at the end of a frame while it has taken less than this, a large one this
+// many rows at a time (about a millisecond of painting), so that no step runs long past the budget.
 constexpr double kPrewarmBudgetMs = 8;
+constexpr int kPrewarmRows = 64;
+// A picture made ahead outlives releases of textures for this many frames while it waits for its first draw.
+constexpr std::uint64_t kAheadFrames = 600;
 
 std::uint8_t byte_of(double a) { return static_cast<std::uint8_t>(std::lround(std::clamp(a, 0.0, 1.0) * 255)); }
 
@@ -276,16 +280,25 @@ void Canvas::end_frame() {
     ++stats_.frames_drawn;
   }
   // Pictures queued in this frame wait for the next, which has its whole budget for them.
-  const double per_ms = static_cast<double>(SDL_GetPerformanceFrequency()) / 1000;
-  while (!prewarm_.empty() && prewarm_.front().queued < frame_no_ &&
-         static_cast<double>(SDL_GetPerformanceCounter() - frame_start_) / per_ms < kPrewarmBudgetMs) {
+  while (!prewarm_.empty() && prewarm_.front().queued < frame_no_ && now_ms() - frame_start_ < kPrewarmBudgetMs) {
     const SpriteId s = prewarm_.front().sprite;
+    if (!textures_.count(s)) {
+      if (!art_.paint_ahead(sprite_name(s), kPrewarmRows)) continue;
+      Tex& t = texture(s);
+      t.used = frame_no_;
+      t.ahead_until = frame_no_ + kAheadFrames;
+      ++stats_.textures_ahead;
+    }
     prewarm_.pop_front();
-    texture(s).used = frame_no_;
   }
 }
 
-void Canvas::frame_start() { frame_start_ = SDL_GetPerformanceCounter(); }
+void Canvas::frame_start() { frame_start_ = now_ms(); }
+
+double Canvas::now_ms() const {
+  if (clock_) return clock_();
+  return static_cast<double>(SDL_GetPerformanceCounter()) / (static_cast<double>(SDL_GetPerformanceFrequency()) / 1000);
+}
 
 void Canvas::render(const std::vector<DrawOp>& ops, std::size_t from) {
   for (std::size_t i = from; i < ops.size(); ++i) {
@@ -407,7 +420,8 @@ void Canvas::release_textures() {
   };
   auto used = [](const auto& v) { return v.used; };
   auto tex = [](const auto& v) { return v.texture; };
-  unused(textures_, used, tex);
+  // A picture made ahead and not drawn yet counts as used until its wait is over.
+  unused(textures_, [this](const Tex& t) { return std::max(t.used, std::min(t.ahead_until, frame_no_)); }, tex);
   unused(shadows_, used, tex);
   unused(lines_, used, tex);
   unused(layers_, used, tex);
@@ -439,6 +453,7 @@ void Canvas::sprite_part(SpriteId s, int frame, int left, int top, int w, int h,
   Tex& t = texture(s);
   if (!t.texture) return;
   t.used = frame_no_;
+  t.ahead_until = 0;
   int frames = std::max(1, t.info.frames);
   int f = ((frame % frames) + frames) % frames;
   // Clip the part to the frame.

@@ -68,6 +68,7 @@ struct CanvasStats {
   std::uint64_t layers_built = 0;
   std::uint64_t layouts_made = 0;  // texts laid out (wrapped and split into lines)
   std::uint64_t textures_made = 0; // sprite pictures turned into textures
+  std::uint64_t textures_ahead = 0; // of those, made by the queue ahead of their first draw
 };
 
 class Canvas {
@@ -147,13 +148,22 @@ class Canvas {
     if (s != no_sprite) texture(s);
   }
   /// Queues pictures to make ahead of their first draw, from the next frame on, at the end of each frame
-  /// while it is short.
+  /// while it is short (a large one a band of rows at a time, over several frames). A picture made ahead stays
+  /// through release_textures() until it is drawn, for some seconds at most.
   void prewarm(const std::vector<SpriteId>& sprites);
   /// The frame began (its steps before the drawing count towards the time left for queued pictures).
   void frame_start();
+  /// The clock that time is read from for the queue, in milliseconds: the performance counter unless replaced (tests
+  /// hold it still or step it, so what a frame makes does not hang on the machine's speed).
+  void set_clock(std::function<double()> now_ms) { clock_ = std::move(now_ms); }
   /// Pictures still queued.
   std::size_t prewarm_waiting() const { return prewarm_.size(); }
   bool has_texture(SpriteId s) const { return textures_.count(s) != 0; }
+  /// Names the texture a sprite has now (0: none); it changes whenever the texture is made again.
+  std::uint32_t texture_picture(SpriteId s) const {
+    auto it = textures_.find(s);
+    return it == textures_.end() ? 0 : it->second.serial;
+  }
 
   /// Pixel of the last drawn frame as 0xAARRGGBB (for tests).
   std::uint32_t pixel(int x, int y);
@@ -192,6 +202,8 @@ class Canvas {
     /// A silhouette's own opacity.
     std::uint8_t baked_alpha = 255;
     std::uint64_t used = 0;
+    /// Made ahead of use and not drawn yet: kept through releases until this frame.
+    std::uint64_t ahead_until = 0;
   };
   struct Line {
     SDL_Texture* texture = nullptr;
@@ -247,8 +259,8 @@ class Canvas {
   void layer_impl(const std::string& name, int w, int h, double x, double y, const std::uint64_t* version,
                   const std::function<void(Canvas&)>& draw);
   void build_layer(Layer& l);
-  void finish_pending();
   void evict();
+  double now_ms() const;
 
   platform::Art& art_;
   SDL_Renderer* renderer_ = nullptr;
@@ -276,7 +288,8 @@ class Canvas {
     std::uint64_t queued;
   };
   std::deque<Waiting> prewarm_;
-  std::uint64_t frame_start_ = 0;
+  std::function<double()> clock_;
+  double frame_start_ = 0;
   std::uint64_t frame_no_ = 0;
   std::uint32_t serial_ = 0;
 

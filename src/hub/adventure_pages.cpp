@@ -15,6 +15,7 @@
 #include "save/gamedata_file.hpp"
 #include "save/secure_hash.hpp"
 #include "shell/panel_frame.hpp"
+#include "shell/prewarm.hpp"
 #include "shell/sound.hpp"
 
 namespace qm::hub {
@@ -97,11 +98,13 @@ void PaginasAventuras::pulsar_aventuras() {
     switch (sel7) {
       case kExplorador:
         poner_retrato();
+        preparar_run(game(), g.jornada.dun_tipo);
         ir(kLanzaMazmorra);
         break;
       case kTorre:
         if (g.progreso.piso_torre >= kTorreHecha) return;
         poner_retrato();
+        preparar_run(game(), "TOR");
         ir(kLanzaTorre);
         break;
       case kMisionesE:

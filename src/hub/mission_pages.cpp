@@ -10,6 +10,7 @@
 #include "hub/hub_rules.hpp"
 #include "shell/paged_grid.hpp"
 #include "shell/panel_frame.hpp"
+#include "shell/prewarm.hpp"
 #include "shell/sound.hpp"
 
 namespace qm::hub {
@@ -104,6 +105,8 @@ void PaginasMisiones::comenzar_mision(int fila, int paso_lanza) {
     m.reco_cantidad[t] = misiones.rec_cantidad[r][t];
   }
   paso = paso_lanza;
+  // The mission room's backgrounds go by the mission's number.
+  preparar_run(game(), std::to_string(r + 1));
   set_timer(1, kEsperaMision);
   play_FX(game(), sfx::kOpen);
 }

@@ -12,6 +12,7 @@
 #include "shell/bottom_bar.hpp"
 #include "shell/item_table.hpp"
 #include "shell/panel_frame.hpp"
+#include "shell/prewarm.hpp"
 #include "shell/resizer.hpp"
 #include "shell/sound.hpp"
 #include "shell/themes.hpp"
@@ -145,8 +146,13 @@ void Inventario::pulsar_lista() {
     return;
   }
   const PagedList::Result r = paginas.press(*this, kk);
-  if (r == PagedList::Result::Selected) play_FX(game(), sfx::kSelect);
-  else if (r == PagedList::Result::Turned) play_FX(game(), sfx::kPage);
+  if (r == PagedList::Result::Selected) {
+    play_FX(game(), sfx::kSelect);
+    // A theme may be tried on next: its pictures are painted while it stays chosen.
+    if (paginas.sel > 0 && elegida().tipo == 1) preparar_tema(game(), elegida().idac);
+  } else if (r == PagedList::Result::Turned) {
+    play_FX(game(), sfx::kPage);
+  }
 }
 
 void Inventario::preparar_confirmacion() {

@@ -20,6 +20,7 @@
 #include "shell/bottom_bar.hpp"
 #include "shell/item_table.hpp"
 #include "shell/panel_frame.hpp"
+#include "shell/prewarm.hpp"
 #include "shell/resizer.hpp"
 #include "shell/sound.hpp"
 #include "shell/themes.hpp"
@@ -279,6 +280,9 @@ void Tienda::pulsar_lista() {
   if (r != PagedList::Result::None) {
     tomar_inventario();
     play_FX(game(), r == PagedList::Result::Selected ? sfx::kSelect : sfx::kPage);
+    // A theme may be tried on next: its pictures are painted while it stays chosen.
+    const Articulo* a = articulo_elegido();
+    if (r == PagedList::Result::Selected && a && a->ctipo == 1) preparar_tema(game(), a->cid);
     return;
   }
   if (kk.panel_left_button().hit(*this)) {

@@ -14,6 +14,7 @@
 #include "save/backups.hpp"
 #include "save/gamedata_file.hpp"
 #include "save/message_store.hpp"
+#include "save/pending_send.hpp"
 #include "save/text_bounds.hpp"
 #include "shell/achievements.hpp"
 #include "shell/service_protocol.hpp"
@@ -120,6 +121,33 @@ void devolver_criatura(Game& game, const FichaMascota& copia) {
   r.mascotas += 1;
   actualizar(game, 0);
   guardar_datos(game);
+}
+
+bool retirar_para_envio(Game& game, const FichaMascota& copia) {
+  Globals& g = game.g;
+  platform::SaveArea::Transaction tx(game.save);
+  eliminar_mascota(g);
+  actualizar(game, 0);
+  guardar_datos(game);
+  Archivos a = archivos(game);
+  guardar_envio(a, copia, g.ficha.IDR);
+  return tx.commit();
+}
+
+void envio_entregado(Game& game) {
+  {
+    platform::SaveArea::Transaction tx(game.save);
+    actualizar(game, 0);
+    guardar_datos(game);
+    borrar_envio(game.save);
+  }
+  guardar_bk(game, false);
+}
+
+void devolver_envio(Game& game, const FichaMascota& copia) {
+  platform::SaveArea::Transaction tx(game.save);
+  devolver_criatura(game, copia);
+  borrar_envio(game.save);
 }
 
 void anadir_recibida(Game& game, Album& album, const FichaMascota& nueva) {

@@ -16,14 +16,15 @@
 #include "platform/http.hpp"
 #include "platform/settings.hpp"
 #include "platform/text_dialog.hpp"
-#include "save/backups.hpp"
 #include "save/gamedata_file.hpp"
+#include "save/pending_send.hpp"
 #include "save/secure_hash.hpp"
 #include "shell/achievements.hpp"
 #include "shell/automatic_orders.hpp"
 #include "shell/creature_figures.hpp"
 #include "shell/panel_frame.hpp"
 #include "shell/service_protocol.hpp"
+#include "shell/signals.hpp"
 #include "shell/sound.hpp"
 
 namespace qm {
@@ -83,6 +84,15 @@ void OnlineGame::build() {
   G().arranque.export_key_.clear();
   error.clear();
   paso = G().cuenta.id_code < 1 ? kTerminos : kPrincipal;
+  // Without a network the screen closes on its first frame, and the record waits for the next opening.
+  if (paso == kPrincipal && game().device.network) asentar_envio();
+}
+
+void OnlineGame::asentar_envio() {
+  // A send a kill interrupted: the box tells whether the creature reached the service.
+  Archivos a = archivos(game());
+  envio_pendiente = cargar_envio(a, G().ficha.IDR);
+  if (envio_pendiente) comprobar_caja();
 }
 
 void OnlineGame::cerrar(int sonido) {
@@ -159,8 +169,28 @@ const FichaMascota* OnlineGame::actuante() const {
 
 void OnlineGame::devolver() {
   if (restart_morvel_wait != 1) return;
-  devolver_criatura(game(), copia);
+  if (copia_registrada) devolver_envio(game(), copia);
+  else devolver_criatura(game(), copia);
   restart_morvel_wait = 0;
+}
+
+void OnlineGame::resolver_envio(const std::optional<std::string>& codigo) {
+  if (codigo) {
+    // It reached the service: settled as a send whose reply came, its code shown at once.
+    envio_entregado(game());
+    envio_pendiente.reset();
+    G().online.batalla_public = toQX(*codigo);
+    paso = kCodigoAmigo;
+    return;
+  }
+  // The box is empty, so the service never took it: back into the refuge once there is room.
+  const Refugio& r = G().refugio;
+  if (r.mascotas < std::min(r.maxMascotas, Refugio::max_slots)) {
+    devolver_envio(game(), *envio_pendiente);
+    envio_pendiente.reset();
+    pedir_carrusel(game());
+  }
+  paso = kPrincipal;
 }
 
 void OnlineGame::poner_retrato() {
@@ -187,6 +217,8 @@ const char* OnlineGame::etiqueta_no_disponible(int entrada) const {
     case 0:
       if (r.mascotas < 2) return tr(T().unico);
       if (incapaz) return tr(T().no_puede);
+      // A creature whose send was interrupted waits for room; a new send would take its record's place.
+      if (envio_pendiente) return tr(T().refugio_lleno);
       return nullptr;
     case 1:
       return r.mascotas >= r.maxMascotas ? tr(T().refugio_lleno) : nullptr;
@@ -394,11 +426,11 @@ void OnlineGame::enviar() {
   const std::vector<std::string> partes = {parte_entera(g.cuenta.id_code), parte_entera(m->hora_conseguido),
                                            m->mas_nombre, g.cuenta.sec_code};
   copia = *m;
-  eliminar_mascota(g);
-  actualizar(game(), 0);
-  guardar_datos(game());
-  hp_csesion = enviar_orden(game(), Orden::send_morvel, campos, partes);
+  copia_registrada = true;
   restart_morvel_wait = 1;
+  // The order goes only once the removal and the creature's record are on disk together.
+  if (!retirar_para_envio(game(), copia)) return fallar("*");
+  hp_csesion = enviar_orden(game(), Orden::send_morvel, campos, partes);
 }
 
 void OnlineGame::cambiar() {
@@ -415,6 +447,7 @@ void OnlineGame::cambiar() {
   const std::vector<std::string> partes = {parte_entera(g.cuenta.id_code), parte_entera(m->hora_conseguido),
                                            m->mas_nombre, g.cuenta.sec_code};
   copia = *m;
+  copia_registrada = false;
   // Unlike a send, nothing is saved here: the saved game keeps the creature until the next save.
   eliminar_mascota(g);
   misterioso = enviar_orden(game(), Orden::magical_change, campos, partes);
@@ -488,6 +521,7 @@ void OnlineGame::respuesta_cuenta(const platform::HttpEvent& e) {
   set_timer(9, 0);
   paso = kPrincipal;
   pantalla().ok = 1;
+  asentar_envio();
 }
 
 void OnlineGame::respuesta_caja(const platform::HttpEvent& e) {
@@ -497,6 +531,7 @@ void OnlineGame::respuesta_caja(const platform::HttpEvent& e) {
   if (estado != "OK") return fallar(estado);
   final = 1;
   pantalla().ok = 1;
+  if (envio_pendiente) return resolver_envio(codigo_servicio(*r));
   if (auto codigo = codigo_servicio(*r)) {
     // A creature sent earlier still waits in the box: its code again, and nothing leaves.
     G().online.batalla_public = toQX(*codigo);
@@ -516,9 +551,7 @@ void OnlineGame::respuesta_envio(const platform::HttpEvent& e) {
   if (!codigo) return fallar("");
   G().online.batalla_public = toQX(*codigo);
   restart_morvel_wait = 0;
-  actualizar(game(), 0);
-  guardar_datos(game());
-  guardar_bk(game(), false);
+  envio_entregado(game());
   pedir_carrusel(game());
   final = 1;
   set_timer(9, 0);

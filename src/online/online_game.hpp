@@ -3,6 +3,7 @@
 // of each, the wait for the service's replies, the error page, and the loss of the network.
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "creature/creature_record.hpp"
@@ -47,6 +48,11 @@ class OnlineGame final : public PlantillaPanel {
   /// 1 while a creature sent or exchanged is away and its copy may have to give it back.
   int restart_morvel_wait = 0;
   FichaMascota copia;
+  /// The creature away was sent, so its record is on disk and goes when it comes back.
+  bool copia_registrada = false;
+  /// A creature whose send a kill interrupted, found on opening: "check box" tells whether it reached the
+  /// service. It stays while the refuge has no room for it, and no other creature can be sent meanwhile.
+  std::optional<FichaMascota> envio_pendiente;
   /// The letter pad of the code and key pages.
   Teclado pad = Teclado::alfabeto();
   /// The open paste dialog, -1 none.
@@ -82,6 +88,10 @@ class OnlineGame final : public PlantillaPanel {
   /// The end of a wait that did not succeed: the creature back, the error page with the status's text.
   void fallar(const std::string& estado);
   void devolver();
+  /// Loads the record of a send a kill interrupted and, when there is one, asks the box about it.
+  void asentar_envio();
+  /// The reply of "check box" for a send a kill interrupted: the box holds it, or it comes back.
+  void resolver_envio(const std::optional<std::string>& codigo);
   void poner_retrato();
   void quitar_retrato();
   const FichaMascota* actuante() const;

@@ -27,6 +27,11 @@ bool parse_strip(const std::string& stem, std::string& name, int& frames) {
   return true;
 }
 
+// The large drawn pictures, painted a part at a time when made ahead of use.
+bool painted_in_rows(const std::string& name) {
+  return starts_with(name, "battle_fx_") || starts_with(name, "bg_") || starts_with(name, "bgs_");
+}
+
 }  // namespace
 
 void art_origin(const std::string& name, int width, int height, int& xorigin, int& yorigin) {
@@ -49,17 +54,17 @@ namespace {
 
 // The drawing of a name; `letter_tile` tells whether it is only the tile with the name's first letter.
 Image draw_with_report(const std::string& name, const std::vector<int>& kind_elements,
-                       const std::vector<int>& enemy_elements, bool& letter_tile) {
+                       const std::vector<int>& enemy_elements, bool& letter_tile, Rows rows = {}) {
   using namespace art_detail;
   letter_tile = false;
   if (auto img = draw_creature(name, kind_elements)) return std::move(*img);
-  if (auto img = draw_battle(name, enemy_elements)) return std::move(*img);
+  if (auto img = draw_battle(name, enemy_elements, rows)) return std::move(*img);
   if (auto img = draw_ui(name)) {
     letter_tile = starts_with(name, "icon_") && !icon_has_symbol(std::string_view(name).substr(5));
     return std::move(*img);
   }
   if (auto img = draw_item(name)) return std::move(*img);
-  if (auto img = draw_scene(name)) return std::move(*img);
+  if (auto img = draw_scene(name, rows)) return std::move(*img);
   letter_tile = true;
   return draw_generic(name, 32, 32, starts_with(name, "creature_") || starts_with(name, "enemy_"));
 }
@@ -137,11 +142,55 @@ bool Art::load_file(const std::string& name, Image& out) {
 const Image& Art::image(const std::string& name) {
   auto it = cache_.find(name);
   if (it != cache_.end()) return *it->second.image;
+  // A picture painted ahead in part is finished at once.
+  if (pending_.count(name)) {
+    paint_ahead(name, std::numeric_limits<int>::max());
+    return *cache_.find(name)->second.image;
+  }
   Entry e;
   e.image = std::make_unique<Image>();
   e.from_file = load_file(name, *e.image);
   if (!e.from_file) *e.image = draw_with_report(name, kind_elements_, enemy_elements_, e.letter_tile);
   return *cache_.emplace(name, std::move(e)).first->second.image;
+}
+
+bool Art::paint_ahead(const std::string& name, int rows) {
+  if (cache_.count(name)) return true;
+  if (!indexed_) index_assets();
+  // Files and small drawings are made whole; only the large drawn pictures are painted a part at a time.
+  if (files_.count(name) || !painted_in_rows(name)) {
+    image(name);
+    return true;
+  }
+  auto [it, fresh] = pending_.try_emplace(name);
+  Pending& p = it->second;
+  const int from = p.next;
+  const int to = rows >= std::numeric_limits<int>::max() - from ? std::numeric_limits<int>::max() : from + std::max(1, rows);
+  bool letter_tile = false;
+  Image part = draw_with_report(name, kind_elements_, enemy_elements_, letter_tile, Rows{from, to});
+  const std::size_t row = static_cast<std::size_t>(part.width) * 4;
+  const int total = part.height * part.frames;
+  if (fresh) {
+    if (letter_tile || part.rgba.size() >= row * static_cast<std::size_t>(total)) {
+      // Not drawn in rows after all (a name the families do not know): it came whole.
+      pending_.erase(it);
+      Entry e;
+      e.image = std::make_unique<Image>(std::move(part));
+      e.letter_tile = letter_tile;
+      cache_.emplace(name, std::move(e));
+      return true;
+    }
+    p.image = Image{part.width, part.height, part.frames, part.xorigin, part.yorigin, {}};
+    p.image.rgba.assign(row * static_cast<std::size_t>(total), 0);
+  }
+  std::copy(part.rgba.begin(), part.rgba.end(), p.image.rgba.begin() + static_cast<std::ptrdiff_t>(from * row));
+  p.next = from + static_cast<int>(part.rgba.size() / row);
+  if (p.next < total) return false;
+  Entry e;
+  e.image = std::make_unique<Image>(std::move(p.image));
+  cache_.emplace(name, std::move(e));
+  pending_.erase(it);
+  return true;
 }
 
 bool Art::is_letter_tile(const std::string& name) {

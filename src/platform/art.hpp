@@ -76,12 +76,21 @@
 // food; the bottom-left for anuncio_strip; else the top-left).
 #pragma once
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace platform {
+
+/// Rows [from, to) of a picture's frames stacked top to bottom. A family that paints a large picture a part at a
+/// time gives an Image of the whole picture's width, height, frames and origin whose rgba holds only these rows
+/// (clipped to the picture), the same bytes as those rows of the whole drawing.
+struct Rows {
+  int from = 0;
+  int to = std::numeric_limits<int>::max();
+};
 
 struct Image {
   int width = 1;   // of one frame
@@ -107,6 +116,10 @@ class Art {
   void set_kind_elements(std::vector<int> elements);
   /// Each enemy kind's element 0-8, by kind number, for the "enemy_<kind>" monsters (same caveat).
   void set_enemy_elements(std::vector<int> elements);
+  /// Paints ahead of its first use up to `rows` more rows of a large drawn picture (a background, a strike effect),
+  /// so that no single call paints a whole one; any other picture is made whole. True once the picture is whole:
+  /// image() then gives it without painting. image() of a picture painted in part finishes it at once.
+  bool paint_ahead(const std::string& name, int rows);
   /// Whether a name gets only the tile with its first letter: no file and no drawing of its own.
   bool is_letter_tile(const std::string& name);
   /// The names asked for so far that got only that tile, in name order.
@@ -122,6 +135,11 @@ class Art {
     std::string path;
     int frames = 1;
   };
+  /// A picture painted ahead in part: its rows [0, next) are done.
+  struct Pending {
+    Image image;
+    int next = 0;
+  };
   void index_assets();
   bool load_file(const std::string& name, Image& out);
 
@@ -129,6 +147,7 @@ class Art {
   bool indexed_ = false;
   std::map<std::string, File> files_;
   std::map<std::string, Entry> cache_;
+  std::map<std::string, Pending> pending_;
   std::vector<int> kind_elements_;
   std::vector<int> enemy_elements_;
 };

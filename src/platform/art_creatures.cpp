@@ -132,7 +132,8 @@ Figure figure_for(int kind, int form, int element) {
   Rng rk(hk), rf(hf);
   f.seed = hf;
   f.element = element;
-  Col body = adjust(element_colour(element), rk.real(-16, 16), rk.real(0.85, 1.1), rk.real(0.92, 1.04));
+  const double dv = rk.real(0.92, 1.04), ds = rk.real(0.85, 1.1), dh = rk.real(-16, 16);
+  Col body = adjust(element_colour(element), dh, ds, dv);
   f.pal = make_palette(body, element_accent(element));
 
   int stage = std::clamp(form, 0, 3);
@@ -754,7 +755,7 @@ Image tomb_image() {
   }
   p.circle(kC + 19, kGround - 9, 2.6, rgb(255, 150, 180));
   p.circle(kC + 19, kGround - 9, 1.1, rgb(255, 230, 120));
-  return to_image({p}, kSize / 2, kSize / 2);
+  return to_image(p, kSize / 2, kSize / 2);
 }
 
 int element_of(int kind, const std::vector<int>& elements) {
@@ -774,7 +775,7 @@ Image kind_icon(int kind, const std::vector<int>& elements) {
              [&](double, double y) { return mix(shade(face, 0.3), face, y / s); }, line, 1.5);
   if (!known) {
     p.label("?", 24, 24, 3, line);
-    return to_image({p}, s / 2, s / 2);
+    return to_image(p, s / 2, s / 2);
   }
   Figure f = figure_for(kind, 0, element);
   Painter fig = paint_figure(f, Look::normal, 0);
@@ -785,7 +786,7 @@ Image kind_icon(int kind, const std::vector<int>& elements) {
     double cx = (x0 + x1 + 1) / 2.0, cy = (y0 + y1 + 1) / 2.0;
     p.draw(fig, 24 - cx * scale, 25 - cy * scale, scale);
   }
-  return to_image({p}, s / 2, s / 2);
+  return to_image(p, s / 2, s / 2);
 }
 
 }  // namespace

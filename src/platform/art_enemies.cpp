@@ -342,14 +342,22 @@ Image dragon() {
 constexpr int kEffectSize = 72;
 constexpr int kEffectFrames = 8;
 
-Image efecto(int element, int size) {
+Image efecto(int element, int size, Rows rows) {
   const double base = size == 0 ? 14 : size == 1 ? 22 : 32;
   const Col main = element_colour(element), accent = element_accent(element);
-  std::vector<Painter> frames;
+  Image img;
+  img.width = img.height = kEffectSize;
+  img.frames = kEffectFrames;
+  img.xorigin = kEffectSize / 2;
+  img.yorigin = kEffectSize * 2 / 3;
   const double c = kEffectSize / 2.0;
   for (int f = 0; f < kEffectFrames; ++f) {
+    // Only the frame's rows that were asked for.
+    const int top = f * kEffectSize;
+    const Rows mine{std::max(rows.from, top) - top, std::min(rows.to, top + kEffectSize) - top};
+    if (mine.from >= mine.to) continue;
     const double t = f / static_cast<double>(kEffectFrames - 1);
-    Painter p(kEffectSize, kEffectSize);
+    Painter p(kEffectSize, kEffectSize, mine);
     const double r = base * (0.45 + 0.55 * t);
     const int a = static_cast<int>(std::lround(255 * (1 - t * t * 0.8)));
     const int points = 8;
@@ -357,12 +365,14 @@ Image efecto(int element, int size) {
            kEffectSize, alpha(main, a));
     p.fill([&](double x, double y) { return sd_star(x, y, c, c, r * 0.7, r * 0.4, points, t * 0.6 + kPi / points); }, 0,
            0, kEffectSize, kEffectSize, alpha(accent, a));
-    p.fill([&](double x, double y) { return std::fabs(sd_circle(x, y, c, c, r * 1.1)) - 1.2; }, 0, 0, kEffectSize,
-           kEffectSize, alpha(kWhite, a / 2));
+    // The ring visits only the box it can reach, its soft edge included.
+    const double ring = r * 1.1 + 2.2;
+    p.fill([&](double x, double y) { return std::fabs(sd_circle(x, y, c, c, r * 1.1)) - 1.2; }, c - ring, c - ring,
+           c + ring, c + ring, alpha(kWhite, a / 2));
     element_symbol(p, element, c, c, r * 0.32, alpha(kWhite, a));
-    frames.push_back(std::move(p));
+    p.append_to(img.rgba);
   }
-  return to_image(frames, kEffectSize / 2, kEffectSize * 2 / 3);
+  return img;
 }
 
 // ---- Bars
@@ -373,7 +383,7 @@ Image barra(int w, int h, Col track) {
   p.outlined([&](double x, double y) { return sd_rrect(x, y, 1, 1, w - 1, h - 1, 3); }, 0, 0, w, h,
              rgb(250, 250, 252), kLine, 1.4);
   p.rrect(2.5, 2.5, w - 2.5, h - 2.5, 2, track);
-  return to_image({p}, 0, 0);
+  return to_image(p, 0, 0);
 }
 
 // A segment of a bar: 2 pixels of colour and a pixel of gap.
@@ -381,19 +391,19 @@ Image segmento(int h, Col top, Col bottom) {
   Painter p(3, h);
   p.fill([&](double x, double y) { return std::max(std::fabs(x - 1) - 1, std::fabs(y - h / 2.0) - h / 2.0); }, 0, 0, 3,
          h, [&](double, double y) { return mix(top, bottom, y / h); });
-  return to_image({p}, 0, 0);
+  return to_image(p, 0, 0);
 }
 
 Image marcador() {
   Painter p(3, 20);
   p.rrect(0, 0, 3, 20, 1, rgb(214, 40, 52));
-  return to_image({p}, 0, 0);
+  return to_image(p, 0, 0);
 }
 
 Image relleno_vida() {
   Painter p(60, 4);
   p.rrect(0, 0, 60, 4, 1.5, rgb(96, 206, 100));
-  return to_image({p}, 0, 0);
+  return to_image(p, 0, 0);
 }
 
 // "<digits>_<digit>" after a prefix: the element and the size.
@@ -407,7 +417,7 @@ bool dos_numeros(std::string_view s, int& a, int& b) {
 
 }  // namespace
 
-std::optional<Image> draw_battle(std::string_view name, const std::vector<int>& enemy_elements) {
+std::optional<Image> draw_battle(std::string_view name, const std::vector<int>& enemy_elements, Rows rows) {
   constexpr std::string_view enemy = "enemy_", fx = "battle_fx_";
   if (name == "enemy_egg") return huevo_senuelo();
   if (name == "enemy_dragon") return dragon();
@@ -423,7 +433,7 @@ std::optional<Image> draw_battle(std::string_view name, const std::vector<int>& 
   if (name.substr(0, fx.size()) == fx) {
     int element = 0, size = 0;
     if (!dos_numeros(name.substr(fx.size()), element, size)) return std::nullopt;
-    return efecto(std::clamp(element, 0, 8), std::clamp(size, 0, 2));
+    return efecto(std::clamp(element, 0, 8), std::clamp(size, 0, 2), rows);
   }
   if (name == "battle_bar") return barra(200, 14, rgb(52, 48, 70));
   if (name == "battle_bar_segment") return segmento(8, rgb(255, 236, 120), rgb(250, 150, 50));

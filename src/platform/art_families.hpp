@@ -24,11 +24,13 @@ std::optional<Image> draw_ui(std::string_view name);
 bool icon_has_symbol(std::string_view word);
 /// "item_<id>".
 std::optional<Image> draw_item(std::string_view name);
-/// Theme layers and run backgrounds: "bg_...", "bgs_...", "bgc_...".
-std::optional<Image> draw_scene(std::string_view name);
+/// Theme layers and run backgrounds: "bg_...", "bgs_...", "bgc_..."; the backgrounds paint only `rows` (see Rows),
+/// the small header strips all of theirs.
+std::optional<Image> draw_scene(std::string_view name, Rows rows);
 /// Battle art: "enemy_<kind>", "enemy_egg", "enemy_dragon", "battle_fx_<element>_<size>" and the bar pieces;
-/// `enemy_elements` gives each enemy kind's element (empty: derived from the kind number).
-std::optional<Image> draw_battle(std::string_view name, const std::vector<int>& enemy_elements);
+/// `enemy_elements` gives each enemy kind's element (empty: derived from the kind number). The strike effects paint
+/// only `rows`, the rest all of theirs.
+std::optional<Image> draw_battle(std::string_view name, const std::vector<int>& enemy_elements, Rows rows);
 /// A tile coloured from the name with its first letter; `w` × `h`, origin at its centre when `centred`.
 Image draw_generic(std::string_view name, int w, int h, bool centred);
 

@@ -74,7 +74,10 @@ void draw_food(Painter& p) {
   solid(p, [&](double x, double y) { return sd_ellipse(x, y, 16, 15, 11, 6); }, kibble);
   Rng r(hash("bowl"));
   p.set_blend(Blend::Atop);
-  for (int i = 0; i < 10; ++i) p.circle(r.real(7, 25), r.real(9, 16), 1.6, shade(kibble, r.real(-0.3, 0.3)));
+  for (int i = 0; i < 10; ++i) {
+    const double tono = r.real(-0.3, 0.3), y = r.real(9, 16), x = r.real(7, 25);
+    p.circle(x, y, 1.6, shade(kibble, tono));
+  }
   p.set_blend(Blend::Over);
   solid(p, [&](double x, double y) { return std::max(sd_ellipse(x, y, 16, 16, 14, 11), 16 - y); }, bowl);
   solid(p, [&](double x, double y) { return sd_rrect(x, y, 2, 14.5, 30, 18, 2); }, shade(bowl, 0.2), 1.0);
@@ -435,7 +438,7 @@ Image item_picture(Pic pic) {
     case star: draw_star(p); break;
     case theme: draw_theme(p); break;
   }
-  return to_image({p}, 0, 0);
+  return to_image(p, 0, 0);
 }
 
 }  // namespace

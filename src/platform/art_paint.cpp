@@ -8,27 +8,9 @@ namespace platform::paint {
 
 namespace {
 constexpr double kPi = 3.14159265358979323846;
-
-std::uint8_t to8(double v) { return static_cast<std::uint8_t>(std::clamp(std::lround(v), 0L, 255L)); }
 }  // namespace
 
 // ---- Colours -------------------------------------------------------------------------------------
-
-Col mix(Col x, Col y, double t) {
-  t = std::clamp(t, 0.0, 1.0);
-  return Col{to8(x.r + (y.r - x.r) * t), to8(x.g + (y.g - x.g) * t), to8(x.b + (y.b - x.b) * t),
-             to8(x.a + (y.a - x.a) * t)};
-}
-
-Col shade(Col c, double f) {
-  Col target = f >= 0 ? rgb(255, 255, 255, c.a) : rgb(0, 0, 0, c.a);
-  return mix(c, target, std::fabs(f));
-}
-
-Col alpha(Col c, int a) {
-  c.a = static_cast<std::uint8_t>(std::clamp(a, 0, 255));
-  return c;
-}
 
 Col hsv(double h, double s, double v, int a) {
   h = std::fmod(h, 360.0);
@@ -131,15 +113,20 @@ double sd_capsule(double x, double y, double ax, double ay, double bx, double by
   return len(pax - bax * h, pay - bay * h) - r;
 }
 
-double sd_polygon(double x, double y, const std::vector<Pt>& v) {
-  std::size_t n = v.size();
+double sd_polygon(double x, double y, const Pt* v, std::size_t n) {
   if (n < 3) return 1e9;
   double d = (x - v[0].x) * (x - v[0].x) + (y - v[0].y) * (y - v[0].y);
   double s = 1;
   for (std::size_t i = 0, j = n - 1; i < n; j = i, ++i) {
     double ex = v[j].x - v[i].x, ey = v[j].y - v[i].y;
     double wx = x - v[i].x, wy = y - v[i].y;
-    double t = std::clamp((wx * ex + wy * ey) / (ex * ex + ey * ey), 0.0, 1.0);
+    // Where the point falls beyond either end the division's clamped result is known without it.
+    const double num = wx * ex + wy * ey, den = ex * ex + ey * ey;
+    double t;
+    if (!(den > 0)) t = std::clamp(num / den, 0.0, 1.0);
+    else if (num <= 0) t = 0;
+    else if (num >= den) t = 1;
+    else t = num / den;
     double bx = wx - ex * t, by = wy - ey * t;
     d = std::min(d, bx * bx + by * by);
     bool c1 = y >= v[i].y, c2 = y < v[j].y, c3 = ex * wy > ey * wx;
@@ -172,14 +159,23 @@ double sd_drop(double x, double y, double cx, double cy, double r1, double r2, d
 }
 
 double sd_star(double x, double y, double cx, double cy, double r, double inner, int n, double rot) {
-  std::vector<Pt> v;
-  v.reserve(static_cast<std::size_t>(n) * 2);
-  for (int i = 0; i < n * 2; ++i) {
-    double ang = rot + kPi * i / n;
-    double rr = (i % 2 == 0) ? r : r * inner;
-    v.push_back({cx + std::sin(ang) * rr, cy - std::cos(ang) * rr});
+  // A fill asks for the same star at every pixel of its box: its corners are worked out once for it.
+  struct Corners {
+    double cx = 0, cy = 0, r = 0, inner = 0, rot = 0;
+    int n = -1;
+    std::vector<Pt> v;
+  };
+  thread_local Corners last;
+  if (n != last.n || cx != last.cx || cy != last.cy || r != last.r || inner != last.inner || rot != last.rot) {
+    last = {cx, cy, r, inner, rot, n, {}};
+    last.v.reserve(static_cast<std::size_t>(std::max(0, n)) * 2);
+    for (int i = 0; i < n * 2; ++i) {
+      double ang = rot + kPi * i / n;
+      double rr = (i % 2 == 0) ? r : r * inner;
+      last.v.push_back({cx + std::sin(ang) * rr, cy - std::cos(ang) * rr});
+    }
   }
-  return sd_polygon(x, y, v);
+  return sd_polygon(x, y, last.v.data(), last.v.size());
 }
 
 // ---- Transforms --------------------------------------------------------------------------------------
@@ -201,7 +197,14 @@ Xf Xf::then(const Xf& in) const {
 
 // ---- Painter -----------------------------------------------------------------------------------------
 
-Painter::Painter(int w, int h) : w_(std::max(1, w)), h_(std::max(1, h)), px_(static_cast<std::size_t>(w_) * h_ * 4) {}
+Painter::Painter(int w, int h) : Painter(w, h, Rows{}) {}
+
+Painter::Painter(int w, int h, Rows rows)
+    : w_(std::max(1, w)),
+      h_(std::max(1, h)),
+      y0_(std::clamp(rows.from, 0, h_)),
+      y1_(std::clamp(rows.to, y0_, h_)),
+      px_(static_cast<std::size_t>(w_) * static_cast<std::size_t>(y1_ - y0_) * 4) {}
 
 void Painter::set_xf(const Xf& xf) {
   xf_ = xf;
@@ -226,32 +229,9 @@ void Painter::box_to_canvas(double x0, double y0, double x1, double y1, int& i0,
     mny = std::min(mny, cy), mxy = std::max(mxy, cy);
   }
   i0 = std::max(0, static_cast<int>(std::floor(mnx)) - 1);
-  j0 = std::max(0, static_cast<int>(std::floor(mny)) - 1);
+  j0 = std::max(y0_, static_cast<int>(std::floor(mny)) - 1);
   i1 = std::min(w_ - 1, static_cast<int>(std::ceil(mxx)) + 1);
-  j1 = std::min(h_ - 1, static_cast<int>(std::ceil(mxy)) + 1);
-}
-
-void Painter::put(int i, int j, Col c, double cov) {
-  float* p = at(i, j);
-  float sa = static_cast<float>(c.a / 255.0 * cov * opacity_);
-  if (sa <= 0) return;
-  float sr = c.r / 255.0f * sa, sg = c.g / 255.0f * sa, sb = c.b / 255.0f * sa;
-  switch (blend_) {
-    case Blend::Over:
-      p[0] = sr + p[0] * (1 - sa);
-      p[1] = sg + p[1] * (1 - sa);
-      p[2] = sb + p[2] * (1 - sa);
-      p[3] = sa + p[3] * (1 - sa);
-      break;
-    case Blend::Atop:
-      p[0] = sr * p[3] + p[0] * (1 - sa);
-      p[1] = sg * p[3] + p[1] * (1 - sa);
-      p[2] = sb * p[3] + p[2] * (1 - sa);
-      break;
-    case Blend::Erase:
-      for (int k = 0; k < 4; ++k) p[k] *= (1 - sa);
-      break;
-  }
+  j1 = std::min(y1_ - 1, static_cast<int>(std::ceil(mxy)) + 1);
 }
 
 void Painter::circle(double cx, double cy, double r, Col c) {
@@ -285,7 +265,7 @@ void Painter::polygon(const std::vector<Pt>& v, Col c) {
 
 void Painter::vgradient(Col top, Col bottom, double y0, double y1) {
   if (y1 < 0) y1 = h_;
-  for (int j = 0; j < h_; ++j) {
+  for (int j = y0_; j < y1_; ++j) {
     double t = (j + 0.5 - y0) / std::max(1.0, y1 - y0);
     Col c = mix(top, bottom, t);
     for (int i = 0; i < w_; ++i) put(i, j, c, 1);
@@ -383,16 +363,16 @@ void Painter::label(std::string_view text, double cx, double cy, double cell, Co
 }
 
 void Painter::mirror_left() {
-  for (int j = 0; j < h_; ++j)
+  for (int j = y0_; j < y1_; ++j)
     for (int i = w_ / 2 + (w_ % 2); i < w_; ++i) std::memcpy(at(i, j), at(w_ - 1 - i, j), sizeof(float) * 4);
 }
 
 void Painter::draw(const Painter& src, double x, double y, double scale, double opacity, Col tint) {
   if (scale <= 0) return;
   int n = std::clamp(static_cast<int>(std::ceil(2.0 / scale)), 2, 8);
-  int i0 = std::max(0, static_cast<int>(std::floor(x))), j0 = std::max(0, static_cast<int>(std::floor(y)));
+  int i0 = std::max(0, static_cast<int>(std::floor(x))), j0 = std::max(y0_, static_cast<int>(std::floor(y)));
   int i1 = std::min(w_ - 1, static_cast<int>(std::ceil(x + src.w_ * scale)));
-  int j1 = std::min(h_ - 1, static_cast<int>(std::ceil(y + src.h_ * scale)));
+  int j1 = std::min(y1_ - 1, static_cast<int>(std::ceil(y + src.h_ * scale)));
   auto sample = [&](double u, double v, int k) {
     // Bilinear, premultiplied; outside the source is transparent.
     u -= 0.5, v -= 0.5;
@@ -402,7 +382,7 @@ void Painter::draw(const Painter& src, double x, double y, double scale, double 
     for (int dy = 0; dy < 2; ++dy)
       for (int dx = 0; dx < 2; ++dx) {
         int sx = iu + dx, sy = iv + dy;
-        if (sx < 0 || sy < 0 || sx >= src.w_ || sy >= src.h_) continue;
+        if (sx < 0 || sy < src.y0_ || sx >= src.w_ || sy >= src.y1_) continue;
         double wgt = (dx ? fu : 1 - fu) * (dy ? fv : 1 - fv);
         acc += wgt * src.at(sx, sy)[k];
       }
@@ -433,7 +413,7 @@ void Painter::draw(const Painter& src, double x, double y, double scale, double 
 
 bool Painter::bounds(int& x0, int& y0, int& x1, int& y1, double min_alpha) const {
   x0 = w_, y0 = h_, x1 = -1, y1 = -1;
-  for (int j = 0; j < h_; ++j)
+  for (int j = y0_; j < y1_; ++j)
     for (int i = 0; i < w_; ++i)
       if (at(i, j)[3] > min_alpha) {
         x0 = std::min(x0, i), x1 = std::max(x1, i);
@@ -443,30 +423,54 @@ bool Painter::bounds(int& x0, int& y0, int& x1, int& y1, double min_alpha) const
 }
 
 void Painter::append_to(std::vector<std::uint8_t>& out) const {
-  out.reserve(out.size() + px_.size());
-  for (std::size_t i = 0; i < px_.size(); i += 4) {
-    float a = px_[i + 3];
+  std::size_t o = out.size();
+  out.resize(o + px_.size());
+  std::uint8_t* d = out.data() + o;
+  for (std::size_t i = 0; i < px_.size(); i += 4, d += 4) {
+    const float a = px_[i + 3];
     if (a <= 1.0f / 512) {
-      out.insert(out.end(), {0, 0, 0, 0});
+      d[0] = d[1] = d[2] = d[3] = 0;
       continue;
     }
-    out.push_back(to8(px_[i] / a * 255));
-    out.push_back(to8(px_[i + 1] / a * 255));
-    out.push_back(to8(px_[i + 2] / a * 255));
-    out.push_back(to8(a * 255));
+    if (a == 1.0f) {
+      // Dividing by one changes nothing: an opaque pixel needs no division.
+      d[0] = to8(px_[i] * 255);
+      d[1] = to8(px_[i + 1] * 255);
+      d[2] = to8(px_[i + 2] * 255);
+      d[3] = 255;
+      continue;
+    }
+    d[0] = to8(px_[i] / a * 255);
+    d[1] = to8(px_[i + 1] / a * 255);
+    d[2] = to8(px_[i + 2] / a * 255);
+    d[3] = to8(a * 255);
   }
 }
 
-Image to_image(const std::vector<Painter>& frames, int xorigin, int yorigin) {
+namespace {
+Image frames_image(const Painter* const* frames, std::size_t n, int xorigin, int yorigin) {
   Image img;
-  if (frames.empty()) return img;
-  img.width = frames[0].width();
-  img.height = frames[0].height();
-  img.frames = static_cast<int>(frames.size());
+  if (n == 0) return img;
+  img.width = frames[0]->width();
+  img.height = frames[0]->height();
+  img.frames = static_cast<int>(n);
   img.xorigin = xorigin;
   img.yorigin = yorigin;
-  for (const Painter& p : frames) p.append_to(img.rgba);
+  img.rgba.reserve(static_cast<std::size_t>(img.width) * static_cast<std::size_t>(frames[0]->end_row() - frames[0]->first_row()) * n * 4);
+  for (std::size_t i = 0; i < n; ++i) frames[i]->append_to(img.rgba);
   return img;
+}
+}  // namespace
+
+Image to_image(const std::vector<Painter>& frames, int xorigin, int yorigin) {
+  std::vector<const Painter*> list;
+  for (const Painter& p : frames) list.push_back(&p);
+  return frames_image(list.data(), list.size(), xorigin, yorigin);
+}
+
+Image to_image(const Painter& frame, int xorigin, int yorigin) {
+  const Painter* list[] = {&frame};
+  return frames_image(list, 1, xorigin, yorigin);
 }
 
 }  // namespace platform::paint

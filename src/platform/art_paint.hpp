@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
 #include <string_view>
 #include <type_traits>
 #include <vector>
@@ -21,11 +22,30 @@ constexpr Col rgb(int r, int g, int b, int a = 255) {
   return Col{static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g), static_cast<std::uint8_t>(b),
              static_cast<std::uint8_t>(a)};
 }
+/// A channel rounded as lround rounds (halves away from zero) and clamped to 0-255, without the library call:
+/// every picture's every pixel goes through here. v - trunc(v) is exact below 255, so the result is lround's.
+inline std::uint8_t to8(double v) {
+  if (!(v > 0)) return 0;
+  if (v >= 255) return 255;
+  const int whole = static_cast<int>(v);
+  return static_cast<std::uint8_t>(whole + (v - whole >= 0.5 ? 1 : 0));
+}
+// Inline, as the colour of many fills is worked out at every pixel.
 /// x at t = 0, y at t = 1 (alpha too).
-Col mix(Col x, Col y, double t);
+inline Col mix(Col x, Col y, double t) {
+  t = std::clamp(t, 0.0, 1.0);
+  return Col{to8(x.r + (y.r - x.r) * t), to8(x.g + (y.g - x.g) * t), to8(x.b + (y.b - x.b) * t),
+             to8(x.a + (y.a - x.a) * t)};
+}
 /// f > 0 moves towards white, f < 0 towards black.
-Col shade(Col c, double f);
-Col alpha(Col c, int a);
+inline Col shade(Col c, double f) {
+  Col target = f >= 0 ? Col{255, 255, 255, c.a} : Col{0, 0, 0, c.a};
+  return mix(c, target, std::fabs(f));
+}
+inline Col alpha(Col c, int a) {
+  c.a = static_cast<std::uint8_t>(std::clamp(a, 0, 255));
+  return c;
+}
 /// h in degrees, s and v in [0, 1].
 Col hsv(double h, double s, double v, int a = 255);
 void to_hsv(Col c, double& h, double& s, double& v);
@@ -38,6 +58,9 @@ Col adjust(Col c, double dh, double ds = 1, double dv = 1);
 std::uint64_t hash(std::string_view s);
 std::uint64_t mix64(std::uint64_t x);
 
+/// Numbers for a call are drawn into locals first: the order of a call's arguments is the compiler's choice, so two
+/// drawn in one call would paint another picture with another compiler. (The art's calls draw their last argument
+/// first, as they did when the pictures were first made.)
 class Rng {
  public:
   explicit Rng(std::uint64_t seed) : s_(seed ^ 0x9E3779B97F4A7C15ull) {}
@@ -68,7 +91,10 @@ double sd_rrect(double x, double y, double x0, double y0, double x1, double y1, 
 double sd_capsule(double x, double y, double ax, double ay, double bx, double by, double r);
 double sd_triangle(double x, double y, Pt a, Pt b, Pt c);
 /// A simple polygon (either winding).
-double sd_polygon(double x, double y, const std::vector<Pt>& v);
+double sd_polygon(double x, double y, const Pt* v, std::size_t n);
+inline double sd_polygon(double x, double y, const std::vector<Pt>& v) { return sd_polygon(x, y, v.data(), v.size()); }
+/// A polygon written in place, asked for at every pixel: no list of corners is made for it.
+inline double sd_polygon(double x, double y, std::initializer_list<Pt> v) { return sd_polygon(x, y, v.begin(), v.size()); }
 /// A round-ended stroke of a circle's arc: centred on the circle's lowest point when `down`, else its highest,
 /// spanning `half` radians to either side.
 double sd_arc(double x, double y, double cx, double cy, double r, double half, double w, bool down);
@@ -103,8 +129,14 @@ struct Xf {
 class Painter {
  public:
   Painter(int w, int h);
+  /// A w × h canvas of which only `rows` are painted and kept (a part of a large picture): every drawing call
+  /// leaves the other rows alone, so these rows come out as the whole canvas's would.
+  Painter(int w, int h, Rows rows);
   int width() const { return w_; }
   int height() const { return h_; }
+  /// The rows kept, [first_row, end_row).
+  int first_row() const { return y0_; }
+  int end_row() const { return y1_; }
 
   void set_xf(const Xf& xf);
   void reset_xf() { set_xf(Xf{}); }
@@ -156,16 +188,16 @@ class Painter {
 
   /// Copies the left half over the right half, mirrored: the result is exactly left-right symmetric.
   void mirror_left();
-  /// Paints `src` scaled by `scale` with its top-left corner at (x, y) (canvas pixels), smoothly sampled;
-  /// a `tint` with alpha replaces its colours (a silhouette or a shadow).
+  /// Paints `src` (a whole canvas) scaled by `scale` with its top-left corner at (x, y) (canvas pixels), smoothly
+  /// sampled; a `tint` with alpha replaces its colours (a silhouette or a shadow).
   void draw(const Painter& src, double x, double y, double scale = 1, double opacity = 1,
             Col tint = rgb(0, 0, 0, 0));
   /// The box of painted pixels (alpha above `min_alpha`); false when nothing is painted.
   bool bounds(int& x0, int& y0, int& x1, int& y1, double min_alpha = 0.02) const;
-  /// Premultiplied RGBA in [0, 1].
-  const float* at(int x, int y) const { return &px_[(static_cast<std::size_t>(y) * w_ + x) * 4]; }
-  float* at(int x, int y) { return &px_[(static_cast<std::size_t>(y) * w_ + x) * 4]; }
-  /// Appends the canvas as 8-bit straight RGBA rows.
+  /// Premultiplied RGBA in [0, 1]; y among the rows kept.
+  const float* at(int x, int y) const { return &px_[(static_cast<std::size_t>(y - y0_) * w_ + x) * 4]; }
+  float* at(int x, int y) { return &px_[(static_cast<std::size_t>(y - y0_) * w_ + x) * 4]; }
+  /// Appends the rows kept as 8-bit straight RGBA rows.
   void append_to(std::vector<std::uint8_t>& out) const;
 
  private:
@@ -173,6 +205,7 @@ class Painter {
   void box_to_canvas(double x0, double y0, double x1, double y1, int& i0, int& j0, int& i1, int& j1) const;
 
   int w_, h_;
+  int y0_, y1_;
   std::vector<float> px_;
   Xf xf_;
   double ia_ = 1, ib_ = 0, ic_ = 0, id_ = 1, itx_ = 0, ity_ = 0;
@@ -181,7 +214,33 @@ class Painter {
   double opacity_ = 1;
 };
 
-/// An image of one or more painters of the same size, stacked as frames.
+// In the header: it runs for every pixel of every fill.
+inline void Painter::put(int i, int j, Col c, double cov) {
+  float* p = at(i, j);
+  float sa = static_cast<float>(c.a / 255.0 * cov * opacity_);
+  if (sa <= 0) return;
+  float sr = c.r / 255.0f * sa, sg = c.g / 255.0f * sa, sb = c.b / 255.0f * sa;
+  switch (blend_) {
+    case Blend::Over:
+      p[0] = sr + p[0] * (1 - sa);
+      p[1] = sg + p[1] * (1 - sa);
+      p[2] = sb + p[2] * (1 - sa);
+      p[3] = sa + p[3] * (1 - sa);
+      break;
+    case Blend::Atop:
+      p[0] = sr * p[3] + p[0] * (1 - sa);
+      p[1] = sg * p[3] + p[1] * (1 - sa);
+      p[2] = sb * p[3] + p[2] * (1 - sa);
+      break;
+    case Blend::Erase:
+      for (int k = 0; k < 4; ++k) p[k] *= (1 - sa);
+      break;
+  }
+}
+
+/// An image of one or more painters of the same size, stacked as frames (rgba holds the rows they keep).
 Image to_image(const std::vector<Painter>& frames, int xorigin, int yorigin);
+/// An image of one painter (not copied into a list first).
+Image to_image(const Painter& frame, int xorigin, int yorigin);
 
 }  // namespace platform::paint

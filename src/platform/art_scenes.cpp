@@ -1,7 +1,9 @@
 // Procedural scenes: the theme layers (background "bg_<n>", lower layer "bgs_<n>", header strip "bgc_<n>")
 // and the run backgrounds ("bg_<place>" for the map, "bg_<place>_b" for battles).
 #include <cmath>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/art_families.hpp"
 
@@ -119,6 +121,25 @@ const Col kHeaders[45] = {
 
 // ---- Shared pieces ----
 
+// A function of x (or y) worked out once for each pixel column's (row's) centre: fills without a transform ask for
+// it at every pixel of the column. Any other point is worked out as asked.
+class PorLinea {
+ public:
+  template <class F>
+  PorLinea(int n, F f) : f_(f), v_(static_cast<std::size_t>(n)) {
+    for (int i = 0; i < n; ++i) v_[static_cast<std::size_t>(i)] = f(i + 0.5);
+  }
+  double operator()(double t) const {
+    const int i = static_cast<int>(t);
+    if (i >= 0 && static_cast<std::size_t>(i) < v_.size() && t == i + 0.5) return v_[static_cast<std::size_t>(i)];
+    return f_(t);
+  }
+
+ private:
+  std::function<double(double)> f_;
+  std::vector<double> v_;
+};
+
 auto everywhere = [](double, double) { return -1.0; };
 
 template <class C>
@@ -201,11 +222,15 @@ void draw_pattern(Painter& p, const BgStyle& st, Rng& r) {
     case p_leaves:
       for (int i = 0; i < 22; ++i) {
         double x = r.real(0, kW), y = r.real(0, kH * 0.75), s = r.real(8, 16);
-        leaf(p, x, y, s, r.real(-kPi, kPi), alpha(shade(c, r.real(-0.2, 0.3)), 150));
+        const double tono = r.real(-0.2, 0.3), giro = r.real(-kPi, kPi);
+        leaf(p, x, y, s, giro, alpha(shade(c, tono), 150));
       }
       break;
     case p_clouds:
-      for (int i = 0; i < 7; ++i) cloud(p, r.real(10, kW - 10), 60 + i * 62 + r.real(-15, 15), r.real(16, 28), alpha(c, 220));
+      for (int i = 0; i < 7; ++i) {
+        const double s = r.real(16, 28), dy = r.real(-15, 15), x = r.real(10, kW - 10);
+        cloud(p, x, 60 + i * 62 + dy, s, alpha(c, 220));
+      }
       break;
     case p_bolts:
       for (int i = 0; i < 9; ++i) {
@@ -215,7 +240,10 @@ void draw_pattern(Painter& p, const BgStyle& st, Rng& r) {
                    {x + s * 0.5, y - s * 0.15}, {x, y - s * 0.15}},
                   alpha(c, 235));
       }
-      for (int i = 0; i < 40; ++i) p.circle(r.real(0, kW), r.real(0, kH), r.real(1, 2.5), alpha(c, 110));
+      for (int i = 0; i < 40; ++i) {
+        const double rad = r.real(1, 2.5), y = r.real(0, kH), x = r.real(0, kW);
+        p.circle(x, y, rad, alpha(c, 110));
+      }
       break;
     case p_checker:
       cover(p, [&](double x, double y) {
@@ -224,7 +252,11 @@ void draw_pattern(Painter& p, const BgStyle& st, Rng& r) {
       });
       break;
     case p_moon:
-      for (int i = 0; i < 70; ++i) small_star(p, r.real(0, kW), r.real(0, kH * 0.7), r.real(1.5, 4), alpha(c, r.range(120, 230)));
+      for (int i = 0; i < 70; ++i) {
+        const int a = r.range(120, 230);
+        const double rad = r.real(1.5, 4), y = r.real(0, kH * 0.7), x = r.real(0, kW);
+        small_star(p, x, y, rad, alpha(c, a));
+      }
       for (int i = 3; i >= 1; --i) p.circle(206, 150, 34 + i * 14, alpha(c, 18));
       p.fill([&](double x, double y) {
         return std::max(sd_circle(x, y, 206, 150, 34), -sd_circle(x, y, 222, 138, 30));
@@ -242,7 +274,10 @@ void draw_pattern(Painter& p, const BgStyle& st, Rng& r) {
         for (int i = -1; i < 7; ++i) p.circle(i * 52 + (j % 2) * 26 + 10, j * 52 + 20, 14, alpha(c, 70));
       break;
     case p_terrace: {
-      for (int i = 0; i < 5; ++i) cloud(p, r.real(20, kW - 20), 70 + i * 60 + r.real(-10, 10), r.real(14, 24), alpha(kWhite, 230));
+      for (int i = 0; i < 5; ++i) {
+        const double s = r.real(14, 24), dy = r.real(-10, 10), x = r.real(20, kW - 20);
+        cloud(p, x, 70 + i * 60 + dy, s, alpha(kWhite, 230));
+      }
       Col rail = c, line = shade(c, -0.35);
       p.rrect(0, 292, kW, 302, 2, line);
       p.rrect(0, 293, kW, 300, 2, rail);
@@ -255,10 +290,12 @@ void draw_pattern(Painter& p, const BgStyle& st, Rng& r) {
     }
     case p_beach: {
       p.circle(222, 120, 30, rgb(255, 236, 150));
-      for (int i = 0; i < 4; ++i) cloud(p, r.real(20, 200), 80 + i * 50, r.real(12, 20), alpha(kWhite, 230));
-      p.fill(everywhere, 0, 300, kW, kH, [&](double, double y) {
-        return mix(shade(c, 0.2), shade(c, -0.2), (y - 300) / 100);
-      });
+      for (int i = 0; i < 4; ++i) {
+        const double s = r.real(12, 20), x = r.real(20, 200);
+        cloud(p, x, 80 + i * 50, s, alpha(kWhite, 230));
+      }
+      const Col shore = shade(c, 0.2), deep = shade(c, -0.2);
+      p.fill(everywhere, 0, 300, kW, kH, [&](double, double y) { return mix(shore, deep, (y - 300) / 100); });
       for (int i = 0; i < 12; ++i) {
         double y = r.real(310, 380), x = r.real(0, kW);
         p.capsule(x - 18, y, x + 18, y, 1.2, alpha(kWhite, 150));
@@ -288,7 +325,11 @@ void draw_pattern(Painter& p, const BgStyle& st, Rng& r) {
         for (int i = -1; i < 9; ++i) p.circle(i * 36 + (j % 2) * 18 + 9, j * 36 + 12, 7, alpha(c, 170));
       break;
     case p_snow:
-      for (int i = 0; i < 100; ++i) p.circle(r.real(0, kW), r.real(0, kH), r.real(1.2, 3.5), alpha(c, r.range(130, 230)));
+      for (int i = 0; i < 100; ++i) {
+        const int a = r.range(130, 230);
+        const double rad = r.real(1.2, 3.5), y = r.real(0, kH), x = r.real(0, kW);
+        p.circle(x, y, rad, alpha(c, a));
+      }
       for (int i = 0; i < 10; ++i) {
         double x = r.real(10, kW - 10), y = r.real(10, kH * 0.7), s = r.real(6, 11);
         for (int k = 0; k < 3; ++k) {
@@ -300,16 +341,20 @@ void draw_pattern(Painter& p, const BgStyle& st, Rng& r) {
     case p_autumn:
       for (int i = 0; i < 26; ++i) {
         const Col tones[] = {rgb(220, 90, 40), rgb(240, 160, 50), rgb(190, 60, 40), rgb(230, 190, 80)};
-        leaf(p, r.real(0, kW), r.real(0, kH * 0.8), r.real(7, 13), r.real(-kPi, kPi), alpha(tones[r.range(0, 3)], 200));
+        const int tono = r.range(0, 3);
+        const double giro = r.real(-kPi, kPi), s = r.real(7, 13), y = r.real(0, kH * 0.8), x = r.real(0, kW);
+        leaf(p, x, y, s, giro, alpha(tones[tono], 200));
       }
       break;
-    case p_waves:
+    case p_waves: {
+      const PorLinea ola(kW, [](double x) { return std::sin(x / 34.0) * 10; });
       cover(p, [&](double x, double y) {
-        double w = y + std::sin(x / 34.0) * 10;
+        double w = y + ola(x);
         int band = static_cast<int>(std::floor(w / 44));
         return band % 2 ? alpha(c, 70) : alpha(c, 0);
       });
       break;
+    }
     case p_cubes:
       cover(p, [&](double x, double y) {
         int cx = static_cast<int>(x / 48), cy = static_cast<int>(y / 48);
@@ -320,14 +365,19 @@ void draw_pattern(Painter& p, const BgStyle& st, Rng& r) {
         return t < 0.22 ? alpha(c, 150) : t < 0.5 ? alpha(kWhite, 50) : alpha(rgb(0, 0, 0), static_cast<int>(t * 40));
       });
       break;
-    case p_split:
+    case p_split: {
+      const PorLinea borde(kW, [](double x) { return 300 + (x - 144) * 0.55 + std::sin(x / 30.0) * 10; });
       cover(p, [&](double x, double y) {
-        double edge = 300 + (x - 144) * 0.55 + std::sin(x / 30.0) * 10;
+        double edge = borde(x);
         double t = std::clamp((y - edge) / 3 + 0.5, 0.0, 1.0);
         return alpha(c, static_cast<int>(t * 255));
       });
-      for (int i = 0; i < 14; ++i) p.circle(r.real(0, kW), r.real(0, kH), r.real(6, 20), alpha(kWhite, 40));
+      for (int i = 0; i < 14; ++i) {
+        const double rad = r.real(6, 20), y = r.real(0, kH), x = r.real(0, kW);
+        p.circle(x, y, rad, alpha(kWhite, 40));
+      }
       break;
+    }
     case p_circles:
       cover(p, [&](double x, double y) {
         int ring = static_cast<int>(len(x - 144, y - 260) / 24);
@@ -335,9 +385,19 @@ void draw_pattern(Painter& p, const BgStyle& st, Rng& r) {
       });
       break;
     case p_stars:
-      for (int i = 0; i < 5; ++i) p.circle(r.real(0, kW), r.real(0, kH * 0.7), r.real(40, 90), alpha(c, 26));
-      for (int i = 0; i < 90; ++i) p.circle(r.real(0, kW), r.real(0, kH), r.real(0.8, 1.8), alpha(c, r.range(120, 240)));
-      for (int i = 0; i < 14; ++i) small_star(p, r.real(0, kW), r.real(0, kH * 0.8), r.real(3, 6), alpha(c, 230));
+      for (int i = 0; i < 5; ++i) {
+        const double rad = r.real(40, 90), y = r.real(0, kH * 0.7), x = r.real(0, kW);
+        p.circle(x, y, rad, alpha(c, 26));
+      }
+      for (int i = 0; i < 90; ++i) {
+        const int a = r.range(120, 240);
+        const double rad = r.real(0.8, 1.8), y = r.real(0, kH), x = r.real(0, kW);
+        p.circle(x, y, rad, alpha(c, a));
+      }
+      for (int i = 0; i < 14; ++i) {
+        const double rad = r.real(3, 6), y = r.real(0, kH * 0.8), x = r.real(0, kW);
+        small_star(p, x, y, rad, alpha(c, 230));
+      }
       break;
     case p_grid:
       cover(p, [&](double x, double y) {
@@ -350,22 +410,30 @@ void draw_pattern(Painter& p, const BgStyle& st, Rng& r) {
         p.circle(x, y, 2.2, alpha(c, 220));
       }
       break;
-    case p_melon:
+    case p_melon: {
+      const PorLinea curva(kH, [](double y) { return std::sin(y / 60.0) * 0.5; });
       cover(p, [&](double x, double y) {
-        double u = (x - 144) / 26.0 + std::sin(y / 60.0) * 0.5;
+        double u = (x - 144) / 26.0 + curva(y);
         double s = std::sin(u * kPi);
         return s > 0.55 ? alpha(c, 110) : alpha(c, 0);
       });
       break;
+    }
     case p_halloween:
-      for (int i = 0; i < 40; ++i) small_star(p, r.real(0, kW), r.real(0, 300), r.real(1.5, 3.5), alpha(rgb(255, 240, 200), 200));
+      for (int i = 0; i < 40; ++i) {
+        const double rad = r.real(1.5, 3.5), y = r.real(0, 300), x = r.real(0, kW);
+        small_star(p, x, y, rad, alpha(rgb(255, 240, 200), 200));
+      }
       for (int i = 3; i >= 1; --i) p.circle(90, 150, 44 + i * 14, alpha(c, 30));
       p.circle(90, 150, 44, c);
       p.set_blend(Blend::Atop);
       p.circle(76, 138, 8, alpha(shade(c, -0.2), 120));
       p.circle(104, 166, 6, alpha(shade(c, -0.2), 120));
       p.set_blend(Blend::Over);
-      for (int i = 0; i < 6; ++i) bat(p, r.real(140, 270), r.real(60, 280), r.real(10, 18), rgb(30, 14, 40));
+      for (int i = 0; i < 6; ++i) {
+        const double s = r.real(10, 18), y = r.real(60, 280), x = r.real(140, 270);
+        bat(p, x, y, s, rgb(30, 14, 40));
+      }
       break;
     case p_confetti:
       for (int i = 0; i < 70; ++i) {
@@ -387,16 +455,16 @@ void draw_pattern(Painter& p, const BgStyle& st, Rng& r) {
   }
 }
 
-Image background(int n, std::string_view name) {
+Image background(int n, std::string_view name, Rows rows) {
   BgStyle st = n >= 0 && n < 46 ? kBackgrounds[n] : BgStyle{adjust(rgb(120, 170, 220), static_cast<double>(hash(name) % 360)),
                                                            rgb(236, 244, 252), p_bubbles, kWhite};
-  Painter p(kW, kH);
+  Painter p(kW, kH, rows);
   p.vgradient(st.top, st.bottom);
   Rng r(hash(name));
   draw_pattern(p, st, r);
   // A soft light low down, where the refuge floor will be.
   p.fill(everywhere, 0, 330, kW, kH, [&](double, double y) { return alpha(kWhite, static_cast<int>(std::clamp((y - 330) / 300, 0.0, 1.0) * 40)); });
-  return to_image({p}, kW / 2, kH / 2);
+  return to_image(p, kW / 2, kH / 2);
 }
 
 // ---- Lower layers: the floor the creatures stand on ----
@@ -417,7 +485,7 @@ void side_decor(Painter& p, GroundStyle s, Col g, Rng& r) {
         p.outlined([&](double px, double py) {
           return smin(smin(sd_circle(px, py, x - 14, y - 8, 12), sd_circle(px, py, x, y - 16, 15), 5),
                       sd_circle(px, py, x + 15, y - 7, 11), 5);
-        }, x - 30, y - 34, x + 30, y + 4, [&](double, double py) { return mix(shade(bush, 0.25), bush, (py - y + 30) / 30); },
+        }, x - 30, y - 34, x + 30, y + 4, [&, light = shade(bush, 0.25)](double, double py) { return mix(light, bush, (py - y + 30) / 30); },
                    shade(bush, -0.45), 1.3);
         for (int k = 0; k < 3; ++k) {
           double fx = x + r.real(-18, 18), fy = y - r.real(6, 22);
@@ -434,7 +502,7 @@ void side_decor(Painter& p, GroundStyle s, Col g, Rng& r) {
         Col rock = s == g_lava ? rgb(70, 50, 50) : shade(g, -0.25);
         p.outlined([&](double px, double py) {
           return sd_polygon(px, py, {{x - 20, y + 2}, {x - 14, y - 14}, {x - 2, y - 20}, {x + 12, y - 14}, {x + 18, y + 2}}) - 1.5;
-        }, x - 24, y - 24, x + 24, y + 6, [&](double px, double) { return px < x - 2 ? shade(rock, 0.2) : rock; },
+        }, x - 24, y - 24, x + 24, y + 6, [&, lit = shade(rock, 0.2)](double px, double) { return px < x - 2 ? lit : rock; },
                    shade(rock, -0.5), 1.2);
         break;
       }
@@ -455,28 +523,33 @@ void side_decor(Painter& p, GroundStyle s, Col g, Rng& r) {
   }
 }
 
-Image lower_layer(int n, std::string_view name) {
+Image lower_layer(int n, std::string_view name, Rows rows) {
   GroundDef g = n >= 0 && n < 42 ? kGrounds[n] : GroundDef{adjust(rgb(110, 180, 90), static_cast<double>(hash(name) % 360)), g_grass};
-  Painter p(kW, kH);
+  Painter p(kW, kH, rows);
   Rng r(hash(name));
   Col c = g.colour;
   Col top = shade(c, 0.18), bottom = shade(c, -0.28), line = shade(c, -0.45);
-  auto ground = [&](double x, double y) { return edge_at(x, g.style) - y; };
+  const PorLinea borde(kW, [&](double x) { return edge_at(x, g.style); });
+  auto ground = [&](double x, double y) { return borde(x) - y; };
   auto colour = [&](double, double y) { return mix(top, bottom, (y - kGroundTop) / (kH - kGroundTop)); };
   p.fill(ground, 0, kGroundTop - 24, kW, kH, colour);
   // The edge line.
-  p.fill([&](double x, double y) { return std::fabs(y - edge_at(x, g.style)) - 1.0; }, 0, kGroundTop - 26, kW,
+  p.fill([&](double x, double y) { return std::fabs(y - borde(x)) - 1.0; }, 0, kGroundTop - 26, kW,
          kGroundTop + 8, alpha(line, 200));
   p.set_blend(Blend::Atop);
   switch (g.style) {
     case g_grass:
       for (int i = 0; i < 60; ++i) {
         double x = r.real(0, kW), y = r.real(kGroundTop + 10, kH);
-        p.triangle({x - 2, y}, {x + 2, y}, {x + r.real(-2, 2), y - r.real(4, 8)}, alpha(shade(c, r.real(-0.25, 0.2)), 200));
+        const double tono = r.real(-0.25, 0.2), dx = r.real(-2, 2), alto = r.real(4, 8);
+        p.triangle({x - 2, y}, {x + 2, y}, {x + dx, y - alto}, alpha(shade(c, tono), 200));
       }
       break;
     case g_sand:
-      for (int i = 0; i < 80; ++i) p.circle(r.real(0, kW), r.real(kGroundTop + 6, kH), r.real(0.8, 1.8), alpha(shade(c, r.real(-0.3, 0.3)), 160));
+      for (int i = 0; i < 80; ++i) {
+        const double tono = r.real(-0.3, 0.3), rad = r.real(0.8, 1.8), y = r.real(kGroundTop + 6, kH), x = r.real(0, kW);
+        p.circle(x, y, rad, alpha(shade(c, tono), 160));
+      }
       break;
     case g_wood:
       for (int j = 0; j < 12; ++j) {
@@ -500,8 +573,14 @@ Image lower_layer(int n, std::string_view name) {
         }
       break;
     case g_snow:
-      for (int i = 0; i < 40; ++i) small_star(p, r.real(0, kW), r.real(kGroundTop + 8, kH), r.real(1.5, 3), alpha(kWhite, 220));
-      for (int i = 0; i < 8; ++i) p.ellipse(r.real(0, kW), r.real(kGroundTop + 30, kH), r.real(20, 40), r.real(4, 8), alpha(rgb(200, 220, 240), 120));
+      for (int i = 0; i < 40; ++i) {
+        const double rad = r.real(1.5, 3), y = r.real(kGroundTop + 8, kH), x = r.real(0, kW);
+        small_star(p, x, y, rad, alpha(kWhite, 220));
+      }
+      for (int i = 0; i < 8; ++i) {
+        const double ry = r.real(4, 8), rx = r.real(20, 40), y = r.real(kGroundTop + 30, kH), x = r.real(0, kW);
+        p.ellipse(x, y, rx, ry, alpha(rgb(200, 220, 240), 120));
+      }
       break;
     case g_stone:
       for (int j = 0; j < 10; ++j)
@@ -531,7 +610,10 @@ Image lower_layer(int n, std::string_view name) {
       }
       break;
     case g_cloud:
-      for (int i = 0; i < 12; ++i) p.circle(i * 26 + r.real(-4, 4), kGroundTop + r.real(6, 14), r.real(14, 20), alpha(kWhite, 200));
+      for (int i = 0; i < 12; ++i) {
+        const double rad = r.real(14, 20), dy = r.real(6, 14), dx = r.real(-4, 4);
+        p.circle(i * 26 + dx, kGroundTop + dy, rad, alpha(kWhite, 200));
+      }
       break;
     case g_tech:
       for (int j = 0; j < 10; ++j) p.rrect(0, kGroundTop + 14 + j * 28, kW, kGroundTop + 15 + j * 28, 0, alpha(rgb(110, 240, 200), 90));
@@ -551,7 +633,7 @@ Image lower_layer(int n, std::string_view name) {
   }
   p.set_blend(Blend::Over);
   side_decor(p, g.style, c, r);
-  return to_image({p}, kW / 2, kH / 2);
+  return to_image(p, kW / 2, kH / 2);
 }
 
 // ---- Header strips ----
@@ -563,7 +645,10 @@ Image header_strip(int n, std::string_view name) {
   p.vgradient(shade(c, 0.15), shade(c, -0.12));
   Rng r(hash(name));
   p.set_blend(Blend::Atop);
-  for (int i = 0; i < 18; ++i) p.circle(i * 17 + 8, r.real(8, 34), r.real(1.5, 3), alpha(kWhite, 45));
+  for (int i = 0; i < 18; ++i) {
+    const double rad = r.real(1.5, 3), y = r.real(8, 34);
+    p.circle(i * 17 + 8, y, rad, alpha(kWhite, 45));
+  }
   p.set_blend(Blend::Over);
   // A plate behind the clock in the top right.
   p.fill([&](double x, double y) { return sd_rrect(x, y, 200, 5, 283, 38, 10); }, 198, 3, 286, 40,
@@ -572,7 +657,7 @@ Image header_strip(int n, std::string_view name) {
          shade(c, -0.35));
   p.rrect(0, h - 3, kW, h - 2, 0, shade(c, -0.45));
   p.rrect(0, h - 2, kW, h, 0, shade(c, -0.25));
-  return to_image({p}, 0, 0);
+  return to_image(p, 0, 0);
 }
 
 // ---- Run backgrounds ----
@@ -604,8 +689,8 @@ bool run_style(std::string_view place, RunStyle& out) {
   return false;
 }
 
-Image run_map(const RunStyle& st, std::string_view name) {
-  Painter p(kW, kH);
+Image run_map(const RunStyle& st, std::string_view name, Rows rows) {
+  Painter p(kW, kH, rows);
   cover(p, st.floor);
   Rng r(hash(name));
   constexpr double t = 32;
@@ -620,18 +705,21 @@ Image run_map(const RunStyle& st, std::string_view name) {
         p.capsule(cx - 5, cy - 3, cx + 1, cy + 1, 0.6, alpha(shade(tile, -0.45), 200));
         p.capsule(cx + 1, cy + 1, cx + 5, cy - 2, 0.6, alpha(shade(tile, -0.45), 200));
       }
-      if (r.chance(0.08)) p.circle(x + r.real(6, 26), y + r.real(6, 26), r.real(1.5, 3), alpha(st.accent, 120));
+      if (r.chance(0.08)) {
+        const double rad = r.real(1.5, 3), dy = r.real(6, 26), dx = r.real(6, 26);
+        p.circle(x + dx, y + dy, rad, alpha(st.accent, 120));
+      }
     }
   // Darker towards the edges.
   cover(p, [&](double x, double y) {
     double d = len((x - 144) / 170, (y - 320) / 360);
     return alpha(rgb(0, 0, 0), static_cast<int>(std::clamp(d - 0.55, 0.0, 1.0) * 160));
   });
-  return to_image({p}, kW / 2, kH / 2);
+  return to_image(p, kW / 2, kH / 2);
 }
 
-Image run_battle(const RunStyle& st, std::string_view name) {
-  Painter p(kW, kH);
+Image run_battle(const RunStyle& st, std::string_view name, Rows rows) {
+  Painter p(kW, kH, rows);
   constexpr double horizon = 300;
   p.vgradient(shade(st.sky, -0.25), shade(st.sky, 0.35), 0, horizon);
   Rng r(hash(name));
@@ -639,14 +727,13 @@ Image run_battle(const RunStyle& st, std::string_view name) {
     Col hills = mix(st.floor, st.sky, layer == 0 ? 0.55 : 0.25);
     double base = horizon - (layer == 0 ? 60 : 25);
     double ph = r.real(0, 6), amp = layer == 0 ? 40 : 22;
-    p.fill([&](double x, double y) {
-      double top = base - (std::sin(x / 40.0 + ph) * 0.5 + 0.5) * amp - std::sin(x / 17.0 + ph * 2) * 6;
-      return top - y;
-    }, 0, base - amp - 10, kW, horizon + 2, hills);
+    const PorLinea cima(kW, [&](double x) {
+      return base - (std::sin(x / 40.0 + ph) * 0.5 + 0.5) * amp - std::sin(x / 17.0 + ph * 2) * 6;
+    });
+    p.fill([&](double x, double y) { return cima(x) - y; }, 0, base - amp - 10, kW, horizon + 2, hills);
   }
-  p.fill(everywhere, 0, horizon, kW, kH, [&](double, double y) {
-    return mix(shade(st.floor, 0.1), shade(st.floor, -0.3), (y - horizon) / (kH - horizon));
-  });
+  const Col near = shade(st.floor, 0.1), far = shade(st.floor, -0.3);
+  p.fill(everywhere, 0, horizon, kW, kH, [&](double, double y) { return mix(near, far, (y - horizon) / (kH - horizon)); });
   p.rrect(0, horizon - 1, kW, horizon + 1, 0, shade(st.floor, -0.4));
   for (int i = 0; i < 40; ++i) {
     double y = r.real(horizon + 10, kH), x = r.real(0, kW), w = 4 + (y - horizon) / 30;
@@ -655,16 +742,16 @@ Image run_battle(const RunStyle& st, std::string_view name) {
   // The places where the two fighters stand.
   p.ellipse(144, horizon + 60, 70, 14, alpha(st.accent, 70));
   p.ellipse(144, horizon + 200, 96, 20, alpha(st.accent, 70));
-  return to_image({p}, kW / 2, kH / 2);
+  return to_image(p, kW / 2, kH / 2);
 }
 
 }  // namespace
 
-std::optional<Image> draw_scene(std::string_view name) {
+std::optional<Image> draw_scene(std::string_view name, Rows rows) {
   auto starts = [&](std::string_view pre) { return name.substr(0, pre.size()) == pre; };
   if (starts("bgs_")) {
     int n = parse_number(name.substr(4));
-    return n < 0 ? std::nullopt : std::optional<Image>(lower_layer(n, name));
+    return n < 0 ? std::nullopt : std::optional<Image>(lower_layer(n, name, rows));
   }
   if (starts("bgc_")) {
     int n = parse_number(name.substr(4));
@@ -673,12 +760,12 @@ std::optional<Image> draw_scene(std::string_view name) {
   if (!starts("bg_")) return std::nullopt;
   std::string_view rest = name.substr(3);
   int n = parse_number(rest);
-  if (n >= 0) return background(n, name);
+  if (n >= 0) return background(n, name, rows);
   bool battle = rest.size() > 2 && rest.substr(rest.size() - 2) == "_b";
   std::string_view place = battle ? rest.substr(0, rest.size() - 2) : rest;
   RunStyle st;
   if (!run_style(place, st)) return std::nullopt;
-  return battle ? run_battle(st, name) : run_map(st, name);
+  return battle ? run_battle(st, name, rows) : run_map(st, name, rows);
 }
 
 }  // namespace platform::art_detail

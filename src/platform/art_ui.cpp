@@ -776,13 +776,13 @@ Image icon_tile(std::string_view word) {
                line, 1.0);
     p.glyph('!', 25.5 - 2.5, 6.5 - 3.5, 1, line);
   }
-  return to_image({p}, 0, 0);
+  return to_image(p, 0, 0);
 }
 
 Image bar_button(SymbolFn fn) {
   Painter p(48, 40);
   fn(p, 24, 20, 15, kBar);
-  return to_image({p}, 0, 0);
+  return to_image(p, 0, 0);
 }
 
 Image button_frame() {
@@ -794,7 +794,7 @@ Image button_frame() {
   p.rrect(6, 4, w - 6, 11, 4, alpha(kWhite, 150));
   p.rrect(4, h - 7, w - 4, h - 3, 3, alpha(rgb(170, 184, 214), 120));
   p.set_blend(Blend::Over);
-  return to_image({p}, 0, 0);
+  return to_image(p, 0, 0);
 }
 
 Image arrow(bool right) {
@@ -806,7 +806,7 @@ Image arrow(bool right) {
   p.set_blend(Blend::Atop);
   p.ellipse(right ? 10 : 16, 12, 4, 3, alpha(kWhite, 150));
   p.set_blend(Blend::Over);
-  return to_image({p}, 0, 0);
+  return to_image(p, 0, 0);
 }
 
 Image dots(int frames) {
@@ -872,7 +872,10 @@ Image food_image() {
                  shade(kibble, -0.5), 1.0);
       Rng r(hash("kibble") + static_cast<std::uint64_t>(f));
       p.set_blend(Blend::Atop);
-      for (int i = 0; i < 8; ++i) p.circle(r.real(5, 23), r.real(8 - ry, 8), 1.3, shade(kibble, r.real(-0.3, 0.25)));
+      for (int i = 0; i < 8; ++i) {
+        const double tono = r.real(-0.3, 0.25), y = r.real(8 - ry, 8), x = r.real(5, 23);
+        p.circle(x, y, 1.3, shade(kibble, tono));
+      }
       p.set_blend(Blend::Over);
     }
     auto body = [&](double x, double y) { return std::max(sd_ellipse(x, y, 14, 8, 12.5, 7), 8 - y); };
@@ -891,7 +894,7 @@ Image gauge(bool cover) {
   Painter p(w, h);
   if (cover) {
     p.rrect(3, 0, w - 3, h, 2, rgb(70, 74, 92));
-    return to_image({p}, 0, 0);
+    return to_image(p, 0, 0);
   }
   p.outlined([&](double x, double y) { return sd_rrect(x, y, 1.5, 0.5, w - 1.5, h - 0.5, 7); }, 0, 0, w, h,
              rgb(250, 250, 252), kLine, 1.6);
@@ -904,7 +907,7 @@ Image gauge(bool cover) {
   p.set_blend(Blend::Atop);
   p.rrect(6, 4, 10, h - 6, 2, alpha(kWhite, 90));
   p.set_blend(Blend::Over);
-  return to_image({p}, 0, 0);
+  return to_image(p, 0, 0);
 }
 
 Image element_strip() {
@@ -929,13 +932,13 @@ Image header_mail() {
   p.outlined([&](double x, double y) { return sd_rrect(x, y, 1, 1, 17, 12, 1.5); }, 0, 0, 18, 13, fill, kLine, 1.1);
   p.capsule(2, 2.5, 9, 7.5, 0.6, kLine);
   p.capsule(16, 2.5, 9, 7.5, 0.6, kLine);
-  return to_image({p}, 0, 0);
+  return to_image(p, 0, 0);
 }
 
 Image header_inbox() {
   Painter p(28, 24);
   sym_mail(p, 14, 12, 11, kBar);
-  return to_image({p}, 0, 0);
+  return to_image(p, 0, 0);
 }
 
 Image header_insurance() {
@@ -946,7 +949,7 @@ Image header_insurance() {
   Painter inner(16, 18);
   sym_shield(inner, 8, 9, 6.2, rgb(90, 150, 220));
   p.draw(inner, 0, 0);
-  return to_image({p}, 0, 0);
+  return to_image(p, 0, 0);
 }
 
 Image info_panel() {
@@ -958,7 +961,7 @@ Image info_panel() {
   for (int i = 1; i < 9; ++i) p.rrect(10, 8 + i * 20.0, w - 10, 8.8 + i * 20.0, 0, alpha(rgb(200, 186, 168), 160));
   p.rrect(4, 4, w - 4, 14, 6, alpha(kWhite, 120));
   p.set_blend(Blend::Over);
-  return to_image({p}, 0, 0);
+  return to_image(p, 0, 0);
 }
 
 // The backup's result over the profile button: a save disk with a green tick, or with a red cross when the copy
@@ -982,7 +985,7 @@ Image backup_icon(bool saved) {
     p.capsule(15.3, 15.3, 19.7, 19.7, 0.9, kWhite);
     p.capsule(19.7, 15.3, 15.3, 19.7, 0.9, kWhite);
   }
-  return to_image({p}, 0, 0);
+  return to_image(p, 0, 0);
 }
 
 // The strip along the bottom of the rooms that place it: a quiet band, its origin at its bottom-left corner.
@@ -991,7 +994,7 @@ Image bottom_strip() {
   Painter p(w, h);
   p.vgradient(rgb(40, 46, 64, 200), rgb(24, 28, 40, 230));
   p.rrect(0, 0, w, 1, 0, alpha(kWhite, 70));
-  return to_image({p}, 0, h);
+  return to_image(p, 0, h);
 }
 
 }  // namespace
@@ -1038,7 +1041,7 @@ Image draw_generic(std::string_view name, int w, int h, bool centred) {
   double cell = std::max(1.0, std::floor(std::min(w / 8.0, h / 10.0)));
   p.glyph(ch, w / 2.0 - 2.5 * cell + 1, h / 2.0 - 3.5 * cell + 1, cell, alpha(line, 160));
   p.glyph(ch, w / 2.0 - 2.5 * cell, h / 2.0 - 3.5 * cell, cell, kWhite);
-  return to_image({p}, centred ? w / 2 : 0, centred ? h / 2 : 0);
+  return to_image(p, centred ? w / 2 : 0, centred ? h / 2 : 0);
 }
 
 int parse_number(std::string_view s) {

@@ -35,9 +35,10 @@ class Lineas {
     auto v = qx_numero(texto());
     return v ? *v : fallo();
   }
+  // A value out of its range fails the read and comes back as lo, so a caller may count with it before it checks.
   double entero_en(double lo, double hi) {
     double v = numero();
-    if (ok_ && (!entero(v) || v < lo || v > hi)) fallo();
+    if (!ok_ || !entero(v) || v < lo || v > hi) return fallo(), lo;
     return v;
   }
   std::string nombre() { return nombre_legacy(texto()); }

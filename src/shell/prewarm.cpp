@@ -1,4 +1,5 @@
-// What the refuge shows besides its creatures and theme: the bar, the header, the carousel and the stats.
+// Pictures queued ahead of the screens that show them: the refuge's (its bar, header, carousel and stats, its theme
+// and creatures) at start-up and on a run's way home, a run room's backgrounds, a theme about to be tried on.
 #include "shell/prewarm.hpp"
 
 #include <algorithm>
@@ -6,6 +7,7 @@
 
 #include "core/game.hpp"
 #include "engine/engine.hpp"
+#include "shell/themes.hpp"
 #include "shell/creature_figures.hpp"
 
 namespace qm {
@@ -16,16 +18,14 @@ constexpr const char* kImagenesRefugio[] = {
     "header_insurance", "slot_dot", "arrow_left",  "arrow_right", "gauge",        "gauge_cover",  "icon_hungry",
     "icon_sick",     "icon_tired",  "icon_egg_care", "icon_star", "backup_saved", "backup_failed", kSpriteComida,
     kSpriteCorazon,  "info_panel",  "element",     "button",      "page_dot",     "cursor"};
-}  // namespace
 
-void preparar_inicio(Game& game) {
+std::vector<engine::SpriteId> imagenes_inicio() {
   std::vector<engine::SpriteId> s;
   for (const char* n : kImagenesRefugio) s.push_back(engine::sprite(n));
-  game.canvas().prewarm(s);
+  return s;
 }
 
-void preparar_refugio(Game& game) {
-  const Globals& g = game.g;
+std::vector<engine::SpriteId> imagenes_refugio(const Globals& g) {
   // The theme first: its pictures are the largest, and the screens before the refuge show its background.
   std::vector<engine::SpriteId> s{g.capas.tema_fondo_b.sp, g.capas.tema_fondo.sp, g.capas.tema_cabecera.sp};
   const int n = std::min(g.refugio.mascotas, Refugio::max_slots);
@@ -33,7 +33,33 @@ void preparar_refugio(Game& game) {
     const auto f = imagenes_figura(g.refugio.slot[static_cast<std::size_t>(i)]);
     s.insert(s.end(), f.begin(), f.end());
   }
+  return s;
+}
+
+}  // namespace
+
+void preparar_inicio(Game& game) { game.canvas().prewarm(imagenes_inicio()); }
+
+void preparar_refugio(Game& game) { game.canvas().prewarm(imagenes_refugio(game.g)); }
+
+void preparar_vuelta(Game& game) {
+  std::vector<engine::SpriteId> s = imagenes_refugio(game.g);
+  const auto barra = imagenes_inicio();
+  s.insert(s.end(), barra.begin(), barra.end());
   game.canvas().prewarm(s);
+}
+
+void preparar_run(Game& game, std::string_view argumento) {
+  CapasTema capas;
+  carga_fondos_maz(capas, argumento);
+  game.canvas().prewarm({capas.sp_bg_mazmorra.sp, capas.sp_bg_batalla.sp});
+}
+
+void preparar_tema(Game& game, double id) {
+  CapasTema capas;
+  double tema = game.g.tema.tema;
+  aplicar_tema(capas, tema, id);
+  game.canvas().prewarm({capas.tema_fondo_b.sp, capas.tema_fondo.sp, capas.tema_cabecera.sp});
 }
 
 }  // namespace qm

@@ -1,6 +1,7 @@
-// The pictures the refuge needs, queued to be made ahead of its first frame, so that no frame of play makes a
+// The pictures a screen needs, queued to be made ahead of its first frame, so that no frame of play makes a
 // burst of them.
 #pragma once
+#include <string_view>
 
 namespace qm {
 
@@ -10,5 +11,13 @@ class Game;
 void preparar_inicio(Game& game);
 /// Once the game is loaded: the theme's and the creatures' pictures the refuge will show.
 void preparar_refugio(Game& game);
+/// Where a run may go back to the refuge next (its home menu, its last notices): the refuge's pictures, made while
+/// that screen is up, so that the refuge's first frame makes none.
+void preparar_vuelta(Game& game);
+/// On a run's launch page: the run room's map background and its battles' (`argumento` as carga_fondos_maz takes
+/// it), painted while the page is up.
+void preparar_run(Game& game, std::string_view argumento);
+/// A theme chosen in a list, before it is tried on: its three layers.
+void preparar_tema(Game& game, double id);
 
 }  // namespace qm

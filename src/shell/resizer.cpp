@@ -7,6 +7,7 @@
 #include "engine/view.hpp"
 #include "save/backups.hpp"
 #include "shell/achievements.hpp"
+#include "shell/backgrounds.hpp"
 #include "shell/gift_reply.hpp"
 #include "shell/signals.hpp"
 #include "shell/sound.hpp"
@@ -108,14 +109,18 @@ void TextureFlusher::flush() {
   // Load the layers about to be drawn at once, so the first frame after the flush does not stall.
   const auto& capas = G().capas;
   const bool map_or_battle = G().vista_mapa.dun_visu != 0 || G().encuentro.dibuba != 0;
-  if (engine().room_is("room0") || engine().room_is("CONFIGR") || !map_or_battle)
+  const bool tema = engine().room_is("room0") || engine().room_is("CONFIGR") || !map_or_battle;
+  if (tema)
     c.preload(capas.tema_fondo_b.sp);
   else if (G().encuentro.dibuba != 0)
     c.preload(capas.sp_bg_batalla.sp);
   else
     c.preload(capas.sp_bg_mazmorra.sp);
-  c.preload(capas.tema_fondo.sp);
-  c.preload(capas.tema_cabecera.sp);
+  // The lower layer and the header strip show only over the refuge's theme.
+  if (tema && engine().exists<Super1>()) {
+    c.preload(capas.tema_fondo.sp);
+    c.preload(capas.tema_cabecera.sp);
+  }
   destroy();
 }
 

@@ -141,6 +141,8 @@ TEST(LegacySave, DamagedFilesAreRejected) {
       {"not base64", garbled},
       {"creature count past the refuge", with(3, "13")},
       {"creature count not whole", with(3, "0.5")},
+      {"creature count past any int", with(3, "5.55e11")},
+      {"slot count past any int", with(3 + 24 + 3, "5.55e11")},
       {"happiness not a number", with(4, "happy")},
       {"kind the game lacks", with(10, "70")},
       {"stage past the kind's last", with(9, "9")},
