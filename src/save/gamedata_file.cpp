@@ -263,7 +263,8 @@ class EscritorTexto {
       largos.push_back(pares_[i].clave_largo);
       orden.push_back(static_cast<std::uint32_t>(i));
     }
-    std::stable_sort(orden.begin(), orden.end(), [&](std::uint32_t x, std::uint32_t y) { return clave(pares_[x]) < clave(pares_[y]); });
+    std::stable_sort(orden.begin(), orden.end(),
+                     [&](std::uint32_t x, std::uint32_t y) { return clave(pares_[x]) < clave(pares_[y]); });
     return orden;
   }
 

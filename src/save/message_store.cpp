@@ -457,7 +457,9 @@ const std::string& crear_linea(Archivos& a, const BuzonMensajes& b, double IDR) 
         corrida_desde = igual->desde;
         corrida_largo = igual->largo;
       }
-      nueva.desde = static_cast<std::uint32_t>(js.size() + (igual->desde - corrida_desde));
+      const std::size_t desde = js.size() + (igual->desde - corrida_desde);
+      guardar = desde + igual->largo <= kTope;
+      nueva.desde = static_cast<std::uint32_t>(std::min(desde, kTope));
       if (!nueva.texto) {
         if (formas_largo > 0 && igual->forma == formas_desde + formas_largo) {
           formas_largo += igual->forma_largo;
@@ -503,7 +505,8 @@ const std::string& crear_linea(Archivos& a, const BuzonMensajes& b, double IDR) 
     }
     // A text written as it is hashes from the JSON text, which the hash reads next to the forms.
     if (!t) v = {ParaHash::Donde::forma, nullptr, nueva.forma, nueva.forma_largo};
-    else if (nueva.literal && guardar) v = {ParaHash::Donde::json, nullptr, nueva.desde + nueva.clave + 4u, nueva.largo - nueva.clave - 5u};
+    else if (nueva.literal && guardar)
+      v = {ParaHash::Donde::json, nullptr, nueva.desde + nueva.clave + 4u, nueva.largo - nueva.clave - 5u};
     else v = {ParaHash::Donde::texto, texto_hash.data(), 0, static_cast<std::uint32_t>(texto_hash.size())};
     if (guardar) piezas.push_back(nueva);
   }
