@@ -136,7 +136,9 @@ TEST_P(OutlandishNumbers, EveryScreenOpensOnThem) {
   // refuge starts again from a new egg.
   const double esperado = GetParam().valor.is_number() ? GetParam().valor.get<double>() : 0;
   EXPECT_EQ(t->globals().ficha.battle_victories, esperado);
-  if (esperado > 0) EXPECT_EQ(t->globals().refugio.slot[1].tipo, esperado);
+  if (esperado > 0) {
+    EXPECT_EQ(t->globals().refugio.slot[1].tipo, esperado);
+  }
   int fotos = 0;
   auto foto = [&] {
     if (const char* d = std::getenv("QM_OUTLANDISH_SHOTS"))

@@ -255,8 +255,11 @@ TEST(Zona, TheChancesOfEachAnswerSet) {
     for (int i = 0; i < n; ++i) ++cuenta[qm::sortear_zona(k.puntus, k.puntus2, rnd)];
     const double esperado[3] = {k.z0, k.z1, k.z2};
     for (int z = 0; z < 3; ++z) {
-      if (esperado[z] == 0) EXPECT_EQ(cuenta[z], 0) << k.puntus << k.puntus2 << " zone " << z;
-      else EXPECT_NEAR(cuenta[z] / double(n), esperado[z], 0.012) << k.puntus << k.puntus2 << " zone " << z;
+      if (esperado[z] == 0) {
+        EXPECT_EQ(cuenta[z], 0) << k.puntus << k.puntus2 << " zone " << z;
+      } else {
+        EXPECT_NEAR(cuenta[z] / double(n), esperado[z], 0.012) << k.puntus << k.puntus2 << " zone " << z;
+      }
     }
   }
 }

@@ -2,12 +2,17 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 
 #include "creature/care.hpp"
 #include "creature/species.hpp"
+#include "save/album_file.hpp"
 #include "save/gamedata_file.hpp"
+#include "save/message_store.hpp"
 #include "shell/achievements.hpp"
 #include "shell/refuge_tick.hpp"
+#include "shell/signals.hpp"
+#include "start_loader.hpp"
 #include "support/game_harness.hpp"
 
 namespace {
@@ -182,6 +187,58 @@ TEST_F(Tick, EveryTickAsksForTheFormCountAchievementsReached) {
   const auto& l = g().logros;
   for (int n : {3, 22, 23, 24, 25, 26, 27}) EXPECT_EQ(l.qx_achievements_got[static_cast<std::size_t>(n)], 1) << n;
   for (int n : {28, 29}) EXPECT_EQ(l.qx_achievements_got[static_cast<std::size_t>(n)], 0) << n;
+}
+
+// Killed after each change the last new form makes, then started again: the album, the completed notice and the
+// evolved creature in the game data are there together or not at all (then the creature evolves again).
+TEST(TickKilled, TheLastNewFormLandsWithItsAlbumAndNoticeOrNotAtAll) {
+  constexpr int kCambios = 12;
+  for (int n = 0; n <= kCambios; ++n) {
+    SCOPED_TRACE("killed after " + std::to_string(n) + " changes");
+    test::TempDir dir;
+    const auto carpeta = dir.path() / "save";
+    {
+      auto t = test::start_game({.save_dir = carpeta});
+      qm::Globals& g = t->globals();
+      qm::CamposTick c;
+      qm::construir_bbdd(c.album, g.guardado);
+      qm::FichaMascota m;
+      m.tipo = 0;
+      m.nivel = 1;
+      m.nv = 16;
+      m.felicidad = 30;
+      m.hambre = 120;
+      m.salud = 95;
+      m.comida = -1;
+      m.mas_nombre = "KITO";
+      g.refugio.slot[0] = m;
+      g.refugio.mascotas = 1;
+      g.ficha.ultima_sesion = qm::ahora_minutos(t->clock());
+      qm::llenar_evo(g.refugio, c.evo);
+      g.guardado.totalFormas = g.guardado.maxFormasE - 1;
+      qm::Archivos a = qm::archivos(t->game());
+      qm::guardar_bbdd(a, c.album);
+      qm::guardar_datos(t->game());
+      Figuras figuras;
+      t->save().kill_after_writes(n);
+      qm::check(t->game(), c, figuras);
+    }
+    auto r = test::start_game({.save_dir = carpeta});
+    qm::Album album;
+    qm::cargar_juego(r->game(), album);
+    qm::Globals& g = r->globals();
+    qm::Archivos a = qm::archivos(r->game());
+    qm::ContextoBuzon buzon{a, g.buzon, g.ficha.IDR, r->clock(), {}};
+    qm::Tareas tareas;
+    qm::cargar_tareas_init(buzon, tareas);
+    ASSERT_EQ(g.refugio.mascotas, 1);
+    const bool evolucionada = g.refugio.slot[0].nivel == 2;
+    EXPECT_EQ(album.bd_[0][1] == 1, evolucionada);
+    EXPECT_EQ(g.buzon.messages_map.value("message_localid_0", -1.0) == 20, evolucionada) << "the completed notice";
+    if (n == kCambios) {
+      EXPECT_TRUE(evolucionada);
+    }
+  }
 }
 
 }  // namespace
