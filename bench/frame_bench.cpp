@@ -357,8 +357,9 @@ void BM_FrameAheadStep(benchmark::State& state) {
 BENCHMARK(BM_FrameAheadStep)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // ---- The walk: the transitions of play one after another in one game, as a player meets them, each with its
-// slowest frame in processor time (worst_ms) and the most pictures one of its frames made as it drew them (those made
-// ahead are not counted), three walks over.
+// slowest frame in processor time (worst_ms), the most pictures one of its frames made as it drew them (those made
+// ahead are not counted), and its slowest frame by the wall clock (wall_ms: with the waits for the disk where a frame
+// saves, and whatever else the machine runs), three walks over.
 
 class Paseo {
  public:
@@ -376,8 +377,10 @@ class Paseo {
   void frame() {
     const auto made = al_dibujar(c_);
     const double t0 = cpu_ms();
+    const auto w0 = Clock::now();
     t_.advance(1);
     const double ms = cpu_ms() - t0;
+    pared = std::max(pared, ms_since(w0));
     if (ms > peor) {
       peor = ms;
       sala = t_.engine().room();
@@ -425,7 +428,7 @@ class Paseo {
     frames(120);
   }
 
-  double peor = 0, fotos = 0;
+  double peor = 0, fotos = 0, pared = 0;
   std::string sala;
 
  private:
@@ -546,7 +549,7 @@ const std::vector<Tramo>& tramos() {
 }
 
 struct Medida {
-  double peor = 0, fotos = 0, anchor = 0;
+  double peor = 0, fotos = 0, anchor = 0, pared = 0;
   std::string sala;
   bool perdido = false;
 };
@@ -572,13 +575,14 @@ const std::vector<Medida>& paseos() {
     for (int run = 0; run < 3; ++run) {
       Paseo p(save);
       for (std::size_t i = 0; i < tramos().size(); ++i) {
-        p.peor = p.fotos = 0;
+        p.peor = p.fotos = p.pared = 0;
         tramos()[i].andar(p);
         if (p.peor > m[i].peor) {
           m[i].peor = p.peor;
           m[i].sala = p.sala;
         }
         m[i].fotos = std::max(m[i].fotos, p.fotos);
+        m[i].pared = std::max(m[i].pared, p.pared);
       }
       p.home();
       engine::Canvas& c = p.t().game().canvas();
@@ -600,6 +604,7 @@ void BM_FrameWalk(benchmark::State& state, std::size_t i) {
   state.counters["anchor_ms"] = m.anchor;
   state.counters["x_anchor"] = m.anchor > 0 ? m.peor / m.anchor : 0;
   state.counters["pictures"] = m.fotos;
+  state.counters["wall_ms"] = m.pared;
   state.SetLabel("slowest in " + m.sala);
 }
 
@@ -667,6 +672,7 @@ const Medida& nueva_partida() {
         m.sala = p.sala;
       }
       m.fotos = std::max(m.fotos, p.fotos);
+      m.pared = std::max(m.pared, p.pared);
       if (!t.engine().room_is("room0") || t.globals().refugio.mascotas != 1) m.perdido = true;
     }
     m.anchor = paseos().front().anchor;
@@ -686,6 +692,7 @@ void BM_FrameWalkNewGame(benchmark::State& state) {
   state.counters["anchor_ms"] = m.anchor;
   state.counters["x_anchor"] = m.anchor > 0 ? m.peor / m.anchor : 0;
   state.counters["pictures"] = m.fotos;
+  state.counters["wall_ms"] = m.pared;
   state.SetLabel("slowest in " + m.sala);
 }
 
