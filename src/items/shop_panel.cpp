@@ -193,6 +193,8 @@ int Tienda::unidades_venta() const {
 void Tienda::probar_tema(int id) {
   double prueba = G().tema.tema;
   aplicar_tema(G().capas, prueba, id);
+  // The kept theme comes back when the trial ends.
+  preparar_tema(game(), G().tema.tema);
   clean(game());
   probando_ = true;
 }
