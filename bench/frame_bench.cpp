@@ -272,7 +272,8 @@ void BM_FrameInbox10k(benchmark::State& state) {
 BENCHMARK(BM_FrameInbox10k)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // The start-up chain from the first room into the refuge of a saved game with 12 creatures, three times: the
-// slowest frame in processor time and the most pictures one frame made as it drew, against the anchor of the refuge's frame.
+// slowest frame in processor time (and by the wall clock) and the most pictures one frame made as it drew, against
+// the anchor of the refuge's frame.
 void BM_FrameRefugeEntry(benchmark::State& state) {
   test::TempDir dir;
   const auto save = dir.path() / "save";
@@ -282,7 +283,7 @@ void BM_FrameRefugeEntry(benchmark::State& state) {
     partida(a.game(), 12);
     qm::guardar_datos(a.game());
   }
-  double peor = 0, peor_anchor = 0, texturas = 0;
+  double peor = 0, peor_anchor = 0, texturas = 0, pared = 0;
   std::string sala;
   for (auto _ : state) {
     for (int run = 0; run < 3; ++run) {
@@ -293,8 +294,10 @@ void BM_FrameRefugeEntry(benchmark::State& state) {
         const auto made = al_dibujar(c);
         c.record_requests(true);
         const double t0 = cpu_ms();
+        const auto w0 = Clock::now();
         t.advance(1);
         const double ms = cpu_ms() - t0;
+        pared = std::max(pared, ms_since(w0));
         c.record_requests(false);
         if (ms > peor) {
           peor = ms;
@@ -311,6 +314,7 @@ void BM_FrameRefugeEntry(benchmark::State& state) {
   state.counters["anchor_ms"] = peor_anchor;
   state.counters["x_anchor"] = peor_anchor > 0 ? peor / peor_anchor : 0;
   state.counters["pictures"] = texturas;
+  state.counters["wall_ms"] = pared;
   state.SetLabel("slowest in " + sala);
 }
 BENCHMARK(BM_FrameRefugeEntry)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -13,8 +13,6 @@
 #include "engine/engine.hpp"
 #include "items/inventory.hpp"
 #include "platform/checked_number.hpp"
-#include "shell/achievements.hpp"
-#include "shell/item_table.hpp"
 #include "save/album_file.hpp"
 #include "save/gamedata_file.hpp"
 #include "save/secure_hash.hpp"

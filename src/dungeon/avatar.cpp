@@ -11,7 +11,6 @@
 #include "platform/checked_number.hpp"
 #include "shell/item_table.hpp"
 #include "save/gamedata_file.hpp"
-#include "shell/item_table.hpp"
 #include "shell/run_room.hpp"
 #include "shell/sound.hpp"
 #include "shell/ui.hpp"

@@ -15,7 +15,6 @@
 #include "shell/achievements.hpp"
 #include "platform/random.hpp"
 #include "save/day_number.hpp"
-#include "save/dungeon_day_files.hpp"
 #include "save/gamedata_file.hpp"
 #include "save/secure_hash.hpp"
 

@@ -15,11 +15,9 @@
 #include "shell/automatic_orders.hpp"
 #include "shell/themes.hpp"
 #include "save/gamedata_file.hpp"
-#include "shell/automatic_orders.hpp"
 #include "shell/handoffs.hpp"
 #include "shell/resizer.hpp"
 #include "shell/sound.hpp"
-#include "shell/themes.hpp"
 
 namespace qm {
 

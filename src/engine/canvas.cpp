@@ -429,10 +429,16 @@ void Canvas::release_textures() {
 }
 
 void Canvas::prewarm(const std::vector<SpriteId>& sprites) {
-  for (SpriteId s : sprites)
-    if (s != no_sprite && !textures_.count(s) &&
-        std::none_of(prewarm_.begin(), prewarm_.end(), [s](const Waiting& w) { return w.sprite == s; }))
+  for (SpriteId s : sprites) {
+    if (s == no_sprite) continue;
+    // One made already waits for its next draw as one made ahead would, so a release in between does not cost it.
+    if (auto it = textures_.find(s); it != textures_.end()) {
+      it->second.ahead_until = std::max(it->second.ahead_until, frame_no_ + kAheadFrames);
+      continue;
+    }
+    if (std::none_of(prewarm_.begin(), prewarm_.end(), [s](const Waiting& w) { return w.sprite == s; }))
       prewarm_.push_back({s, frame_no_});
+  }
 }
 
 SpriteInfo Canvas::info(SpriteId s) {

@@ -149,7 +149,7 @@ class Canvas {
   }
   /// Queues pictures to make ahead of their first draw, from the next frame on, at the end of each frame
   /// while it is short (a large one a band of rows at a time, over several frames). A picture made ahead stays
-  /// through release_textures() until it is drawn, for some seconds at most.
+  /// through release_textures() until it is drawn, for some seconds at most; so does one queued that was made already.
   void prewarm(const std::vector<SpriteId>& sprites);
   /// The frame began (its steps before the drawing count towards the time left for queued pictures).
   void frame_start();

@@ -20,7 +20,6 @@
 #include "save/gamedata_file.hpp"
 #include "save/message_store.hpp"
 #include "save/secure_hash.hpp"
-#include "shell/achievements.hpp"
 #include "shell/item_table.hpp"
 #include "shell/new_egg.hpp"
 #include "shell/signals.hpp"

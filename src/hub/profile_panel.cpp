@@ -19,13 +19,11 @@
 #include "save/gamedata_file.hpp"
 #include "save/secure_hash.hpp"
 #include "save/settings_file.hpp"
-#include "shell/achievements.hpp"
 #include "shell/bottom_bar.hpp"
 #include "shell/item_table.hpp"
 #include "shell/panel_frame.hpp"
 #include "shell/refuge_controller.hpp"
 #include "shell/resizer.hpp"
-#include "shell/service_protocol.hpp"
 #include "shell/signals.hpp"
 #include "shell/sound.hpp"
 

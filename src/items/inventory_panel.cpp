@@ -165,6 +165,8 @@ void Inventario::preparar_confirmacion() {
     // A trial: the kept theme stays in tema.
     double prueba = G().tema.tema;
     aplicar_tema(G().capas, prueba, c.idac);
+    // The kept theme comes back when the trial ends.
+    preparar_tema(game(), G().tema.tema);
     clean(game());
   }
   pantalla().ok = 1;

@@ -16,14 +16,12 @@
 #include "shell/themes.hpp"
 #include "save/gamedata_file.hpp"
 #include "save/secure_hash.hpp"
-#include "shell/achievements.hpp"
 #include "shell/bottom_bar.hpp"
 #include "shell/item_table.hpp"
 #include "shell/panel_frame.hpp"
 #include "shell/prewarm.hpp"
 #include "shell/resizer.hpp"
 #include "shell/sound.hpp"
-#include "shell/themes.hpp"
 
 namespace qm {
 
@@ -193,6 +191,8 @@ int Tienda::unidades_venta() const {
 void Tienda::probar_tema(int id) {
   double prueba = G().tema.tema;
   aplicar_tema(G().capas, prueba, id);
+  // The kept theme comes back when the trial ends.
+  preparar_tema(game(), G().tema.tema);
   clean(game());
   probando_ = true;
 }

@@ -19,7 +19,6 @@
 #include "save/settings_file.hpp"
 #include "shell/creature_figures.hpp"
 #include "shell/handoffs.hpp"
-#include "shell/item_table.hpp"
 #include "shell/naming_pads.hpp"
 #include "shell/new_egg.hpp"
 #include "shell/signals.hpp"

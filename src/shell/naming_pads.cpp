@@ -12,7 +12,6 @@
 #include "shell/achievements.hpp"
 #include "save/gamedata_file.hpp"
 #include "save/message_store.hpp"
-#include "shell/achievements.hpp"
 #include "shell/bottom_bar.hpp"
 #include "shell/creature_figures.hpp"
 #include "shell/refuge_controller.hpp"

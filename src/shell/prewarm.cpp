@@ -25,9 +25,10 @@ std::vector<engine::SpriteId> imagenes_inicio() {
   return s;
 }
 
-std::vector<engine::SpriteId> imagenes_refugio(const Globals& g) {
+// A theme's layers, then the refuge's creatures over it.
+std::vector<engine::SpriteId> imagenes_refugio(const Globals& g, const CapasTema& tema) {
   // The theme first: its pictures are the largest, and the screens before the refuge show its background.
-  std::vector<engine::SpriteId> s{g.capas.tema_fondo_b.sp, g.capas.tema_fondo.sp, g.capas.tema_cabecera.sp};
+  std::vector<engine::SpriteId> s{tema.tema_fondo_b.sp, tema.tema_fondo.sp, tema.tema_cabecera.sp};
   const int n = std::min(g.refugio.mascotas, Refugio::max_slots);
   for (int i = 0; i < n; ++i) {
     const auto f = imagenes_figura(g.refugio.slot[static_cast<std::size_t>(i)]);
@@ -40,10 +41,10 @@ std::vector<engine::SpriteId> imagenes_refugio(const Globals& g) {
 
 void preparar_inicio(Game& game) { game.canvas().prewarm(imagenes_inicio()); }
 
-void preparar_refugio(Game& game) { game.canvas().prewarm(imagenes_refugio(game.g)); }
+void preparar_refugio(Game& game) { game.canvas().prewarm(imagenes_refugio(game.g, game.g.capas)); }
 
 void preparar_vuelta(Game& game) {
-  std::vector<engine::SpriteId> s = imagenes_refugio(game.g);
+  std::vector<engine::SpriteId> s = imagenes_refugio(game.g, game.g.capas);
   const auto barra = imagenes_inicio();
   s.insert(s.end(), barra.begin(), barra.end());
   game.canvas().prewarm(s);
@@ -59,7 +60,8 @@ void preparar_tema(Game& game, double id) {
   CapasTema capas;
   double tema = game.g.tema.tema;
   aplicar_tema(capas, tema, id);
-  game.canvas().prewarm({capas.tema_fondo_b.sp, capas.tema_fondo.sp, capas.tema_cabecera.sp});
+  // The creatures show over the theme on trial.
+  game.canvas().prewarm(imagenes_refugio(game.g, capas));
 }
 
 }  // namespace qm

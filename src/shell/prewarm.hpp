@@ -17,7 +17,8 @@ void preparar_vuelta(Game& game);
 /// On a run's launch page: the run room's map background and its battles' (`argumento` as carga_fondos_maz takes
 /// it), painted while the page is up.
 void preparar_run(Game& game, std::string_view argumento);
-/// A theme chosen in a list, before it is tried on: its three layers.
+/// A theme chosen in a list, before it is tried on, or the kept one while another is on trial: its three layers and
+/// the creatures shown over them.
 void preparar_tema(Game& game, double id);
 
 }  // namespace qm

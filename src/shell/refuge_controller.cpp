@@ -17,8 +17,6 @@
 #include "save/day_number.hpp"
 #include "save/gamedata_file.hpp"
 #include "save/incubator_file.hpp"
-#include "shell/achievements.hpp"
-#include "shell/automatic_orders.hpp"
 #include "shell/creature_figures.hpp"
 #include "shell/day_change.hpp"
 #include "shell/new_egg.hpp"

@@ -41,9 +41,14 @@ TEST_F(Prewarm, ABackgroundIsPaintedInBandsOverFramesAndDrawnWithoutBeingMadeAga
   frame(true);
   EXPECT_EQ(c.texture_picture(bg), made);
   EXPECT_EQ(c.stats().textures_made, textures);
-  // Queued again once made, it is not made again.
+  // Queued again once made, it is not made again, and waits for its next draw as before.
   c.prewarm({bg});
   EXPECT_EQ(c.prewarm_waiting(), 0u);
+  frame();
+  frame();
+  c.release_textures();
+  EXPECT_EQ(c.texture_picture(bg), made);
+  frame(true);
 
   // Once drawn it goes as any picture does when the last frames did not draw it.
   frame();

@@ -1,6 +1,7 @@
 // Pictures made ahead where the next screen is known: a run room's backgrounds on its launch page, a battle's
-// pictures while its curtain closes, a theme's layers once it is chosen in a list, the refuge's while a run's home
-// menu is open. Each is made once and drawn as made. The canvas's clock stands still, so every frame has time for the queue whatever the machine.
+// pictures while its curtain closes, a theme's layers once it is chosen in a list (and the kept theme's through a
+// trial), the refuge's while a run's home menu is open. Each is made once and drawn as made. The canvas's clock
+// stands still, so every frame has time for the queue whatever the machine.
 #include "hub/hub_fixture.hpp"
 
 #include "battle/battle.hpp"
@@ -72,7 +73,7 @@ TEST_F(MadeAhead, ABattlesPicturesAreMadeWhileItsCurtainClosesAndNotAfter) {
   EXPECT_EQ(c().texture_picture(fondo), hecho);
 }
 
-TEST_F(MadeAhead, AThemeChosenInTheInventoryIsPaintedBeforeItIsTriedOn) {
+TEST_F(MadeAhead, AThemeChosenInTheInventoryIsPaintedBeforeItIsTriedOnAndTheKeptOneOutlastsTheTrial) {
   enter();
   g().mochila.n_objetos = 1;
   g().mochila.ranura[0] = {3, 1};  // the Hearts theme
@@ -86,9 +87,17 @@ TEST_F(MadeAhead, AThemeChosenInTheInventoryIsPaintedBeforeItIsTriedOn) {
   const engine::SpriteId fondo = capas.tema_fondo_b.sp;
   ASSERT_TRUE(c().has_texture(fondo));
   const std::uint32_t hecho = c().texture_picture(fondo);
+  const engine::SpriteId propio = g().capas.tema_fondo_b.sp;
+  ASSERT_TRUE(c().has_texture(propio));
+  const std::uint32_t hecho_propio = c().texture_picture(propio);
   tap_at(195, hv() - 32, 4);
   ASSERT_EQ(g().capas.tema_fondo_b.sp, fondo) << "the theme is not on trial";
   EXPECT_EQ(c().texture_picture(fondo), hecho) << "the tried theme was made again";
+  // Put back after the trial's release of textures: the kept theme is drawn as it was made.
+  t->advance(10);
+  tap_left(10);
+  ASSERT_EQ(g().capas.tema_fondo_b.sp, propio);
+  EXPECT_EQ(c().texture_picture(propio), hecho_propio) << "the kept theme was made again";
 }
 
 TEST_F(MadeAhead, TheRefugeIsMadeWhileARunsHomeMenuIsOpenAndItsFirstFramesMakeNoPicture) {
