@@ -145,7 +145,7 @@ int main(int argc, char** argv) {
   semilla("pending_send", "one_creature", qm::escribir_envio(a, g.refugio.slot[0], g.ficha.IDR));
   semilla("album", "one_form", leer(game, qm::kAlbumFile));
   semilla("settings", "english", leer(game, "config/userconfig"));
-  semilla("message_store", "one_message", qm::qx_map_encode(qm::qx_messages_map_create(a, buzon, g.ficha.IDR)));
+  semilla("message_store", "one_message", qm::qx_messages_map_create(a, buzon, g.ficha.IDR));
 
   qm::MapaPiso mapa;
   mapa.dungeon_id = "SEED";
