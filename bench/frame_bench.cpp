@@ -36,6 +36,7 @@
 #include "shell/themes.hpp"
 #include "shell/ui.hpp"
 #include "support/game_harness.hpp"
+#include "support/sample_game.hpp"
 
 namespace {
 
@@ -96,26 +97,6 @@ double anchor_of(engine::Canvas& c) {
   return median(a);
 }
 
-qm::FichaMascota criatura(int kind, int stage, std::string nombre) {
-  qm::FichaMascota m;
-  m.tipo = kind;
-  m.nivel = stage;
-  m.felicidad = 70;
-  m.hambre = 80 * (stage + 1);
-  m.cansancio = 10;
-  m.salud = 95;
-  m.maxHP = m.HP = 40;
-  m.nv = 5;
-  m.mas_nombre = std::move(nombre);
-  m.expe = 15;
-  m.ataque = m.defensa = m.velocidad = 12;
-  m.comida = -1;
-  m.mas_idr = "RESCUER";
-  m.mas_idrn = 12345;
-  m.maxFrot = 40;
-  return m;
-}
-
 // What the loader leaves after a finished first run, with `n` creatures.
 void partida(qm::Game& game, int n) {
   qm::Globals& g = game.g;
@@ -134,7 +115,7 @@ void partida(qm::Game& game, int n) {
   static const char* const nombres[] = {"ZEZO", "KIRA", "NUBE", "ROSA", "TIKO", "MILO",
                                         "SAFI", "BRUNO", "LUMA", "PIPO", "ONDA", "VERA"};
   for (int i = 0; i < n; ++i)
-    g.refugio.slot[static_cast<std::size_t>(i)] = criatura(i * 6 % 70, 1 + i % 3, nombres[i % 12]);
+    g.refugio.slot[static_cast<std::size_t>(i)] = test::criatura(i * 6 % 70, 1 + i % 3, nombres[i % 12]);
   g.pantalla.avista = 0;
   g.pantalla.vista = 0;
   qm::ob_fondo_burbujas(g.capas);

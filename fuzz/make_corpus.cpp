@@ -20,6 +20,7 @@
 #include "save/settings_file.hpp"
 #include "shell/item_table.hpp"
 #include "shell/signals.hpp"
+#include "tests/support/sample_game.hpp"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
@@ -40,26 +41,6 @@ std::string respuesta(json m) {
   m["gid"] = "QX";
   if (!m.contains("status")) m["status"] = "OK";
   return qm::base64_encode(m.dump());
-}
-
-qm::FichaMascota criatura(double kind, double stage, const std::string& name) {
-  qm::FichaMascota m;
-  m.tipo = kind;
-  m.nivel = stage;
-  m.felicidad = 50;
-  m.hambre = 80 * (stage + 1);
-  m.cansancio = 10;
-  m.salud = 95;
-  m.maxHP = m.HP = 40;
-  m.nv = 5;
-  m.mas_nombre = name;
-  m.expe = 15;
-  m.ataque = m.defensa = m.velocidad = 12;
-  m.comida = -1;
-  m.mas_idr = "RESCUER";
-  m.mas_idrn = 12345;
-  m.maxFrot = 40;
-  return m;
 }
 
 // An earlier release's main save, line by line as it wrote them (base64 lines): one egg and one item slot.
@@ -95,29 +76,10 @@ int main(int argc, char** argv) {
   qm::ob_start(g.objetos, 1, 0);
 
   // A game with three creatures (one an egg), items, eggs in the incubator and young with the keepers.
-  g.ficha.rescatador = "ANA";
-  g.ficha.IDR = 4242;
-  g.refugio.slot[0] = criatura(5, 2, "PLUMA");
-  g.refugio.slot[1] = criatura(12, 1, "NUBE");
-  g.refugio.slot[2] = criatura(30, -1, " ");
-  g.refugio.mascotas = 3;
-  g.refugio.maxMascotas = 4;
   g.mochila.ranura[0] = {2, 3};
   g.mochila.ranura[1] = {7, 1};
   g.mochila.n_objetos = 2;
-  g.huevera.huevos[0].mtipo = 8;
-  g.huevera.huevos[0].mfrot = 20;
-  g.huevera.huevos[0].maz_el = "AGU";
-  g.huevera.huevera_n = 1;
-  qm::ListaCrias crias;
-  crias.cria[0].ctipo = 20;
-  crias.cria[0].cnivel = 2;
-  crias.cria[0].cmas_nombre = "CRIA";
-  crias.crias = 1;
-  g.control.file_av = 1;
-  qm::guardar_datos(game);
-  qm::guardar_huevos(a, g.huevera, g.ficha.IDR);
-  qm::guardar_crias(a, crias, g.ficha.IDR);
+  test::partida_de_muestra(game);
   qm::Album album;
   qm::construir_bbdd(album, g.guardado);
   album.bd_[5][1] = 1;

@@ -10,30 +10,9 @@
 #include "shell/creature_figures.hpp"
 #include "shell/refuge_controller.hpp"
 #include "support/game_harness.hpp"
+#include "support/sample_game.hpp"
 
 namespace test {
-
-/// A hatched, healthy, named creature of a kind and stage.
-inline qm::FichaMascota criatura(int kind, int stage, std::string nombre = "ZEZO") {
-  qm::FichaMascota m;
-  m.tipo = kind;
-  m.nivel = stage;
-  m.felicidad = 50;
-  m.hambre = 80 * (stage + 1);
-  m.cansancio = 10;
-  m.salud = 95;
-  m.maxHP = 40;
-  m.HP = 40;
-  m.nv = 5;
-  m.mas_nombre = std::move(nombre);
-  m.expe = 15;
-  m.ataque = m.defensa = m.velocidad = 12;
-  m.comida = -1;
-  m.mas_idr = "RESCUER";
-  m.mas_idrn = 12345;
-  m.maxFrot = 40;
-  return m;
-}
 
 /// An egg with rubs left.
 inline qm::FichaMascota huevo(int kind, double frot) {

@@ -19,6 +19,7 @@
 #include "save/keepers_file.hpp"
 #include "save/secure_hash.hpp"
 #include "shell/signals.hpp"
+#include "support/sample_game.hpp"
 #include "wiring.hpp"
 
 namespace fs = std::filesystem;
@@ -38,40 +39,8 @@ std::unique_ptr<qm::Game> abrir(const fs::path& dir, const fs::path& external) {
 }
 
 void sembrar(qm::Game& game) {
-  qm::Globals& g = game.g;
-  g.ficha.rescatador = "ANA";
-  g.ficha.IDR = 4242;
-  g.tiempo.hora_actual = qm::ahora_minutos(game.clock());
-  for (int i = 0; i < 3; ++i) {
-    qm::FichaMascota& m = g.refugio.slot[static_cast<std::size_t>(i)];
-    m.tipo = 5 + i;
-    m.nivel = 1;
-    m.felicidad = 80;
-    m.hambre = 150;
-    m.salud = 100;
-    m.maxHP = m.HP = 40;
-    m.nv = 5;
-    m.mas_nombre = "ZEZO";
-    m.comida = -1;
-    m.maxFrot = 40;
-    m.hora_conseguido = g.tiempo.hora_actual;
-  }
-  g.refugio.mascotas = 3;
-  g.refugio.maxMascotas = 4;
-  g.huevera.huevos[0].mtipo = 8;
-  g.huevera.huevos[0].mfrot = 20;
-  g.huevera.huevos[0].maz_el = "AGU";
-  g.huevera.huevera_n = 1;
-  qm::ListaCrias crias;
-  crias.cria[0].ctipo = 20;
-  crias.cria[0].cnivel = 2;
-  crias.cria[0].cmas_nombre = "CRIA";
-  crias.crias = 1;
-  qm::Archivos a = qm::archivos(game);
-  qm::guardar_huevos(a, g.huevera, g.ficha.IDR);
-  qm::guardar_crias(a, crias, g.ficha.IDR);
-  g.control.file_av = 1;
-  qm::guardar_datos(game);
+  game.g.tiempo.hora_actual = qm::ahora_minutos(game.clock());
+  test::partida_de_muestra(game);
 }
 
 /// The saved clock of a game data text that verifies; nothing otherwise.
