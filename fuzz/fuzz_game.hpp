@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/game.hpp"
+#include "platform/http.hpp"
 #include "save/secure_hash.hpp"
 
 namespace fuzz {
@@ -19,6 +20,16 @@ void reset();
 /// The input as text.
 inline std::string_view text(const std::uint8_t* data, std::size_t size) {
   return {reinterpret_cast<const char*>(data), size};
+}
+
+/// The input as the body of a finished reply with HTTP status 200, under request id 7.
+inline platform::HttpEvent reply(const std::uint8_t* data, std::size_t size) {
+  platform::HttpEvent e;
+  e.id = 7;
+  e.status = platform::HttpEvent::Status::Finished;
+  e.http_code = 200;
+  e.body = std::string(text(data, size));
+  return e;
 }
 
 /// Runs f twice: first as the game runs, then with every hash check passing, so the value checks behind a hash are

@@ -5,14 +5,9 @@
 #include "online/account_form.hpp"
 #include "online/data_transfer.hpp"
 #include "online/online_game.hpp"
-#include "platform/http.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  platform::HttpEvent e;
-  e.id = 7;
-  e.status = platform::HttpEvent::Status::Finished;
-  e.http_code = 200;
-  e.body = std::string(fuzz::text(data, size));
+  const platform::HttpEvent e = fuzz::reply(data, size);
   fuzz::both_ways([&] {
     engine::Engine& eng = fuzz::game().engine();
     for (int caso = 0; caso < 6; ++caso) {

@@ -3,15 +3,10 @@
 #include "creature/care.hpp"
 #include "fuzz/fuzz_game.hpp"
 #include "online/creature_transfer.hpp"
-#include "platform/http.hpp"
 #include "shell/service_protocol.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  platform::HttpEvent e;
-  e.id = 1;
-  e.status = platform::HttpEvent::Status::Finished;
-  e.http_code = 200;
-  e.body = std::string(fuzz::text(data, size));
+  const platform::HttpEvent e = fuzz::reply(data, size);
   fuzz::both_ways([&] {
     for (auto keys : {std::initializer_list<const char*>{}, {"gifts_n"}, {"hash", "code"}, {"result"}}) {
       auto r = qm::leer_respuesta(e, keys);
