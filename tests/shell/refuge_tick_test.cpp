@@ -31,6 +31,21 @@ class Figuras final : public qm::FigurasRefugio {
   std::set<int> recargadas, eclosiones, tumbas;
 };
 
+/// Kind 0 at stage 1, ready to evolve (level 16, happiness 30, fullness at least 60).
+qm::FichaMascota lista_para_evolucionar(double hambre = 120) {
+  qm::FichaMascota m;
+  m.tipo = 0;
+  m.nivel = 1;
+  m.nv = 16;
+  m.felicidad = 30;
+  m.hambre = hambre;
+  m.salud = 95;
+  m.cansancio = 10;
+  m.comida = -1;
+  m.mas_nombre = "KITO";
+  return m;
+}
+
 class Tick : public ::testing::Test {
  protected:
   Tick() {
@@ -45,19 +60,8 @@ class Tick : public ::testing::Test {
   double ahora() { return qm::ahora_minutos(game().clock()); }
   qm::FichaMascota& slot(int i) { return g().refugio.slot[static_cast<std::size_t>(i)]; }
 
-  /// Kind 0 at stage 1, ready to evolve (level 16, happiness 30, fullness at least 60).
   qm::FichaMascota& lista(double hambre = 120) {
-    qm::FichaMascota m;
-    m.tipo = 0;
-    m.nivel = 1;
-    m.nv = 16;
-    m.felicidad = 30;
-    m.hambre = hambre;
-    m.salud = 95;
-    m.cansancio = 10;
-    m.comida = -1;
-    m.mas_nombre = "KITO";
-    slot(g().refugio.mascotas) = m;
+    slot(g().refugio.mascotas) = lista_para_evolucionar(hambre);
     qm::llenar_evo(g().refugio, c.evo);
     return slot(g().refugio.mascotas++);
   }
@@ -202,16 +206,7 @@ TEST(TickKilled, TheLastNewFormLandsWithItsAlbumAndNoticeOrNotAtAll) {
       qm::Globals& g = t->globals();
       qm::CamposTick c;
       qm::construir_bbdd(c.album, g.guardado);
-      qm::FichaMascota m;
-      m.tipo = 0;
-      m.nivel = 1;
-      m.nv = 16;
-      m.felicidad = 30;
-      m.hambre = 120;
-      m.salud = 95;
-      m.comida = -1;
-      m.mas_nombre = "KITO";
-      g.refugio.slot[0] = m;
+      g.refugio.slot[0] = lista_para_evolucionar();
       g.refugio.mascotas = 1;
       g.ficha.ultima_sesion = qm::ahora_minutos(t->clock());
       qm::llenar_evo(g.refugio, c.evo);
