@@ -27,6 +27,11 @@ void make_private_dirs(const fs::path& dir) {
   }
 }
 
+// A file this large keeps the copy it replaces as its next write's temporary file: writing over blocks the file
+// already holds costs far less than a new file's allocation, and the old copy's blocks are not freed (a freeing
+// some disks make the rename wait for). Smaller files are not worth a second copy beside them.
+constexpr std::size_t kReusoDesde = 256 * 1024;
+
 constexpr std::string_view kJournal = ".journal";
 constexpr std::string_view kJournalHead = "quillmora journal 1\n";
 constexpr std::string_view kJournalEnd = "end\n";
@@ -210,6 +215,7 @@ bool SaveArea::write_now(std::span<const Escritura> todas) {
   struct Temporal {
     fs::path final, tmp;
     int fd;
+    bool reuso;
   };
   std::vector<Temporal> temporales;
   temporales.reserve(files.size());
@@ -225,17 +231,19 @@ bool SaveArea::write_now(std::span<const Escritura> todas) {
     if (!p) return deshacer(0);
     fs::path tmp = *p;
     tmp += ".tmp";
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    const bool reuso = f.datos.size() >= kReusoDesde;
+    const int flags = O_WRONLY | O_CREAT | O_CLOEXEC | (reuso ? 0 : O_TRUNC);
+    int fd = ::open(tmp.c_str(), flags, 0600);
     if (fd < 0 && errno == ENOENT) {
       // Only a missing folder is made: a write to an existing one costs no walk of the path.
       make_private_dirs(p->parent_path());
-      fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+      fd = ::open(tmp.c_str(), flags, 0600);
     }
     if (fd < 0) {
       error_ = "save area: cannot write \"" + std::string(f.ruta) + "\"";
       return deshacer(0);
     }
-    temporales.push_back({std::move(*p), std::move(tmp), fd});
+    temporales.push_back({std::move(*p), std::move(tmp), fd, reuso});
     const char* at = f.datos.data();
     std::size_t left = f.datos.size();
     while (left > 0) {
@@ -246,6 +254,11 @@ bool SaveArea::write_now(std::span<const Escritura> todas) {
       }
       at += n;
       left -= static_cast<std::size_t>(n);
+    }
+    // A kept copy longer than the new text loses its tail.
+    if (reuso && ::ftruncate(fd, static_cast<off_t>(f.datos.size())) != 0) {
+      error_ = "save area: short write to \"" + std::string(f.ruta) + "\"";
+      return deshacer(0);
     }
   }
   // Every file on its way to the disk at once, then each waited for: one wait, not one per file.
@@ -270,10 +283,28 @@ bool SaveArea::write_now(std::span<const Escritura> todas) {
       error_ = "save area: write of \"" + std::string(files[i].ruta) + "\" interrupted before the rename";
       return false;
     }
-    if (std::rename(temporales[i].tmp.c_str(), temporales[i].final.c_str()) != 0) {
+    // The copy being replaced keeps a second name through the rename, then becomes the next temporary file.
+    // A kill in between leaves only temporary files, which the next start clears.
+    const Temporal& t = temporales[i];
+    fs::path anterior;
+    if (t.reuso) {
+      anterior = t.final;
+      anterior += ".prev.tmp";
+      int r = ::link(t.final.c_str(), anterior.c_str());
+      if (r != 0 && errno == EEXIST) {
+        ::unlink(anterior.c_str());
+        r = ::link(t.final.c_str(), anterior.c_str());
+      }
+      // No old copy (a first write), or a file system without hard links: nothing is kept.
+      if (r != 0) anterior.clear();
+    }
+    if (std::rename(t.tmp.c_str(), t.final.c_str()) != 0) {
+      if (!anterior.empty()) ::unlink(anterior.c_str());
       error_ = "save area: cannot replace \"" + std::string(files[i].ruta) + "\"";
       return deshacer(i);
     }
+    if (!anterior.empty() && changes_left_ != 0 && std::rename(anterior.c_str(), t.tmp.c_str()) != 0)
+      ::unlink(anterior.c_str());
     auto n = escritas_.find(files[i].ruta);
     if (n == escritas_.end()) escritas_.emplace(std::string(files[i].ruta), 1);
     else ++n->second;
@@ -305,7 +336,12 @@ bool SaveArea::remove_now(std::string_view relative) {
   auto p = checked(relative);
   std::error_code ec;
   if (!p || !fs::exists(fs::symlink_status(*p, ec))) return false;
-  return alive() && fs::remove(*p, ec);
+  if (!alive() || !fs::remove(*p, ec)) return false;
+  // A large file's kept copy goes with it.
+  fs::path copia = *p;
+  copia += ".tmp";
+  ::unlink(copia.c_str());
+  return true;
 }
 
 bool SaveArea::remove_folder(std::string_view relative) {

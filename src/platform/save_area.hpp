@@ -26,6 +26,7 @@ class SaveArea {
 
   std::optional<std::string> read(std::string_view relative) const;
   /// Writes a temporary file, then renames it over the old one, so a crash leaves either the old file or the new.
+  /// A large file's replaced copy stays as its temporary file, for the next write to write over.
   bool write(std::string_view relative, std::string_view data);
   /// One file of a group written together.
   struct Escritura {

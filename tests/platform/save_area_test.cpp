@@ -80,6 +80,58 @@ TEST(SaveArea, StartUpDropsLeftoverTemporaryFilesAndTightensFolders) {
   }
 }
 
+// A large file writes over the copy it replaced; every text still lands whole, a shorter one without the kept
+// copy's tail, and a kill at any step leaves the old text or the new.
+TEST(SaveArea, ALargeFileWritesOverTheCopyItReplaced) {
+  test::TempDir dir;
+  const auto root = dir.path() / "save";
+  const std::string largo(600 * 1024, 'a'), medio(400 * 1024, 'b'), corto(300 * 1024, 'c');
+  auto inodo = [](const std::filesystem::path& f) {
+    struct stat st {};
+    return ::stat(f.c_str(), &st) == 0 ? st.st_ino : ino_t{0};
+  };
+  {
+    platform::SaveArea area(root);
+    ASSERT_TRUE(area.write("veilport/messages", largo));
+    const ino_t primero = inodo(root / "veilport/messages");
+    ASSERT_TRUE(area.write("veilport/messages", medio));
+    EXPECT_EQ(area.read("veilport/messages").value(), medio);
+    // The replaced copy is the temporary file now, and the next write goes into it.
+    EXPECT_EQ(inodo(root / "veilport/messages.tmp"), primero);
+    ASSERT_TRUE(area.write("veilport/messages", corto));
+    EXPECT_EQ(area.read("veilport/messages").value(), corto);
+    EXPECT_EQ(inodo(root / "veilport/messages"), primero);
+    EXPECT_FALSE(std::filesystem::exists(root / "veilport/messages.prev.tmp"));
+
+    for (int kill_at : {0, 1}) {
+      area.kill_after_writes(kill_at);
+      EXPECT_EQ(area.write("veilport/messages", kill_at == 0 ? largo : medio), kill_at == 1);
+      area.kill_after_writes(-1);
+      EXPECT_EQ(area.read("veilport/messages").value(), kill_at == 0 ? corto : medio) << kill_at;
+    }
+    area.fail_next_rename();
+    EXPECT_FALSE(area.write("veilport/messages", largo));
+    EXPECT_EQ(area.read("veilport/messages").value(), medio);
+    ASSERT_TRUE(area.write("veilport/messages", corto));
+    EXPECT_EQ(area.read("veilport/messages").value(), corto);
+  }
+  // A restart clears the kept copy; removing the file removes its copy too.
+  {
+    platform::SaveArea area(root);
+    EXPECT_FALSE(std::filesystem::exists(root / "veilport/messages.tmp"));
+    EXPECT_EQ(area.read("veilport/messages").value(), corto);
+    ASSERT_TRUE(area.write("veilport/messages", largo));
+    ASSERT_TRUE(std::filesystem::exists(root / "veilport/messages.tmp"));
+    EXPECT_TRUE(area.remove("veilport/messages"));
+    EXPECT_FALSE(std::filesystem::exists(root / "veilport/messages.tmp"));
+  }
+  // Small files leave nothing beside them.
+  platform::SaveArea area(root);
+  ASSERT_TRUE(area.write("user/gamedata", "one"));
+  ASSERT_TRUE(area.write("user/gamedata", "two"));
+  EXPECT_FALSE(std::filesystem::exists(root / "user/gamedata.tmp"));
+}
+
 TEST(SaveAreaTransaction, WritesLandTogetherAtTheCommit) {
   test::TempDir dir;
   platform::SaveArea area(dir.path() / "save");
