@@ -40,7 +40,7 @@ fuzz: setup
 bench: setup
 	@cmake -S . -B $(RELEASE)-bench -DCMAKE_BUILD_TYPE=Release -DQM_BUILD_TESTS=OFF >/dev/null
 	@cmake --build $(RELEASE)-bench -j $(JOBS) --target quillmora_bench
-	$(RELEASE)-bench/quillmora_bench --benchmark_counters_tabular=true
+	$(RELEASE)-bench/quillmora_bench
 
 clean:
 	rm -rf $(BUILD) $(RELEASE) $(RELEASE)-bench $(SANITIZE) $(FUZZ)
