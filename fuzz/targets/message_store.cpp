@@ -1,4 +1,7 @@
-// Fuzz target: the message store of the inbox.
+// Fuzz target: the message store of the inbox. What loads is written twice: the second write copies the first
+// one's fields, and must give the same text.
+#include <cstdlib>
+
 #include "fuzz/fuzz_game.hpp"
 #include "save/message_store.hpp"
 #include "shell/signals.hpp"
@@ -9,7 +12,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     qm::Game& game = fuzz::game();
     qm::Archivos a = qm::archivos(game);
     qm::BuzonMensajes b;
-    qm::qx_messages_map_load_text(a, b, game.g.ficha.IDR, in);
+    if (!qm::qx_messages_map_load_text(a, b, game.g.ficha.IDR, in)) return;
+    const std::string primera = qm::qx_messages_map_create(a, b, game.g.ficha.IDR);
+    if (qm::qx_messages_map_create(a, b, game.g.ficha.IDR) != primera) std::abort();
   });
   return 0;
 }
