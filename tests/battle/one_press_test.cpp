@@ -10,6 +10,7 @@
 #include "battle/mission_rewards.hpp"
 #include "battle/run_dialogs_fixture.hpp"
 #include "battle/run_menus.hpp"
+#include "shell/bottom_bar.hpp"
 #include "data/mission_table.hpp"
 #include "dungeon/tower_controller.hpp"
 #include "items/inventory.hpp"
@@ -111,6 +112,17 @@ void bolsa(OnePress& f) {
 }
 
 const Caso kCasos[] = {
+    {"the run button",
+     [](OnePress& f) {
+       f.en_mazmorra();
+       return Punto{qm::BotonBarra::kAlto / 2 + 120, f.t->engine().view_h() - qm::BotonBarra::kAlto / 2};
+     },
+     1,
+     [](OnePress& f) {
+       EXPECT_EQ(f.t->engine().count<qm::GoHome>(), 1);
+       EXPECT_EQ(f.g().vista_mapa.dun_visu, 0);
+       EXPECT_EQ(f.veces(qm::sfx::kOpen), 1);
+     }},
     {"the dungeon menu's way home",
      [](OnePress& f) {
        bolsa(f);
