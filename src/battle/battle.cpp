@@ -27,6 +27,7 @@
 #include "shell/resizer.hpp"
 #include "shell/run_room.hpp"
 #include "shell/sound.hpp"
+#include "shell/templates.hpp"
 #include "shell/ui.hpp"
 
 namespace qm {
@@ -373,8 +374,7 @@ void Batalla::pulsar() {
   const Area ok_area{150, hv - 33, 238, hv - 1};
   switch (paso) {
     case 0:
-      if (sala_ == SalaBatalla::mazmorra && k.left_button().hit(*this)) {
-        p.ok = 0;
+      if (sala_ == SalaBatalla::mazmorra && k.left_button().hit(*this) && take_gate(p)) {
         play_FX(game, sfx::kOpen);
         if (game.random().unit() < probabilidad_huida(ficha().nv, nv)) {
           set_timer(9, 10);
@@ -385,8 +385,7 @@ void Batalla::pulsar() {
           paso = 40;
           set_timer(1, 1);
         }
-      } else if (k.right_button().hit(*this)) {
-        p.ok = 0;
+      } else if (k.right_button().hit(*this) && take_gate(p)) {
         play_FX(game, sfx::kOpen);
         set_timer(1, 1);
         status = 0;
@@ -397,8 +396,7 @@ void Batalla::pulsar() {
       }
       break;
     case 1:
-      if (!Area{150, hv, 238, hv + 56}.hit(*this)) break;
-      p.ok = 0;
+      if (!Area{150, hv, 238, hv + 56}.hit(*this) || !take_gate(p)) break;
       if (acierto(status, p1, p2)) {
         play_FX(game, sfx::kOpen);
         combo += 1;
@@ -416,18 +414,17 @@ void Batalla::pulsar() {
       }
       break;
     case 10:
-      if (ok_area.hit(*this)) ok_derrota();
+      if (ok_area.hit(*this) && take_gate(p)) ok_derrota();
       break;
     case 11:
-      if (ok_area.hit(*this)) ok_victoria();
+      if (ok_area.hit(*this) && take_gate(p)) ok_victoria();
       break;
     case 12:
-      if (ok_area.hit(*this)) ok_nivel();
+      if (ok_area.hit(*this) && take_gate(p)) ok_nivel();
       break;
     case 40:
-      if (ok_area.hit(*this)) {
+      if (ok_area.hit(*this) && take_gate(p)) {
         play_FX(game, sfx::kOpen);
-        p.ok = 0;
         turno = 1;
         set_timer(3, 1);
       }
@@ -483,7 +480,6 @@ void Batalla::ok_victoria() {
   m.felicidad += 0.42;
   if (g.equipo.aura == 1) m.felicidad += 0.35;
   m.felicidad = std::min(100.0, m.felicidad);
-  pantalla().ok = 0;
   dibujaya = 0;
   ok_tomado_ = true;
   pre_nv = m.nv;
@@ -509,7 +505,6 @@ void Batalla::ok_victoria() {
   }
   actualizar(game, 0);
   guardar_datos(game);
-  pantalla().ok = 0;
   if (sala_ != SalaBatalla::torre) fade_music(game, music::kVictory);
   set_timer(9, 5);
 }
@@ -519,7 +514,6 @@ void Batalla::ok_nivel() {
   play_FX(game, sfx::kOpen);
   actualizar(game, 0);
   guardar_datos(game);
-  pantalla().ok = 0;
   set_timer(9, 10);
   fade_music(game, music::kVictory);
 }
@@ -537,7 +531,6 @@ void Batalla::ok_derrota() {
   Globals& g = G();
   FichaMascota& m = ficha();
   play_FX(game, sfx::kOpen);
-  pantalla().ok = 0;
   m.cansancio = std::min(100.0, m.cansancio + 20);
   m.HP = m.maxHP;
   // The floor thrown away and the half coins paid land together.
@@ -563,7 +556,8 @@ void Batalla::ok_derrota() {
   guardar_datos(game);
   grupo.commit();
   pantalla().vista = pantalla().avista;
-  pantalla().ok = 1;
+  // The gate stays closed: a later press of this frame would find the defeat's OK still there. The refuge
+  // opens it.
   engine().goto_room("room0");
 }
 

@@ -101,6 +101,7 @@ class Batalla final : public Obj, public FichaEnemigo {
   void contar_ronda_vitaminas();
   void victoria(bool en_turno_enemigo);
   void derrota();
+  /// The OKs of the outcome pages, each called with the gate just taken.
   void ok_victoria();
   void ok_nivel();
   void ok_derrota();

@@ -44,7 +44,7 @@ constexpr int kGrupoIosTorre = 8;
 constexpr double kUltimoPisoTorre = 50;
 constexpr int kHuevoTorre = 69;
 
-// Back to the refuge with the acting creature on show.
+// Back to the refuge with the acting creature on show. The gate stays closed until the refuge opens it.
 void al_refugio(Plantilla& d) {
   Game& game = d.game();
   actualizar(game, 0);
@@ -52,7 +52,6 @@ void al_refugio(Plantilla& d) {
   EstadoPantalla& p = game.g.pantalla;
   p.importante = 0;
   p.vista = p.avista;
-  p.ok = 1;
   game.engine().goto_room("room0");
 }
 
@@ -100,9 +99,8 @@ void SubirPiso::handle_press() {
     choose(false);
     return;
   }
-  if (!k().right_button().hit(*this)) return;
+  if (!k().right_button().hit(*this) || !take_gate()) return;
   play_FX(game(), sfx::kOpen);
-  close_gate();
   Globals& g = G();
   JornadaMazmorra& j = g.jornada;
   j.piso += 1;
@@ -177,10 +175,10 @@ void NuevoHuevo::handle_press() {
     choose(true);
     return;
   }
+  if (!take_gate()) return;
   id_mas = tipo_valido(id_mas);
   play_FX(game(), sfx::kOpen);
   if (bien != kPerdido) tomar();
-  close_gate();
   if (avisar == 1) {
     paso = kPaginaLlena;
     set_timer(1, 1);
@@ -300,9 +298,9 @@ void FinMision::close_own() {
 void Explicacion::handle_press() {
   if (!k().right_button().hit(*this)) return;
   if (paso < 2) {
+    hold_gate_one_frame();
     play_FX(game(), sfx::kOpen);
     ++paso;
-    hold_gate_one_frame();
     return;
   }
   choose(true);
@@ -374,7 +372,7 @@ void TorreOkPiso::close_own() {
     guardar_datos(game());
     g.pantalla.importante = 0;
     g.pantalla.vista = g.pantalla.avista;
-    g.pantalla.ok = 1;
+    // The next floor's controller opens the gate.
     engine().restart_room();
   } else {
     al_refugio(*this);

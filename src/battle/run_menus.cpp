@@ -59,10 +59,10 @@ void pagar_monedas(Game& game) {
   hvn_social_post_score(game, kTablaPagados, g.aventura.mon_ac);
 }
 
+// The gate stays closed: a later press of this frame would find the menu still there. The refuge opens it.
 void al_refugio(Game& game) {
   EstadoPantalla& p = game.g.pantalla;
   p.vista = p.avista;
-  p.ok = 1;
   game.engine().goto_room("room0");
 }
 
@@ -208,8 +208,7 @@ void MenuRun::handle_press() {
     case kPreguntaPisoUno:
       if (k().left_button().hit(*this)) {
         volver_a(kPrincipal);
-      } else if (k().right_button().hit(*this)) {
-        close_gate();
+      } else if (k().right_button().hit(*this) && take_gate()) {
         play_FX(game(), sfx::kOpen);
         volver_piso_uno(game());
       }
@@ -217,7 +216,7 @@ void MenuRun::handle_press() {
     case kPreguntaSalir:
       if (k().left_button().hit(*this)) {
         volver_a(kPrincipal);
-      } else if (k().right_button().hit(*this)) {
+      } else if (k().right_button().hit(*this) && take_gate()) {
         // Nothing of the run is paid or kept.
         actualizar(game(), 0);
         guardar_datos(game());
@@ -230,9 +229,9 @@ void MenuRun::handle_press() {
 }
 
 void MenuRun::volver_a(int pagina) {
+  hold_gate_one_frame();
   paso = pagina;
   play_FX(game(), sfx::kClose);
-  hold_gate_one_frame();
 }
 
 void MenuRun::pulsar_principal() {
@@ -252,9 +251,9 @@ void MenuRun::pulsar_principal() {
   }
   if (!kk.panel_right_button().hit(*this) || !opcion_activa(sel2)) return;
   if (sel2 == kInventario) {
+    hold_gate_one_frame();
     play_FX(game(), sfx::kOpen);
     paso = kLista;
-    hold_gate_one_frame();
   } else if (sel2 == kRefugio) {
     elegir_refugio();
   } else if (sel2 == kPisoUno) {
@@ -263,9 +262,9 @@ void MenuRun::pulsar_principal() {
 }
 
 void MenuRun::elegir_refugio() {
+  hold_gate_one_frame();
   play_FX(game(), sfx::kOpen);
   paso = kPreguntaSalir;
-  hold_gate_one_frame();
 }
 
 void MenuRun::pulsar_lista() {
@@ -276,8 +275,8 @@ void MenuRun::pulsar_lista() {
   }
   if (kk.panel_right_button().hit(*this)) {
     if (maxobjetos() < 1) return;
-    play_FX(game(), sfx::kOpen);
     close_gate();
+    play_FX(game(), sfx::kOpen);
     set_timer(2, 1);
     return;
   }
@@ -299,23 +298,24 @@ void MenuRun::preparar_pregunta() {
 void MenuRun::pulsar_pregunta_uso() {
   const Entrada* e = elegida();
   if (k().right_button().hit(*this) && e) {
+    hold_gate_one_frame();
     pantalla().importante = 1;
     paso = kResultado;
     uso = {};
     ejecutar_accion(game(), e->acc, e->idarray, uso);
     quitar_retrato();
     play_FX(game(), sfx::kOpen);
-    hold_gate_one_frame();
   } else if (k().left_button().hit(*this)) {
+    hold_gate_one_frame();
     paso = kLista;
     quitar_retrato();
     play_FX(game(), sfx::kClose);
-    hold_gate_one_frame();
   }
 }
 
 void MenuRun::pulsar_resultado() {
   if (!k().right_button().hit(*this)) return;
+  hold_gate_one_frame();
   play_FX(game(), sfx::kOpen);
   // The unit used may have emptied its slot and moved the later ones down.
   construir_lista();
@@ -324,7 +324,6 @@ void MenuRun::pulsar_resultado() {
   paso = kLista;
   guardar_datos(game());
   pantalla().importante = 0;
-  hold_gate_one_frame();
 }
 
 // ---- Timers and closing
@@ -496,15 +495,16 @@ void MenuRun::dibujar_pregunta(engine::Canvas& c, const char* tit, const char* c
 GoHome::GoHome() : MenuRun(4, false, data::run_menu_texts().mazmorra) {}
 
 void GoHome::elegir_refugio() {
-  // No question: the floor is kept for the next visit.
+  // No question: the floor is kept for the next visit, and the run's coins are paid once.
+  if (!take_gate()) return;
   play_FX(game(), sfx::kOpen);
   volver_refugio_mazmorra(game());
 }
 
 void GoHome::elegir_piso_uno() {
+  hold_gate_one_frame();
   play_FX(game(), sfx::kOpen);
   paso = kPreguntaPisoUno;
-  hold_gate_one_frame();
 }
 
 bool GoHome::opcion_activa(int op) const {

@@ -24,7 +24,7 @@ std::array<std::string, 3> marcas_bono(const BonoVitamina& b);
 
 /// Going back to the refuge from the daily dungeon: the run's coins paid (past the purse's usual cap), the
 /// floor kept with the avatar's square as its start, and the game saved; the floor file and the game data land
-/// together. Then the refuge.
+/// together. Then the refuge, which opens the gate the caller closed.
 void volver_refugio_mazmorra(Game& game);
 /// Going back to floor 1: both floor files gone, floor 1, the run's coins paid once (the run's coin count starts
 /// again from nothing), the game saved, all as one group of writes. Then the dungeon starts afresh.

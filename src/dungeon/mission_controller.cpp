@@ -63,9 +63,9 @@ void CTRL_Misiones::on_timer(int n) {
       p.importante = 0;
       actualizar(game(), 0);
       check_dungeon(game(), campos);
-      p.ok = 1;
       guardar_datos(game());
       p.vista = p.avista;
+      // The refuge opens the gate; this room takes no more presses.
       engine().goto_room("room0");
       break;
     case 3:

@@ -189,6 +189,7 @@ void Config_In::on_global_press() {
   if (es_pregunta(paso)) {
     const bool izq = ks.left_button().hit(*this), der = ks.right_button().hit(*this);
     if (!izq && !der) return;
+    close_gate();
     if (paso == 12) {
       puntus2 = der ? 1 : 0;
       set_timer(3, 3 * engine().room_speed());
@@ -273,6 +274,8 @@ void Config_In::abrir_pad() {
 
 void Config_In::terminar() {
   terminado_ = true;
+  // The refuge opens it.
+  close_gate();
   Game& gm = game();
   Globals& g = G();
   play_FX(gm, sfx::kOpen);

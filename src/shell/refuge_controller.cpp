@@ -53,6 +53,9 @@ void CTRL_Mascotas::on_create() {
   masc.fill(engine::noone);
   depth = -10;
 
+  // Whatever led here left the gate closed behind its last press; the refuge opens it (the input of the frame
+  // that changed rooms is over). A creature left unnamed closes it again below.
+  p.ok = 1;
   p.bloqueo_t = 0;
   campos.problem = -1;
   a_muerto = 0;

@@ -100,7 +100,7 @@ void AvisoTosM::close_own() {
   auto& p = pantalla();
   p.importante = 0;
   p.vista = 0;
-  p.ok = 1;
+  // The refuge opens the gate when it starts again.
   destroy();
   engine().restart_room();
 }

@@ -229,10 +229,13 @@ void Starter::on_global_press() {
   if (!aviso || elegido_ || !gate_open()) return;
   if (con_salir() && k().left_button().hit(*this)) {
     elegido_ = true;
+    close_gate();
     play_FX(game(), sfx::kOpen);
     engine().end_game();
   } else if (k().right_button().hit(*this)) {
     elegido_ = true;
+    // The refuge opens it.
+    close_gate();
     play_FX(game(), sfx::kOpen);
     Globals& g = G();
     pantalla().importante = 0;

@@ -8,6 +8,16 @@
 
 namespace qm {
 
+/// Closes the input gate and says whether it was open. An action that pays, grants, spends, takes, writes a file
+/// or leaves the room begins with `if (!take_gate(p)) return;`: the engine hands every press of a frame to the
+/// handlers in that frame, and only the next frame's timers (or the room entered) open the gate again, so a
+/// second press of the same frame finds it closed.
+inline bool take_gate(EstadoPantalla& p) {
+  const bool abierta = p.ok == 1;
+  p.ok = 0;
+  return abierta;
+}
+
 /// What panels and dialogs share: the page step, the anchors and the input gate.
 class Plantilla : public Obj {
  public:
@@ -22,6 +32,8 @@ class Plantilla : public Obj {
  protected:
   bool gate_open() const { return pantalla().ok == 1; }
   void close_gate() { pantalla().ok = 0; }
+  /// take_gate on the shared screen state.
+  bool take_gate() { return qm::take_gate(pantalla()); }
   /// Closes the gate now and reopens it on the next frame (timer 1).
   void hold_gate_one_frame() {
     close_gate();
@@ -89,7 +101,7 @@ class PlantillaAviso : public Plantilla {
   /// Its own road, for Cierre::Propio.
   virtual void close_own() { destroy(); }
   /// A button was chosen: gate closed, the affirmative or negative sound, closing on the next frame. The
-  /// caller does the button's work between this call and the end of its handler.
+  /// caller does the button's work after this call, within its handler; nothing of that work opens the gate.
   void choose(bool affirmative);
   void close_now();
 

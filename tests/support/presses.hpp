@@ -1,0 +1,34 @@
+// Two presses that reach the game in one frame, as a tap with a right-button press, or two fast taps at a run's
+// frame rate, do: the engine hands every queued press to the handlers within the same frame.
+#pragma once
+#include "support/game_harness.hpp"
+
+namespace test {
+
+enum class DosPulsaciones {
+  /// Press and release, then a secondary press, before one frame.
+  ToqueYSecundario,
+  /// Press, release, press, release, before one frame.
+  DosToques,
+};
+
+inline const char* nombre(DosPulsaciones d) {
+  return d == DosPulsaciones::ToqueYSecundario ? "a tap and a secondary press" : "two taps";
+}
+
+/// Both presses at (x, y), then the one frame that hands them over.
+inline void dos_en_un_cuadro(TestGame& t, double x, double y, DosPulsaciones d) {
+  t.press(x, y);
+  t.release(x, y);
+  if (d == DosPulsaciones::ToqueYSecundario) {
+    t.secondary(x, y);
+  } else {
+    t.press(x, y);
+    t.release(x, y);
+  }
+  t.advance(1);
+}
+
+constexpr DosPulsaciones kDosPulsaciones[] = {DosPulsaciones::ToqueYSecundario, DosPulsaciones::DosToques};
+
+}  // namespace test
