@@ -223,6 +223,8 @@ void Perfil::pulsar_datos() {
   if (kk.panel_left_button().hit(*this)) {
     ir(kPrincipal, sfx::kClose);
   } else if (sel5 == kTarjetaAyuda && kk.panel_right_button().hit(*this)) {
+    // It saves: a second press of the same frame must not save and open the page again.
+    hold_gate_one_frame();
     abrir_ayuda();
   } else if (celda(i)) {
     sel5 = i;

@@ -133,10 +133,10 @@ void Inventario::pulsar_lista() {
   if (kk.panel_right_button().hit(*this)) {
     if (ranuras(G().mochila) < 1) return;
     if (paginas.sel == 0) {
+      hold_gate_one_frame();
       ordenar_por_tipo(G().mochila, G().objetos);
       construir_lista();
       play_FX(game(), sfx::kOpen);
-      hold_gate_one_frame();
     } else if (usable(elegida())) {
       close_gate();
       pantalla().importante = 1;

@@ -292,6 +292,7 @@ void Tienda::pulsar_lista() {
     // Another screen may have changed the inventory since the list was shown.
     tomar_inventario();
     if (!comprable()) return;
+    close_gate();
     const Articulo& a = *articulo_elegido();
     uds = 1;
     pantalla().importante = 1;
@@ -346,6 +347,8 @@ void Tienda::pulsar_cantidad() {
     // Never more than the purse and the stack allow, whatever the quantity says.
     const int n = std::min(uds, maximo_compra());
     if (n < 1 || a->inv_full == 1) return;
+    // The gate shuts before the coins move: a second press of the same frame buys nothing.
+    close_gate();
     pantalla().importante = 1;
     play_FX(game(), sfx::kOpen);
     // The bought theme goes to the inventory; the refuge keeps its own.
@@ -395,6 +398,7 @@ void Tienda::pulsar_cantidad_venta() {
   } else if (kk.right_button().hit(*this) && uds > 0) {
     const int n = std::min(uds, unidades_venta());
     if (n < 1) return;
+    close_gate();
     pantalla().importante = 1;
     ob_vender(game(), v->slot, n, v->opre);
     play_FX(game(), sfx::kCoins);
@@ -417,6 +421,7 @@ void Tienda::pulsar_ampliar() {
   const int m = g.refugio.maxMascotas;
   const double precio = precio_ampliacion(m);
   if (m >= kMaxRefugio || g.ficha.monedero < precio) return;
+  close_gate();
   pantalla().importante = 1;
   g.ficha.monedero -= precio;
   g.refugio.maxMascotas = m + 1;

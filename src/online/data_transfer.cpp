@@ -149,12 +149,12 @@ void DataTransferCTRL::cancelar() {
 }
 
 void DataTransferCTRL::devolver_eleccion() {
+  pantalla().ok = 0;
   if (auto* primera = engine().first<Config_In>()) {
     primera->paso = Config_In::kEleccion;
     primera->set_timer(1, 2);
   }
   pantalla().importante = 0;
-  pantalla().ok = 0;
   destroy();
 }
 

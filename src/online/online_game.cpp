@@ -278,6 +278,7 @@ void OnlineGame::pulsar_terminos() {
     cerrar(sfx::kClose);
   } else if (kk.panel_right_button().hit(*this)) {
     if (sel2 == 0) {
+      hold_gate_one_frame();
       game().browser.open(host_terminos(game().settings));
     } else {
       play_FX(game(), sfx::kOpen);
@@ -429,7 +430,12 @@ void OnlineGame::enviar() {
   copia_registrada = true;
   restart_morvel_wait = 1;
   // The order goes only once the removal and the creature's record are on disk together.
-  if (!retirar_para_envio(game(), copia)) return fallar("*");
+  if (!retirar_para_envio(game(), copia)) {
+    fallar("*");
+    // The error page takes taps from the next frame, not the rest of this one's.
+    hold_gate_one_frame();
+    return;
+  }
   hp_csesion = enviar_orden(game(), Orden::send_morvel, campos, partes);
 }
 
@@ -468,9 +474,9 @@ void OnlineGame::recibir() {
 
 void OnlineGame::exportar() {
   Globals& g = G();
+  hold_gate_one_frame();
   play_FX(game(), sfx::kOpen);
   g.arranque.export_key_ = pad.texto();
-  hold_gate_one_frame();
   paso = kTransfiriendo;
   esperar(Orden::export_data);
   actualizar(game(), 0);

@@ -168,6 +168,8 @@ TEST_F(Perfil, UserDataCardsAndTheHelpCardsOpenButton) {
   EXPECT_EQ((*datos)["saving_time"], antes + 10);
   EXPECT_EQ(game().notifications.pending().size(), 1u);
   EXPECT_EQ(perfil_().paso, qm::Perfil::kDatos);
+  EXPECT_EQ(p().ok, 0) << "held for the rest of the frame";
+  t->advance(1);
   EXPECT_EQ(p().ok, 1);
   EXPECT_FALSE(anything_heard());
   paso(k().panel_left_button());
