@@ -20,7 +20,7 @@
 #include "save/incubator_file.hpp"
 #include "save/keepers_file.hpp"
 #include "shell/resizer.hpp"
-#include "support/press_twice.hpp"
+#include "support/presses.hpp"
 
 namespace {
 
@@ -261,7 +261,7 @@ TEST_P(HubDosVeces, ActsOnce) {
   if (HasFailure()) return;
   std::map<std::string, int> antes;
   for (const char* n : b.archivos) antes[n] = f.escrituras(n);
-  test::pulsar_dos_veces(*f.t, a, std::get<1>(GetParam()));
+  test::dos_en_un_cuadro(*f.t, a, std::get<1>(GetParam()));
   for (const char* n : b.archivos) EXPECT_EQ(f.escrituras(n) - antes[n], 1) << n << " is written once";
   b.comprobar(f);
 }
@@ -269,7 +269,7 @@ TEST_P(HubDosVeces, ActsOnce) {
 INSTANTIATE_TEST_SUITE_P(
     Botones, HubDosVeces,
     ::testing::Combine(::testing::Range<std::size_t>(0, casos().size()),
-                       ::testing::Values(DosPulsaciones::ToqueYSecundaria, DosPulsaciones::DosToques)),
+                       ::testing::Values(DosPulsaciones::ToqueYSecundario, DosPulsaciones::DosToques)),
     [](const auto& info) {
       std::ostringstream os;
       os << casos()[std::get<0>(info.param)].nombre << "_" << std::get<1>(info.param);

@@ -15,7 +15,7 @@
 #include "save/gamedata_file.hpp"
 #include "shell/item_table.hpp"
 #include "shell/themes.hpp"
-#include "support/press_twice.hpp"
+#include "support/presses.hpp"
 #include "support/scene.hpp"
 
 namespace {
@@ -204,7 +204,7 @@ TEST_P(PanelesDosVeces, ActsOnce) {
   const qm::Area a = b.preparar(*this);
   if (HasFailure()) return;
   const int antes = escrituras();
-  test::pulsar_dos_veces(*t, a, std::get<1>(GetParam()));
+  test::dos_en_un_cuadro(*t, a, std::get<1>(GetParam()));
   b.comprobar(*this);
   EXPECT_EQ(escrituras() - antes, b.guarda ? 1 : 0) << "the game data is written once";
   // The gate opens again for the next real tap.
@@ -215,7 +215,7 @@ TEST_P(PanelesDosVeces, ActsOnce) {
 INSTANTIATE_TEST_SUITE_P(
     Botones, PanelesDosVeces,
     ::testing::Combine(::testing::Range<std::size_t>(0, botones().size()),
-                       ::testing::Values(DosPulsaciones::ToqueYSecundaria, DosPulsaciones::DosToques)),
+                       ::testing::Values(DosPulsaciones::ToqueYSecundario, DosPulsaciones::DosToques)),
     [](const auto& info) {
       std::ostringstream os;
       os << botones()[std::get<0>(info.param)].nombre << "_" << std::get<1>(info.param);
@@ -236,7 +236,7 @@ TEST_F(Paneles, TwoPurchasesInARowBothPayAndTwoArrowsTurnTwice) {
   t->find<Tienda>()->destroy();
   t->engine().create<Inventario>(0, 0);
   t->advance(1);
-  test::pulsar_dos_veces(*t, k().next_arrow(), DosPulsaciones::DosToques);
+  test::dos_en_un_cuadro(*t, k().next_arrow(), DosPulsaciones::DosToques);
   EXPECT_EQ(inventario().paginas.pagina, 2);
 }
 

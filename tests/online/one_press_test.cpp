@@ -22,7 +22,7 @@
 #include "shell/item_table.hpp"
 #include "shell/signals.hpp"
 #include "shell/startup_fixture.hpp"
-#include "support/press_twice.hpp"
+#include "support/presses.hpp"
 
 namespace {
 
@@ -258,7 +258,7 @@ TEST_P(OnlineDosVeces, ActsOnce) {
   const Caso& c = casos()[std::get<0>(GetParam())];
   const qm::Area a = c.preparar(*this);
   if (HasFailure()) return;
-  test::pulsar_dos_veces(*t, a, std::get<1>(GetParam()));
+  test::dos_en_un_cuadro(*t, a, std::get<1>(GetParam()));
   c.comprobar(*this);
 }
 
@@ -271,7 +271,7 @@ std::string nombre(const Casos& casos, const std::tuple<std::size_t, DosPulsacio
 
 INSTANTIATE_TEST_SUITE_P(Botones, OnlineDosVeces,
                          ::testing::Combine(::testing::Range<std::size_t>(0, casos().size()),
-                                            ::testing::Values(DosPulsaciones::ToqueYSecundaria,
+                                            ::testing::Values(DosPulsaciones::ToqueYSecundario,
                                                               DosPulsaciones::DosToques)),
                          [](const auto& info) { return nombre(casos(), info.param); });
 
@@ -404,13 +404,13 @@ TEST_P(PrimeraVezDosVeces, ActsOnce) {
   const CasoPrimeraVez& c = casos_primera_vez()[std::get<0>(GetParam())];
   const qm::Area a = c.preparar(*this);
   if (HasFailure()) return;
-  test::pulsar_dos_veces(*t, a, std::get<1>(GetParam()));
+  test::dos_en_un_cuadro(*t, a, std::get<1>(GetParam()));
   c.comprobar(*this);
 }
 
 INSTANTIATE_TEST_SUITE_P(Botones, PrimeraVezDosVeces,
                          ::testing::Combine(::testing::Range<std::size_t>(0, casos_primera_vez().size()),
-                                            ::testing::Values(DosPulsaciones::ToqueYSecundaria,
+                                            ::testing::Values(DosPulsaciones::ToqueYSecundario,
                                                               DosPulsaciones::DosToques)),
                          [](const auto& info) { return nombre(casos_primera_vez(), info.param); });
 
