@@ -273,6 +273,78 @@ void Painter::vgradient(Col top, Col bottom, double y0, double y1) {
 }
 
 namespace {
+// sRGB channels to linear light and back by tables, with the steps between them interpolated: the lift runs over
+// whole bands of the large pictures. The sRGB curve is steep near black, so the way back has a finer table.
+class Curvas {
+ public:
+  Curvas() {
+    for (std::size_t i = 0; i < a_lineal_.size(); ++i) {
+      const double c = static_cast<double>(i) / (a_lineal_.size() - 1);
+      a_lineal_[i] = c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    }
+    for (std::size_t i = 0; i < a_srgb_.size(); ++i) {
+      const double l = static_cast<double>(i) / (a_srgb_.size() - 1);
+      a_srgb_[i] = l <= 0.0031308 ? l * 12.92 : 1.055 * std::pow(l, 1 / 2.4) - 0.055;
+    }
+  }
+  double lineal(double c) const { return leer(a_lineal_, c); }
+  double srgb(double l) const { return leer(a_srgb_, l); }
+
+ private:
+  template <std::size_t N>
+  static double leer(const std::array<double, N>& t, double v) {
+    const double u = std::clamp(v, 0.0, 1.0) * (N - 1);
+    const std::size_t i = std::min(static_cast<std::size_t>(u), N - 2);
+    return t[i] + (t[i + 1] - t[i]) * (u - static_cast<double>(i));
+  }
+  std::array<double, 1025> a_lineal_{};
+  std::array<double, 8193> a_srgb_{};
+};
+
+const Curvas& curvas() {
+  static const Curvas c;
+  return c;
+}
+}  // namespace
+
+void Painter::lift_rows(double y0, double y1, double above, double below, double floor) {
+  // A dark colour is made brighter until its brightest channel reaches this much light; past it, only white is
+  // mixed in: a deep blue becomes a light periwinkle, neither a neon blue nor a grey.
+  constexpr double kTinte = 0.6;
+  const Curvas& cv = curvas();
+  const int j0 = std::max(y0_, static_cast<int>(std::floor(y0 - above)));
+  const int j1 = std::min(y1_, static_cast<int>(std::ceil(y1 + below)));
+  for (int j = j0; j < j1; ++j) {
+    const double yc = j + 0.5;
+    double t = 1;
+    if (yc < y0) t = above > 0 ? (yc - (y0 - above)) / above : 0;
+    else if (yc > y1) t = below > 0 ? (y1 + below - yc) / below : 0;
+    t = std::clamp(t, 0.0, 1.0);
+    const double f = floor * t * t * (3 - 2 * t);
+    if (f <= 0) continue;
+    for (int i = 0; i < w_; ++i) {
+      float* p = at(i, j);
+      const double a = p[3];
+      if (a <= 0) continue;
+      double l[3] = {cv.lineal(p[0] / a), cv.lineal(p[1] / a), cv.lineal(p[2] / a)};
+      double lum = 0.2126 * l[0] + 0.7152 * l[1] + 0.0722 * l[2];
+      if (lum >= f) continue;
+      const double top = std::max({l[0], l[1], l[2]});
+      if (lum > 0 && top < kTinte) {
+        const double k = std::min(f / lum, kTinte / top);
+        for (double& c : l) c *= k;
+        lum *= k;
+      }
+      if (lum < f) {
+        const double w = (f - lum) / (1 - lum);
+        for (double& c : l) c += (1 - c) * w;
+      }
+      for (int k = 0; k < 3; ++k) p[k] = static_cast<float>(cv.srgb(l[k]) * a);
+    }
+  }
+}
+
+namespace {
 // 5×7 block font: seven rows of five bits, the leftmost bit first.
 struct GlyphRow {
   char ch;

@@ -180,6 +180,11 @@ class Painter {
   void polygon(const std::vector<Pt>& v, Col c);
   /// A vertical gradient over the whole canvas (ignores the transform).
   void vgradient(Col top, Col bottom, double y0 = 0, double y1 = -1);
+  /// Lightens every pixel of the rows [y0, y1) whose relative luminance is below `floor` up to it, keeping its
+  /// hue: brighter first (up to a light tint of it), then towards white. Over `above` rows before y0 and `below`
+  /// rows after y1 the floor eases in from nothing. Pixel by pixel, so a band of rows comes out as the whole
+  /// canvas's.
+  void lift_rows(double y0, double y1, double above, double below, double floor);
   /// A 5×7 block-font character with its top-left corner at (x, y), each block `cell` pixels.
   void glyph(char ch, double x, double y, double cell, Col c);
   /// A text of block characters centred on (cx, cy).

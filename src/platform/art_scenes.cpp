@@ -17,6 +17,15 @@ constexpr double kPi = 3.14159265358979323846;
 constexpr int kW = 288, kH = 640;
 constexpr double kGroundTop = 366;  // where the refuge's creatures stand, in lower-layer pixels
 constexpr Col kWhite = rgb(255, 255, 255);
+// Black texts stand on a background from this row down in every view: in the refuge a creature's name, the
+// egg's hint and the level and HP column; over the background alone the key reminder's lines, down to the
+// horizon. Light enough there that black over its faint shadow keeps 4.5:1; the light eases in over many rows
+// above, a glow rather than a stripe.
+constexpr double kTextTop = 204, kTextFloor = 0.30, kGlowAbove = 84;
+// The bar stands on the lowest 44 rows of the view: these rows of a lower layer (and of a background, which a
+// run's pause menu shows alone), from a 3:4 view to a 9:20 one. Light enough for a black icon, and for one at
+// a third to keep what contrast a third can have.
+constexpr double kBarTop = 464, kBarFloor = 0.36, kFloorLight = 72;
 
 enum Pattern {
   p_plain, p_bubbles, p_hearts, p_sunset, p_diagonal, p_leaves, p_clouds, p_bolts, p_checker, p_moon, p_rays,
@@ -431,7 +440,8 @@ void draw_pattern(Painter& p, const BgStyle& st, Rng& r) {
       p.circle(104, 166, 6, alpha(shade(c, -0.2), 120));
       p.set_blend(Blend::Over);
       for (int i = 0; i < 6; ++i) {
-        const double s = r.real(10, 18), y = r.real(60, 280), x = r.real(140, 270);
+        // High in the sky: the glow under the refuge's texts would turn a bat pale.
+        const double s = r.real(10, 18), y = r.real(40, 130), x = r.real(140, 270);
         bat(p, x, y, s, rgb(30, 14, 40));
       }
       break;
@@ -464,6 +474,8 @@ Image background(int n, std::string_view name, Rows rows) {
   draw_pattern(p, st, r);
   // A soft light low down, where the refuge floor will be.
   p.fill(everywhere, 0, 330, kW, kH, [&](double, double y) { return alpha(kWhite, static_cast<int>(std::clamp((y - 330) / 300, 0.0, 1.0) * 40)); });
+  p.lift_rows(kTextTop, kH, kGlowAbove, 0, kTextFloor);
+  p.lift_rows(kBarTop, kH, kFloorLight, 0, kBarFloor);
   return to_image(p, kW / 2, kH / 2);
 }
 
@@ -633,6 +645,7 @@ Image lower_layer(int n, std::string_view name, Rows rows) {
   }
   p.set_blend(Blend::Over);
   side_decor(p, g.style, c, r);
+  p.lift_rows(kBarTop, kH, kFloorLight, 0, kBarFloor);
   return to_image(p, kW / 2, kH / 2);
 }
 
