@@ -77,6 +77,9 @@ struct Refugio {
   std::array<FichaMascota, max_slots> slot;
   int mascotas = 0;     // creatures in the refuge
   int maxMascotas = 3;  // capacity, 3-12
+  /// Slots emptied so far (eliminar_mascota, or a new egg that starts the refuge over), never saved. A creature
+  /// leaves a slot only so and arrives as a new last slot: this and the count tell the carousel it is stale.
+  unsigned salidas = 0;
 };
 
 }  // namespace qm

@@ -138,7 +138,7 @@ void OnlineGame::on_timer(int n) {
       break;
     case 9:
       if (final != 0) break;
-      devolver();
+      sin_respuesta();
       final = 1;
       engine().create<ErrorC>(0, 0);
       destroy();
@@ -151,8 +151,8 @@ void OnlineGame::on_timer(int n) {
 
 void OnlineGame::on_step() {
   if (game().device.network) return;
-  // Whatever the page: a creature on its way out comes back, and a box takes the screen's place.
-  if (final == 0) devolver();
+  // Whatever the page: the order waiting is given up, and a box takes the screen's place.
+  if (final == 0) sin_respuesta();
   final = 1;
   engine().create<ErrorNo>(0, 0);
   destroy();
@@ -174,6 +174,21 @@ void OnlineGame::devolver() {
   restart_morvel_wait = 0;
 }
 
+void OnlineGame::sin_respuesta() {
+  // A send may have reached the box: its record waits for the next opening, which asks the box. An exchange
+  // has nothing to ask, and its creature comes back.
+  if (restart_morvel_wait == 1 && copia_registrada) restart_morvel_wait = 0;
+  else devolver();
+}
+
+void OnlineGame::envio_en_duda() {
+  restart_morvel_wait = 0;
+  envio_pendiente = copia;
+  envio_en_duda_ = true;
+  set_timer(9, 0);
+  comprobar_caja();
+}
+
 void OnlineGame::resolver_envio(const std::optional<std::string>& codigo) {
   if (codigo) {
     // It reached the service: settled as a send whose reply came, its code shown at once.
@@ -189,6 +204,12 @@ void OnlineGame::resolver_envio(const std::optional<std::string>& codigo) {
     devolver_envio(game(), *envio_pendiente);
     envio_pendiente.reset();
     pedir_carrusel(game());
+  }
+  if (envio_en_duda_) {
+    // The send just made failed after all: said as a reply the game cannot read is.
+    error = tr(data::texto_estado_online(""));
+    paso = kError;
+    return;
   }
   paso = kPrincipal;
 }
@@ -550,11 +571,13 @@ void OnlineGame::respuesta_caja(const platform::HttpEvent& e) {
 
 void OnlineGame::respuesta_envio(const platform::HttpEvent& e) {
   auto r = leer_respuesta(e, {"result"});
-  if (!r) return fallar("");
-  const std::string estado = estado_respuesta(*r);
-  if (estado != "OK") return fallar(estado);
-  auto codigo = codigo_servicio(*r);
-  if (!codigo) return fallar("");
+  // Only the service's own word other than "OK" says that it kept nothing; a reply that is lost, cut, or not
+  // the service's leaves the creature maybe in the box, and the box is asked before it comes back.
+  const auto dicho = r ? r : leer_respuesta(e);
+  const std::string estado = dicho ? estado_respuesta(*dicho) : "";
+  if (!estado.empty() && estado != "OK") return fallar(r ? estado : "");
+  auto codigo = r ? codigo_servicio(*r) : std::nullopt;
+  if (!codigo) return envio_en_duda();
   G().online.batalla_public = toQX(*codigo);
   restart_morvel_wait = 0;
   envio_entregado(game());

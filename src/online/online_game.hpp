@@ -50,9 +50,12 @@ class OnlineGame final : public PlantillaPanel {
   FichaMascota copia;
   /// The creature away was sent, so its record is on disk and goes when it comes back.
   bool copia_registrada = false;
-  /// A creature whose send a kill interrupted, found on opening: "check box" tells whether it reached the
-  /// service. It stays while the refuge has no room for it, and no other creature can be sent meanwhile.
+  /// A creature whose send a kill interrupted, found on opening, or whose reply was lost: "check box" tells
+  /// whether it reached the service. It stays while the refuge has no room for it, and no other creature can be
+  /// sent meanwhile.
   std::optional<FichaMascota> envio_pendiente;
+  /// The send just made got no reply that settles it, so the box is being asked about it.
+  bool envio_en_duda_ = false;
   /// The letter pad of the code and key pages.
   Teclado pad = Teclado::alfabeto();
   /// The open paste dialog, -1 none.
@@ -87,10 +90,16 @@ class OnlineGame final : public PlantillaPanel {
   void esperar(data::Orden orden);
   /// The end of a wait that did not succeed: the creature back, the error page with the status's text.
   void fallar(const std::string& estado);
+  /// The service refused: the creature on its way out comes back.
   void devolver();
+  /// The order waiting is given up without a reply (time-out, no network).
+  void sin_respuesta();
+  /// A send whose reply neither brought its code nor refused it: the box is asked.
+  void envio_en_duda();
   /// Loads the record of a send a kill interrupted and, when there is one, asks the box about it.
   void asentar_envio();
-  /// The reply of "check box" for a send a kill interrupted: the box holds it, or it comes back.
+  /// The reply of "check box" for a send a kill interrupted or whose reply was lost: the box holds it, or it
+  /// comes back.
   void resolver_envio(const std::optional<std::string>& codigo);
   void poner_retrato();
   void quitar_retrato();

@@ -47,6 +47,25 @@ bool loopback_host(const std::string& host) { return host == "127.0.0.1" || host
 // A whole exported game is well under this; anything larger is not a reply of ours.
 constexpr std::size_t kMaxReplyBytes = 32u << 20;
 
+struct Transfer {
+  std::int64_t id = -1;
+  std::string request;
+  std::size_t sent = 0;
+  std::string reply;
+};
+
+// The body is read out once. Were curl ever to send a request again (as it does on a new connection when a reused
+// one dies before any reply), it would first rewind the body: refusing fails the transfer instead.
+size_t send_body(char* buffer, size_t size, size_t count, void* user) {
+  auto* t = static_cast<Transfer*>(user);
+  const std::size_t n = std::min(size * count, t->request.size() - t->sent);
+  std::copy_n(t->request.data() + t->sent, n, buffer);
+  t->sent += n;
+  return n;
+}
+
+int no_rewind(void*, curl_off_t, int) { return CURL_SEEKFUNC_FAIL; }
+
 size_t collect(char* data, size_t size, size_t count, void* user) {
   auto* body = static_cast<std::string*>(user);
   if (body->size() + size * count > kMaxReplyBytes) return 0;  // ends the transfer as failed
@@ -110,8 +129,14 @@ class CurlHttp final : public Http {
     curl_easy_setopt(easy, CURLOPT_VERBOSE, 0L);
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, timeout_ms_);
     curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers_);
+    // An order is posted exactly once: each on a connection of its own, never one kept from an earlier order
+    // that the service may have closed meanwhile (curl would post the body again on a new one).
+    curl_easy_setopt(easy, CURLOPT_FRESH_CONNECT, 1L);
+    curl_easy_setopt(easy, CURLOPT_FORBID_REUSE, 1L);
     curl_easy_setopt(easy, CURLOPT_POST, 1L);
-    curl_easy_setopt(easy, CURLOPT_POSTFIELDS, t.request.data());
+    curl_easy_setopt(easy, CURLOPT_READFUNCTION, send_body);
+    curl_easy_setopt(easy, CURLOPT_READDATA, &t);
+    curl_easy_setopt(easy, CURLOPT_SEEKFUNCTION, no_rewind);
     curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(t.request.size()));
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, collect);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, &t.reply);
@@ -153,12 +178,6 @@ class CurlHttp final : public Http {
   int pending() const override { return static_cast<int>(transfers_.size() + refused_.size()); }
 
  private:
-  struct Transfer {
-    std::int64_t id = -1;
-    std::string request;
-    std::string reply;
-  };
-
   bool allowed(const ParsedUrl& p, bool& plain) const {
     plain = p.scheme == "http";
     if (p.scheme == "https") return true;
@@ -170,7 +189,7 @@ class CurlHttp final : public Http {
   CURLM* multi_ = nullptr;
   curl_slist* headers_ = nullptr;
   std::int64_t next_id_ = 1;
-  // Map nodes stay put, so curl may keep pointers to a transfer's texts.
+  // Map nodes stay put, so curl may keep pointers to a transfer and its texts.
   std::map<CURL*, Transfer> transfers_;
   std::vector<std::int64_t> refused_;
 };

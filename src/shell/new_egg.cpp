@@ -112,8 +112,13 @@ ResultadoHuevo anadir_huevo(Game& game, const ParametrosHuevo& p) {
   m.pastis = 0;
   m.mas_star = 0;
   for (double l = 1; l < p.nv && m.nv < 100; ++l) subir_nivel(m, game.random());
-  if (p.solo) r.mascotas = 1;
-  else r.mascotas += 1;
+  if (p.solo) {
+    // The other slots are dropped, which the carousel must hear of.
+    r.mascotas = 1;
+    r.salidas += 1;
+  } else {
+    r.mascotas += 1;
+  }
   return out;
 }
 

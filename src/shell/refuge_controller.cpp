@@ -201,6 +201,8 @@ void CTRL_Mascotas::construir_carrusel() {
     n->destroy();
   }
   masc.fill(engine::noone);
+  carrusel_mascotas = g.refugio.mascotas;
+  carrusel_salidas = g.refugio.salidas;
   int c = p.vista > -1 ? p.vista : p.avista;
   if (c < 0) c = 0;
   const double y = std::round(engine().view_h() / 2.0);
@@ -415,6 +417,9 @@ void CTRL_Mascotas::on_step() {
     pausa();
     return;
   }
+  // Whatever moved a creature into or out of a slot (a panel, the online screen, an item), the figures follow.
+  const Refugio& r = G().refugio;
+  if (r.mascotas != carrusel_mascotas || r.salidas != carrusel_salidas) construir_carrusel();
   cola_avisos();
 }
 

@@ -42,7 +42,7 @@ class CTRL_Mascotas final : public Obj, public FigurasRefugio {
 
   /// The entry sequence.
   void on_create() override;
-  /// The pause test, then the notice queue.
+  /// The pause test, a carousel rebuilt once its slots moved, then the notice queue.
   void on_step() override;
   void on_timer(int n) override;
   void on_global_press() override;
@@ -61,6 +61,9 @@ class CTRL_Mascotas final : public Obj, public FigurasRefugio {
   Mascota* figura(int i) const;
   /// Destroys every figure and builds the carousel again around `vista` (`avista` while `vista` is -1).
   void construir_carrusel();
+  /// The refuge's count and removals when the carousel was built: when either moves, its figures are stale.
+  int carrusel_mascotas = -1;
+  unsigned carrusel_salidas = 0;
   /// The place of slot 0's figure for the viewed slot.
   double lugar_cero() const;
 

@@ -11,6 +11,7 @@
 #include "save/album_file.hpp"
 #include "save/base64.hpp"
 #include "save/gamedata_file.hpp"
+#include "save/pending_send.hpp"
 #include "save/secure_hash.hpp"
 #include "save/settings_file.hpp"
 #include "shell/creature_figures.hpp"
@@ -270,10 +271,11 @@ TEST_F(OnlineGameScreen, AFailedSendGivesTheCreatureBackWhole) {
   Reply ma;
   ma.status = "MA";
   ma.extra = {{"result", "00aa11bb"}};
-  Reply sin_result;
-  sin_result.omit = {"result"};
+  // The same refusal without its "result" is not a whole reply: it still says the service kept nothing.
+  Reply ma_sin_result;
+  ma_sin_result.status = "MA";
   for (const auto& [como, texto] : {std::pair{ma, "The service is under maintenance"},
-                                    std::pair{sin_result, "Seems like there is a problem"}}) {
+                                    std::pair{ma_sin_result, "Seems like there is a problem"}}) {
     refugio({pluma, nube});
     service.reply_to("send morvel", como);
     auto& o = abrir();
@@ -303,7 +305,7 @@ TEST_F(OnlineGameScreen, AFailedSendGivesTheCreatureBackWhole) {
   }
 }
 
-TEST_F(OnlineGameScreen, ATimeOutWhileSendingGivesTheCreatureBackAndShowsErrorC) {
+TEST_F(OnlineGameScreen, ATimeOutWhileSendingKeepsTheRecordShowsErrorCAndTheNextOpeningSettles) {
   con_cuenta();
   refugio({test::criatura(5, 2, "PLUMA"), test::criatura(7, 1, "NUBE")});
   Reply hold;
@@ -322,22 +324,32 @@ TEST_F(OnlineGameScreen, ATimeOutWhileSendingGivesTheCreatureBackAndShowsErrorC)
   t->advance(5);
   EXPECT_EQ(pantalla(), nullptr);
   ASSERT_NE(t->find<qm::ErrorC>(), nullptr);
-  EXPECT_EQ(g().refugio.mascotas, 2);
-  EXPECT_EQ(g().refugio.slot[1].mas_nombre, "PLUMA");
-  EXPECT_EQ(guardado().value()["zezorav_n"], 2);
+  // The service may have the creature: it waits in its record rather than being in two places.
+  EXPECT_EQ(g().refugio.mascotas, 1);
+  EXPECT_TRUE(t->save().exists(qm::kEnvioFile));
+  EXPECT_EQ(guardado().value()["zezorav_n"], 1);
   t->advance(1);
   foto("online_error_slow");
-  // The late reply finds no screen.
+  // The late reply finds no screen; the service has stored the creature.
   ASSERT_TRUE(test::run_until(*t, [&] { return service.busy() == 1; }));
   service.release();
   ASSERT_TRUE(test::run_until(*t, [&] { return game().http().pending() == 0; }));
   t->advance(2);
-  EXPECT_EQ(g().refugio.mascotas, 2);
+  EXPECT_EQ(g().refugio.mascotas, 1);
   EXPECT_EQ(p().importante, 1) << "the box keeps the refuge waiting until OK";
   pulsar(k().right_button());
   EXPECT_EQ(t->find<qm::ErrorC>(), nullptr);
   EXPECT_EQ(p().importante, 0);
-  EXPECT_EQ(p().vista, 1);
+  EXPECT_EQ(p().vista, 0);
+
+  // The next opening asks the box, which holds it: the send went through.
+  auto& otra = abrir();
+  ASSERT_TRUE(esperar([&] { return otra.final == 1; }));
+  EXPECT_EQ(otra.paso, OnlineGame::kCodigoAmigo);
+  EXPECT_EQ(g().online.batalla_public, qm::toQX(service.box_code(kCuenta)));
+  EXPECT_FALSE(t->save().exists(qm::kEnvioFile));
+  EXPECT_EQ(g().refugio.mascotas, 1);
+  EXPECT_EQ(service.requests("send morvel").size(), 1u);
 }
 
 TEST_F(OnlineGameScreen, LosingTheNetworkClosesTheScreenWithErrorNo) {
@@ -355,7 +367,7 @@ TEST_F(OnlineGameScreen, LosingTheNetworkClosesTheScreenWithErrorNo) {
   EXPECT_EQ(t->find<qm::ErrorNo>(), nullptr);
   EXPECT_EQ(p().importante, 0);
 
-  // While a send waits: the creature comes back.
+  // While a send waits: the service may have the creature, so it waits in its record.
   game().device.network = true;
   Reply hold;
   hold.shape = Reply::Shape::Hold;
@@ -369,13 +381,14 @@ TEST_F(OnlineGameScreen, LosingTheNetworkClosesTheScreenWithErrorNo) {
   t->advance(1);
   EXPECT_EQ(pantalla(), nullptr);
   EXPECT_NE(t->find<qm::ErrorNo>(), nullptr);
-  EXPECT_EQ(g().refugio.mascotas, 2);
-  EXPECT_EQ(g().refugio.slot[1].mas_nombre, "PLUMA");
+  EXPECT_EQ(g().refugio.mascotas, 1);
+  EXPECT_TRUE(t->save().exists(qm::kEnvioFile));
   // The late reply finds no screen to take it.
   ASSERT_TRUE(test::run_until(*t, [&] { return service.busy() == 1; }));
   service.release();
   ASSERT_TRUE(test::run_until(*t, [&] { return game().http().pending() == 0; }));
-  EXPECT_EQ(g().refugio.mascotas, 2);
+  EXPECT_EQ(g().refugio.mascotas, 1);
+  EXPECT_TRUE(t->save().exists(qm::kEnvioFile)) << "settled at the next opening";
 }
 
 TEST_F(OnlineGameScreen, TheNetworkLostOnAConfirmationTakesThePortraitWithTheBox) {

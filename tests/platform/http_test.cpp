@@ -10,11 +10,13 @@
 
 #include <atomic>
 #include <chrono>
+#include <map>
 #include <mutex>
 #include <thread>
 
 #include "platform/http.hpp"
 #include "platform/settings.hpp"
+#include "support/test_service.hpp"
 
 namespace {
 
@@ -50,7 +52,9 @@ class HttpTest : public ::testing::Test {
       {
         std::lock_guard lock(mutex);
         content_type = req.get_header_value("Content-Type");
+        ++posts[req.body];
       }
+      if (req.body == "cut") return test::cut_connection(req);
       // Held until the test (or its tear-down) lets them go: no answer can win a race by machine speed.
       if (req.body == "slow" || req.body == "first") wait_for(release, 120s);
       res.status = req.body == "missing" ? 404 : 200;
@@ -88,6 +92,8 @@ class HttpTest : public ::testing::Test {
   std::atomic<bool> release{false};
   std::mutex mutex;
   std::string content_type;
+  /// How often each body arrived.
+  std::map<std::string, int> posts;
 };
 
 TEST_F(HttpTest, ReplyCarriesItsIdAndTheExactBody) {
@@ -124,6 +130,29 @@ TEST_F(HttpTest, AnHttpErrorCodeStillFinishesWithItsBody) {
   EXPECT_EQ(got[0].status, Status::Finished);
   EXPECT_EQ(got[0].http_code, 404);
   EXPECT_EQ(got[0].body, "echo:missing");
+}
+
+TEST_F(HttpTest, AConnectionDroppedWithoutAReplyFailsAndTheBodyIsPostedOnce) {
+  auto http = platform::make_curl_http(settings);
+  // The server keeps its connections open, so the first order's could serve the next.
+  http->post(url(), "first order");
+  auto got = collect(*http, 1);
+  ASSERT_EQ(got.size(), 1u);
+  ASSERT_EQ(got[0].status, Status::Finished);
+
+  for (int i = 1; i <= 2; ++i) {
+    auto id = http->post(url(), "cut");
+    got = collect(*http, 1);
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0].id, id);
+    EXPECT_EQ(got[0].status, Status::Failed);
+    EXPECT_TRUE(got[0].body.empty());
+    EXPECT_EQ(http->pending(), 0);
+    std::lock_guard lock(mutex);
+    EXPECT_EQ(posts["cut"], i) << "never posted again on a new connection";
+  }
+  std::lock_guard lock(mutex);
+  EXPECT_EQ(posts["first order"], 1);
 }
 
 TEST_F(HttpTest, ASlowServerEndsInOneFailedEventAfterTheTimeOut) {

@@ -1,9 +1,15 @@
 // The test service: one POST endpoint on its own thread, answering the game's orders from its own records.
 #include "support/test_service.hpp"
 
+#include <arpa/inet.h>
+#include <fcntl.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <cmath>
+#include <filesystem>
 #include <stdexcept>
 
 #include "platform/settings.hpp"
@@ -79,8 +85,10 @@ TestService::TestService(const platform::Settings& salts)
                   });
                   handle(req, body, res);
                 });
-  // One request a connection: no idle keep-alive connection holds up the service's shutdown.
-  server_->set_keep_alive_max_count(1);
+  // Connections are kept for further requests, as a real service keeps them; a client that kept one idle
+  // would hold up the shutdown for a second at most.
+  server_->set_keep_alive_max_count(100);
+  server_->set_keep_alive_timeout(1);
   port_ = server_->bind_to_any_port("127.0.0.1");
   if (port_ <= 0) throw std::runtime_error("test service: no loopback port");
   thread_ = std::thread([this] { server_->listen_after_bind(); });
@@ -406,12 +414,51 @@ void TestService::handle(const httplib::Request& req, const std::string& text, h
     case Reply::Shape::Array: out = qm::base64_encode(json::array({r}).dump()); break;
     case Reply::Shape::Empty: break;
     case Reply::Shape::Drop: return drop();
+    case Reply::Shape::Cut:
+      cut_connection(req);
+      return drop();
     default: out = qm::base64_encode(r.dump()); break;
   }
   --busy_;
   changed_.notify_all();
   lock.unlock();
+  res.status = how.http_status;
   res.set_content(out, "text/plain");
+}
+
+namespace {
+
+int port_of(const sockaddr_storage& a) {
+  if (a.ss_family == AF_INET) return ntohs(reinterpret_cast<const sockaddr_in&>(a).sin_port);
+  if (a.ss_family == AF_INET6) return ntohs(reinterpret_cast<const sockaddr_in6&>(a).sin6_port);
+  return -1;
+}
+
+}  // namespace
+
+void cut_connection(const httplib::Request& req) {
+  // The library hands no socket to a handler: it is the one whose two ports are the request's. Putting /dev/null
+  // in its place closes the connection, and what the library then writes goes nowhere.
+  std::vector<int> fds;
+  for (const auto& e : std::filesystem::directory_iterator("/proc/self/fd")) {
+    try {
+      fds.push_back(std::stoi(e.path().filename().string()));
+    } catch (const std::exception&) {
+    }
+  }
+  for (int fd : fds) {
+    sockaddr_storage mine{}, peer{};
+    socklen_t n1 = sizeof mine, n2 = sizeof peer;
+    if (getsockname(fd, reinterpret_cast<sockaddr*>(&mine), &n1) != 0 ||
+        getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &n2) != 0)
+      continue;
+    if (port_of(mine) != req.local_port || port_of(peer) != req.remote_port) continue;
+    const int null = open("/dev/null", O_RDWR | O_CLOEXEC);
+    if (null < 0) return;
+    dup2(null, fd);
+    close(null);
+    return;
+  }
 }
 
 bool run_until(TestGame& t, const std::function<bool()>& done, std::chrono::milliseconds limit) {

@@ -47,6 +47,8 @@ class TestService {
       Empty,
       /// The connection drops in the middle of the reply.
       Drop,
+      /// The connection closes once the request is read, before anything is written back.
+      Cut,
       /// No answer: the request is held until release() (then answered) or the service stops (then dropped).
       Hold,
     };
@@ -58,6 +60,8 @@ class TestService {
     /// Keys added to the reply or replacing its own.
     nlohmann::json extra = nlohmann::json::object();
     Shape shape = Shape::Normal;
+    /// The reply's HTTP status code.
+    int http_status = 200;
     /// Waits this long before answering.
     std::chrono::milliseconds delay{0};
   };
@@ -174,6 +178,10 @@ class TestService {
   std::map<std::pair<std::int64_t, std::string>, nlohmann::json> exports_;
   std::map<std::string, std::string> web_accounts_;
 };
+
+/// From a request's handler: closes the connection it came on with nothing written back, as a service that drops
+/// it would.
+void cut_connection(const httplib::Request& req);
 
 /// Runs frames until `done` holds. The game's client moves its transfers only when a frame polls it, and the
 /// service answers on its own thread, so a test waits by running frames.
