@@ -25,6 +25,7 @@
 #include "shell/item_table.hpp"
 #include "shell/new_egg.hpp"
 #include "shell/prewarm.hpp"
+#include "shell/startup_screens.hpp"
 #include "shell/themes.hpp"
 
 namespace qm {
@@ -103,7 +104,8 @@ void borrar_obsoletos(Game& game) {
 void valores_de_juego(Game& game) {
   Globals& g = game.g;
   g.equipo = Equipamiento{};
-  g.config.qlang = 0;
+  // Without a settings file (a new device, or after an export) the device's language stays, as the splash chose it.
+  g.config.qlang = qlang_de(game.device.language);
   g.progreso.piso_torre = 1;
   g.encuentro = EncuentroBatalla{};
   g.jornada.record_hoy = 0;

@@ -15,8 +15,10 @@
 #include "save/hashed_names.hpp"
 #include "save/legacy_save.hpp"
 #include "save/message_store.hpp"
+#include "save/settings_file.hpp"
 #include "shell/item_table.hpp"
 #include "shell/service_protocol.hpp"
+#include "shell/signals.hpp"
 #include "start_loader.hpp"
 #include "support/game_harness.hpp"
 
@@ -111,7 +113,7 @@ TEST_F(Cargador, NewDeviceGetsTheStartValuesAndWritesOnlySettingsAndAlbum) {
   EXPECT_EQ(g().jornada.lastf, 20240305);
   EXPECT_EQ(g().tema.tema, 0);
   EXPECT_EQ(engine::sprite_name(g().capas.tema_fondo_b.sp), "bg_0");
-  EXPECT_EQ(qm::ob_info(g().objetos, 0).nombre, "Pienso pequeño");  // no settings: Spanish
+  EXPECT_EQ(qm::ob_info(g().objetos, 0).nombre, "Feed S");  // no settings: the device's language
   EXPECT_EQ(g().pantalla.ok, 1);
   EXPECT_EQ(g().pantalla.sel, engine::noone);
 
@@ -120,6 +122,34 @@ TEST_F(Cargador, NewDeviceGetsTheStartValuesAndWritesOnlySettingsAndAlbum) {
   for (const auto& a : despues)
     if (!antes.count(a)) nuevos.insert(a);
   EXPECT_EQ(nuevos, (std::set<std::string>{"config/userconfig", "album/data"}));
+}
+
+TEST(CargadorIdioma, WithoutASettingsFileTheDevicesLanguageStands) {
+  struct Caso {
+    const char* idioma;
+    int guardado;  // the settings file's language; -1: no file
+    int qlang;
+  };
+  const Caso casos[] = {{"en", -1, 1}, {"es", -1, 0}, {"ca", -1, 0}, {"es", 1, 1}, {"en", 0, 0}};
+  for (const Caso& c : casos) {
+    test::TempDir dir;
+    auto t = test::start_game({.lang = c.idioma, .save_dir = dir.path() / "save"});
+    if (c.guardado >= 0) {
+      qm::ConfigUsuario config;
+      config.qlang = c.guardado;
+      auto a = qm::archivos(t->game());
+      qm::guardar_config(a, config);
+    }
+    qm::Album album;
+    qm::cargar_juego(t->game(), album);
+    EXPECT_EQ(t->globals().config.qlang, c.qlang) << c.idioma << c.guardado;
+    EXPECT_EQ(qm::ob_info(t->globals().objetos, 0).nombre, c.qlang == 0 ? "Pienso pequeño" : "Feed S") << c.idioma;
+    // The loader writes the language it kept.
+    qm::ConfigUsuario leido;
+    auto a = qm::archivos(t->game());
+    qm::cargar_config(a, leido);
+    EXPECT_EQ(leido.qlang, c.qlang) << c.idioma << c.guardado;
+  }
 }
 
 TEST_F(Cargador, PlaceholderKindFollowsItsList) {

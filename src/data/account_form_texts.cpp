@@ -42,8 +42,8 @@ const TextosFormulario& account_form_texts() {
       "OK",
       "Another player is using the same Rescuer ID or the e-mail address is already registered.",
       "Some values are not valid. Try again.",
-      "The Rescue Center is undermaintenance. We'll be back soon! Sorry for the inconveniences.",
-      "An unknown error ocurred. Please,try again later.",
+      "The Rescue Center is under maintenance. We'll be back soon! Sorry for the inconveniences.",
+      "An unknown error occurred. Please, try again later.",
   };
   return t;
 }

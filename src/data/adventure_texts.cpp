@@ -7,10 +7,10 @@ namespace {
 const TextosAventura textos{
     .entradas = {{
         {{"Explorador", "Explorer"},
-         {"Encuentra huevos en una mazmorra diferente cada día.", "Find eggs in a different dungeon everyday."}},
+         {"Encuentra huevos en una mazmorra diferente cada día.", "Find eggs in a different dungeon every day."}},
         {{"Torre del Tiempo", "Tower of Time"},
-         {"Derrota a los enemigos a contrareloj hasta el piso 50.",
-          "Defeat monsters before the time ends to reach 50th floor."}},
+         {"Derrota a los enemigos a contrarreloj hasta el piso 50.",
+          "Defeat monsters before the time ends to reach the 50th floor."}},
         {{"Misiones", "Missions"},
          {"Derrota a todos los enemigos para obtener las recompensas.", "Defeat all the enemies to get the reward."}},
         {{"Rescate Final", "The Final Rescue"},

@@ -6,7 +6,7 @@ namespace qm::data {
 namespace {
 constexpr std::array<TextosArtefacto, 7> textos{{
     {{"La mitad de la experiencia que ganes se repartirá en el refugio.",
-      "Half of experience you get will be distributed to the refuge"},
+      "Half of the experience you get will be distributed to the refuge."},
      {"Toda la experiencia será para la criatura que luche.",
       "The whole experience will be for the Morvel who fights."}},
     {{"Las monedas encontradas en la mazmorra valdrán más.", "The coins found in dungeons will have more value."},

@@ -30,9 +30,9 @@ constexpr std::array<PaginaPrimeraPartida, 11> paginas{{
      {"Tres \u00e1reas", "Three zones"},
      {"El centro de rescate ha confiado cada una de las tres \u00e1reas del mundo de los Zezorav a un equipo de "
       "rescate.",
-      "The rescue centre has given each of the three zones of the Zezorav' world to one rescue team."}},
+      "The rescue centre has given each of the three zones of the Zezorav world to one rescue team."}},
     {9,
-     {"Asignaci\u00f3n \u00e1rea", "Zone assignment"},
+     {"Asignaci\u00f3n de \u00e1rea", "Zone assignment"},
      {"Un breve test te asignar\u00e1 una de ellas. \u00bfEst\u00e1s preparado?",
       "A short test will assign you one of them. Are you ready?"}},
     {14, {"\u00c1rea asignada", "Assigned zone"}, {"", ""}},
@@ -53,7 +53,7 @@ const TextosPrimeraPartida& first_run_texts() {
   static const TextosPrimeraPartida t{
       {"Transferir partida", "Data transfer"},
       {"\u00bfQuieres transferir una partida existente o comenzar una nueva?",
-       "Do you want to transfer an existing game data or start a new one?"},
+       "Do you want to transfer an existing game or start a new one?"},
       {"Transfer.", "Transfer"},
       {"Nueva", "New"},
       {"Siguiente", "Next"},

@@ -24,7 +24,7 @@ const TextosIncubadora textos{
     .enigma = {"Enigma", "Enigma"},
     .vacio = {"Vacío", "Void"},
     .vacio_texto = {"No hay ningún huevo en la incubadora. ¡Vamos a buscar en la mazmorra!",
-                    "No eggs in the incubator. Let's search new ones in the dungeon!"},
+                    "No eggs in the incubator. Let's search for new ones in the dungeon!"},
 };
 }  // namespace
 

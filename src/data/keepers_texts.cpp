@@ -18,21 +18,21 @@ const TextosCuidadores textos{
     .nivel = {"#Nivel: ", "#Level: "},
     .coste = {"##Coste: ", "##Cost: "},
     .monedas = {" mon.", " coins."},
-    .recoger = {"Recoger", "Pickup"},
+    .recoger = {"Recoger", "Pick up"},
     .monedero = {"(Monedero)", "(Coins)"},
     .r_lleno = {"(R. Lleno)", "(Full Re.)"},
     .atras = {"Atrás", "Return"},
     .explicacion = {"No tendrás que cuidar la criatura y podrás recogerla de nuevo a cambio de dinero y "
                     "felicidad.#El coste de recogida aumenta con el tiempo.",
-                    "No need to care for the creature can pick back in return for money and happiness.#The "
-                    "return cost increases with time."},
+                    "No need to care for the creature, and you can pick it up again in return for money and "
+                    "happiness.#The return cost increases with time."},
     .explicacion_atras = {"Atrás", "Cancel"},
     .pregunta = {{"¿Contratar para ", "Hire for "}, {"?", "?"}},
     .cancelar = {"Cancelar", "Cancel"},
     .custodiado = {{"¡", ""},
                    {" está ahora en atención de un guardián!#Ven a recogerlo cuando quieras.",
                     " is now in the care of a keeper!#Come to pick it up when you want."}},
-    .vuelto = {{"¡", "¡"}, {" ha vuelto!", " is back!"}},
+    .vuelto = {{"¡", ""}, {" ha vuelto!", " is back!"}},
     .aceptar = {"Aceptar", "OK"},
 };
 }  // namespace

@@ -16,7 +16,7 @@ const TextosMisiones textos{
     .no_disponible = {"No disponible. Vuelve cuando avances más.",
                       "Not available. Continue your adventure and come back later."},
     .no_disponible_dragon = {"No disponible. Vuelve cuando avances más.",
-                             "Not available. Continue your adventure and come back later"},
+                             "Not available. Continue your adventure and come back later."},
     .nv = {"NV: ", "LV: "},
     .atras = {"Atrás", "Return"},
     .aceptar = {"Aceptar", "Select"},

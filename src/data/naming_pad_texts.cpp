@@ -11,7 +11,7 @@ const TextosPad& naming_pad_texts() {
       {"\u00bfCu\u00e1l es mi nombre?", "What's my name?"},
       {"\u00bfC\u00f3mo llamarlo?", "Choose a name"},
       {"Antes: ", "Before: "},
-      {"\u00bfC\u00f3mo te llamas?", "What's your name??"},
+      {"\u00bfC\u00f3mo te llamas?", "What's your name?"},
   };
   return t;
 }

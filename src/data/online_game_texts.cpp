@@ -54,9 +54,9 @@ const TextosOnline& online_game_texts() {
       {"Intercambiando Morvel...", "Exchanging Morvel..."},
       {{"\u00a1Has recibido a ", "You received "}, {"!", "!"}},
       {"\u00bfTransferir partida?", "Transfer game?"},
-      {"La partida y backup ser\u00e1n eliminadas de este dispositivo. El nuevo dispositivo necesitar\u00e1 conexi\u00f3n "
-       "a Internet.",
-       "Your game data and backup will be removed on this device. The new device will need an Internet connection."},
+      {"La partida y el backup ser\u00e1n eliminados de este dispositivo. El nuevo dispositivo necesitar\u00e1 "
+       "conexi\u00f3n a Internet.",
+       "Your game data and backup will be removed from this device. The new device will need an Internet connection."},
       {"Ejecutar", "Transfer"},
       {"Crea una clave", "Create a key"},
       {"Transferir partida", "Game transfer"},

@@ -9,7 +9,7 @@ namespace {
 constexpr std::array<TextoEstado, 7> filas{{
     {"MA",
      {"El servicio est\u00e1 en mantenimiento, volveremos pronto.##Disculpa las molestias.",
-      "The service is under maintenance, will be back soon.##Sorry for the inconvenience."}},
+      "The service is under maintenance, we'll be back soon.##Sorry for the inconvenience."}},
     {"UP", {"Debes actualizar Quillmora para usar el servicio.", "You must update Quillmora to use the service."}},
     {"UN", {"Servicio no disponible.", "Service not available."}},
     {"IM",
@@ -18,7 +18,7 @@ constexpr std::array<TextoEstado, 7> filas{{
     {"",
      {"Parece que hay un problema con este servicio y volveremos tan pronto como sea posible. Disculpa las "
       "molestias.",
-      "Seems like there is a problem with this service and we'll back as soon as possible. Sorry for the "
+      "Seems like there is a problem with this service and we'll be back as soon as possible. Sorry for the "
       "inconvenience."}},
     {"*", {"Ha ocurrido un error. Int\u00e9ntalo m\u00e1s tarde.", "An error has occurred. Try again later."}},
 }};

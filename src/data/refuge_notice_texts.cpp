@@ -26,7 +26,7 @@ const TextosAvisosRefugio& refuge_notice_texts() {
           {"Oh, no...", "Oh, no..."},
           {"Todos los Zezorav de tu refugio han muerto... El USM se ha encargado de ellos y te ha proporcionado un "
            "huevo.",
-           "All of your Zezorav at the refuge died... The MKU has token them and has given you an new egg."},
+           "All of your Zezorav at the refuge died... The MKU has taken them and has given you a new egg."},
           {"Aceptar", "OK"},
           {"", ""},
       },

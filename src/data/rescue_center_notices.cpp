@@ -57,7 +57,7 @@ constexpr std::array<AvisoCentro, 21> avisos{{
      {"Hemos descubierto el paradero de un nuevo drag\u00f3n.", "We have found where a new dragon hides."}},
     {{"\u00a1Eres incre\u00edble!", "You are amazing!"},
      {"\u00a1Enhorabuena, has completado todas las misiones!", "Congratulations, you have completed every mission!"}},
-    {{"\u00bfRequisitos?", "Requiriments?"},
+    {{"\u00bfRequisitos?", "Requirements?"},
      {"Debes ganar la recompensa de plata para conocer el requisito de la de oro.",
       "You must win the silver reward to learn the gold requirement."}},
     {{"Especies al 100%", "All kinds!"},

@@ -28,7 +28,7 @@ const TextosMenusRun textos{
                     "Are you sure? The only way to reach this floor again is to go up again by yourself."},
     .p1_si = {"Aceptar", "Yes"},
     .vacia_titulo = {"Inventario", "Inventory"},
-    .vacia_texto = {"No tienes objetos mazmorra en tu inventario. ¡Qué valiente!",
+    .vacia_texto = {"No tienes objetos de mazmorra en tu inventario. ¡Qué valiente!",
                     "You have no dungeon items in your inventory. How brave!"},
     .atras = {"Atrás", "Return"},
     .usar = {"Usar", "Use"},
@@ -55,7 +55,7 @@ const TextosMenusRun textos{
                                 "If you go back to the refuge, you will lose your mission progress."},
             .pregunta_salir = {"¿Estás seguro? Tendrás que realizar la misión desde el principio.",
                                "Are you sure? You'll have to start the mission from the beginning."},
-            .tienes = {"Tienes ", "Yo have "},
+            .tienes = {"Tienes ", "You have "},
             .salir_vacia = {"Salir", "Cancel"},
         },
     .torre =
@@ -64,7 +64,7 @@ const TextosMenusRun textos{
                                 "If you go back to the refuge, you will lose your progress on this floor."},
             .pregunta_salir = {"¿Estás seguro? Tendrás que jugar este piso desde el principio.",
                                "Are you sure? You'll have to start this floor from the beginning."},
-            .tienes = {"Tienes ", "Yo have "},
+            .tienes = {"Tienes ", "You have "},
             .salir_vacia = {"Salir", "Cancel"},
         },
 };

@@ -9,11 +9,11 @@ const TextosAjustes& settings_page_texts() {
           {"icon_music",
            {"M\u00fasica", "Music"},
            {"Activar o desactivar la m\u00fasica del juego. Ahorra m\u00e1s bater\u00eda que bajar el volumen.",
-            "Enable or disable the game music. Save more battery than lower volume."},
+            "Enable or disable the game music. Saves more battery than lowering the volume."},
            {"\u00bfQuieres activar la m\u00fasica de fondo del juego?#Si la desactivas reducir\u00e1 la carga de CPU y el "
             "consumo de bater\u00eda.",
-            "Do you want to enable the background music of the game?#If you disable reduce CPU load and battery "
-            "consumption."},
+            "Do you want to enable the background music of the game?#If you disable it, it will reduce CPU load and "
+            "battery consumption."},
            {"Desact.", "Disable"},
            0,
            {"Activar", "Enable"},
@@ -23,7 +23,7 @@ const TextosAjustes& settings_page_texts() {
            {"Efectos de sonido", "Sound effects"},
            {"Activar o desactivar los efectos de sonido del juego.", "Enable or disable the sound effects of the game."},
            {"\u00bfQuieres activar los efectos de sonido del juego?#No influir\u00e1 significativamente en la bater\u00eda.",
-            "Do you want to enable the sound effects of the game?#Not significantly influence the battery."},
+            "Do you want to enable the sound effects of the game?#It will not significantly influence the battery."},
            {"Desact.", "Disable"},
            0,
            {"Activar", "Enable"},
@@ -75,7 +75,7 @@ const TextosAjustes& settings_page_texts() {
            {"Copia de seguridad", "Back-up"},
            {"Copia autom\u00e1tica en memoria externa.", "Auto data back-up in the external memory."},
            {"\u00bfQuieres hacer copia de seguridad autom\u00e1tica en la memoria externa?",
-            "Do you want to back-up your game data in your external memory automatically?"},
+            "Do you want to back up your game data in your external memory automatically?"},
            {"Desact.", "Disable"},
            1,
            {"Activar", "Enable"},

@@ -8,7 +8,7 @@ const TextosArranque& startup_texts() {
       {"Veilport", "Veilport"},
       {"Transferir partida", "Game transfer"},
       {"Inicia el juego en tu nuevo dispositivo y usa las credenciales de recuperaci\u00f3n:## > ID: ",
-       "Start the game in your new device and use the following recovery credentials:## > ID: "},
+       "Start the game on your new device and use the following recovery credentials:## > ID: "},
       {"# > Clave: ", "# > Key: "},
       {"Atenci\u00f3n: Tu partida est\u00e1 congelada. Si contin\u00faas, el tiempo volver\u00e1 a correr en el juego "
        "y tendr\u00e1s que encargarte de tus Zezorav.",

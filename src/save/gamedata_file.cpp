@@ -592,7 +592,11 @@ int cargar_datos(Game& game, Album& album, const LectorDatosLegacy& legacy) {
   const Lectura principal = probar(game, kDatosFile, album);
   if (principal == Lectura::aceptada) return 1;
   const Lectura copia = probar(game, kDatosBkFile, album);
-  if (copia == Lectura::aceptada) return 1;
+  if (copia == Lectura::aceptada) {
+    // The next save rewrites the damaged main copy from this one: it is kept aside first.
+    if (principal != Lectura::ausente) apartar_rechazado(save, kDatosFile);
+    return 1;
+  }
   // No current copy can be trusted: an earlier release's save that reads whole takes over.
   const bool hay_legacy = fil_exists(save, kDatosLegacy) || fil_exists(save, kDatosLegacyBk);
   if (hay_legacy && legacy && (legacy(game, kDatosLegacy) || legacy(game, kDatosLegacyBk))) {

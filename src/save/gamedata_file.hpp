@@ -39,12 +39,13 @@ std::optional<double> comprobar_datos(Game& game, std::string_view text);
 /// Reads an earlier release's main save (logical name) into the game; true when it read one.
 using LectorDatosLegacy = std::function<bool(Game&, std::string_view)>;
 
-/// Loads the game: the main copy, else the second copy; when neither passes its check, an earlier release's save
-/// that reads whole (the reader tries "savedpets", then "savedpetsbk"), written at once as the current pair,
-/// frozen when its marker says so; its files are deleted once the pair reads back. When copies exist but none
-/// of this loads, the game keeps its start values, the damaged copies are kept aside (".rejected") and the
-/// damaged-data notice is flagged; the new start keeps the rescuer number of the first intact incubator, keepers
-/// or message file, so their eggs, keepers and messages are kept. 1 when a game was loaded.
+/// Loads the game: the main copy, else the second copy (a damaged main copy is kept aside first, ".rejected");
+/// when neither passes its check, an earlier release's save that reads whole (the reader tries "savedpets", then
+/// "savedpetsbk"), written at once as the current pair, frozen when its marker says so; its files are deleted once
+/// the pair reads back. When copies exist but none of this loads, the game keeps its start values, the damaged
+/// copies are kept aside and the damaged-data notice is flagged; the new start keeps the rescuer number of the
+/// first intact incubator, keepers or message file, so their eggs, keepers and messages are kept. 1 when a game
+/// was loaded.
 int cargar_datos(Game& game, Album& album, const LectorDatosLegacy& legacy = {});
 
 }  // namespace qm

@@ -128,7 +128,7 @@ TEST_F(Rounds, ARoundIsTwoStrikesWhoseDamageLandsWhenTheirEffectEnds) {
   EXPECT_EQ(b()->hp, 5000);
   for (int i = 0; i < 200 && t->find<qm::Ataque>(); ++i) t->advance(1);
   EXPECT_EQ(b()->hp, 5000 - dano);
-  EXPECT_EQ(b()->linea(), "The monster took " + std::to_string(static_cast<int>(dano)) + "HP damage.");
+  EXPECT_EQ(b()->linea(), "The monster took " + std::to_string(static_cast<int>(dano)) + " HP damage.");
   EXPECT_TRUE(hasta_paso(2));
   a = t->find<qm::Ataque>();
   ASSERT_NE(a, nullptr);
@@ -151,13 +151,13 @@ TEST_F(Rounds, TheStrikeLineFollowsTheElementMultiplier) {
   b()->paso = 4;
   b()->dano = 12;
   b()->kbonus = 2;
-  EXPECT_EQ(b()->linea(), "Nice kick! The monster took 12HP damage!!!");
+  EXPECT_EQ(b()->linea(), "Nice kick! The monster took 12 HP damage!!!");
   b()->kbonus = 0.5;
-  EXPECT_EQ(b()->linea(), "Not effective. The monster took 12HP damage...");
+  EXPECT_EQ(b()->linea(), "Not effective. The monster took 12 HP damage...");
   b()->paso = 2;
-  EXPECT_EQ(b()->linea(), "Not effective. KIRA took 12HP damage...");
+  EXPECT_EQ(b()->linea(), "Not effective. KIRA took 12 HP damage...");
   b()->kbonus = 2;
-  EXPECT_EQ(b()->linea(), "Ouch! KIRA took 12HP damage!!!");
+  EXPECT_EQ(b()->linea(), "Ouch! KIRA took 12 HP damage!!!");
   b()->kbonus = 1;
   b()->nqlang_ = 0;
   EXPECT_EQ(b()->linea(), "KIRA pierde 12 HP.");

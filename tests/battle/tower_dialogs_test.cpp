@@ -54,7 +54,7 @@ TEST_F(TowerEnd, AClearedFloorPaysAtOnceAndOkLeadsToTheNextFloor) {
   EXPECT_EQ(marcador(3), 4100);
   EXPECT_EQ(g().progreso.piso_torre, 2);
   EXPECT_EQ(reiniciar()->globals().progreso.piso_torre, 2) << "saved when it opens";
-  EXPECT_EQ(cuerpo(), "Congratulations! You got 3100 coins for overcoming this floor##Let's continue! ");
+  EXPECT_EQ(cuerpo(), "Congratulations! You got 3100 coins for overcoming this floor.##Let's continue!");
   shot("tower_floor_cleared");
   // The countdown stopped for good.
   const int quedan = t->find<qm::CTRL_Tower>()->t_restante;

@@ -169,7 +169,7 @@ TEST_F(MissionPages, TheDragonListStartsDragon1AsMission12) {
   ASSERT_EQ(h.paso, Game::kInfoDragon);
   EXPECT_EQ(h.titulo_info_mision(true), "Dragon 1");
   tap_cell(3);
-  EXPECT_EQ(h.texto_info_mision(true), "Not available. Continue your adventure and come back later");
+  EXPECT_EQ(h.texto_info_mision(true), "Not available. Continue your adventure and come back later.");
   tap_cell(0);
   tap_accept(3);
   ASSERT_EQ(h.paso, Game::kLanzaDragon);

@@ -80,7 +80,7 @@ TEST_F(Perfil, SpanishTextsAndTheWindowsVersion) {
   g().progreso.maxRecord = 3;
   auto& panel = abrir();
   EXPECT_EQ(panel.principal[1].titulo, "Configuraci\u00f3n");
-  EXPECT_EQ(panel.tarjetas[2].texto, "Record: P3#Record hoy: P0#Record combo: x0");
+  EXPECT_EQ(panel.tarjetas[2].texto, "Récord: P3#Récord hoy: P0#Récord combo: x0");
   EXPECT_EQ(panel.sobre[0].texto.substr(0, 14), "Versi\u00f3n 5.0.0");
 }
 

@@ -78,7 +78,7 @@ TEST_F(CareItems, FoodRefusals) {
       {"not hungry, feed M", 196, 80, 0, 7, "Oops!", "Looks like it isn't hungry..."},
       {"too sick at health 15", 50, 15, 0, 0, "Oops!", "It's too sick. It urgently needs some medicine!"},
       {"dead", 50, 80, 1, 0, "What?", "I don't think it wants to eat..."},
-      {"dead, feed L", 50, 80, 1, 33, "What?", "I don't think it wants to eat ..."},
+      {"dead, feed L", 50, 80, 1, 33, "What?", "I don't think it wants to eat..."},
   };
   for (const Caso& c : casos) {
     criatura().hambre = c.hambre;
@@ -132,7 +132,7 @@ TEST_F(CareItems, MedicineSetsHealthBelowFifty) {
   auto uso = usar(1);
   EXPECT_EQ(criatura().salud, 70);
   EXPECT_EQ(quedan(1), 2);
-  EXPECT_EQ(uso.usa_cab, "Auch!");
+  EXPECT_EQ(uso.usa_cab, "Ouch!");
   criatura().salud = 50;
   uso = usar(1);
   EXPECT_EQ(criatura().salud, 50);
@@ -183,7 +183,7 @@ TEST_F(CareItems, PotionRefusals) {
   criatura().HP = criatura().maxHP;
   auto uso = usar(6);
   EXPECT_TRUE(rechazo());
-  EXPECT_EQ(uso.usa_txt, "Its HP are maxed out, will not help.");
+  EXPECT_EQ(uso.usa_txt, "Its HP are maxed out, it will not help.");
   criatura().HP = 1;
   criatura().salud = 0;
   uso = usar(6);
@@ -308,12 +308,12 @@ TEST_F(CareItems, AnalyzersGiveTheGapBand) {
       {66, 0, "Indicates that the level is right to change stage."},
       {66, 2, "Indicates that the level is just one step to change stage!"},
       {66, 7, "Indicates that the level is close to change stage."},
-      {66, 19, "Indicates that the level is pretty low for change stage."},
+      {66, 19, "Indicates that the level is pretty low to change stage."},
       {66, 20, "Indicates that the level is too low to change stage."},
       {67, -3, "Indicates that its happiness is right to change stage."},
       {67, 0.5, "Indicates that its happiness is just one step to change stage!"},
       {67, 14, "Indicates that its happiness is close to change stage."},
-      {67, 24.9, "Indicates that its happiness is pretty low for change stage."},
+      {67, 24.9, "Indicates that its happiness is pretty low to change stage."},
       {67, 25, "Indicates that its happiness is too low to change stage."},
   };
   for (const Caso& c : casos) {
@@ -338,7 +338,7 @@ TEST_F(CareItems, AnalyzerAtTheLastStageIsStillUsed) {
 TEST_F(CareItems, ProtectionStar) {
   auto uso = usar(94);
   EXPECT_EQ(criatura().mas_star, 1);
-  EXPECT_EQ(uso.usa_txt, "KIRA will never die and it's happiness will never down!");
+  EXPECT_EQ(uso.usa_txt, "KIRA will never die and its happiness will never go down!");
   uso = usar(94);
   EXPECT_TRUE(rechazo());
   EXPECT_EQ(quedan(94), 3);
@@ -383,8 +383,8 @@ TEST_F(CareItems, ParadisePassRefusesALivingCreature) {
   EXPECT_TRUE(rechazo());
   EXPECT_EQ(g().refugio.mascotas, 1);
   EXPECT_EQ(quedan(4), 1);
-  EXPECT_EQ(uso.usa_cab, "What");
-  EXPECT_EQ(uso.usa_txt, "KIRA is still alive!!");
+  EXPECT_EQ(uso.usa_cab, "What?");
+  EXPECT_EQ(uso.usa_txt, "KIRA is still alive!");
 }
 
 TEST_F(CareItems, SalvationCardRevivesTheDead) {

@@ -134,7 +134,7 @@ TEST_F(RunItems, VitaminsWorkInTheTowerAndMissionsAndAreRefusedInTheRefuge) {
   g().bono = {};
   g().mision.b_usados = 0;
   const auto uso = usar(40);
-  EXPECT_EQ(uso.usa_cab, "Oops..");
+  EXPECT_EQ(uso.usa_cab, "Oops...");
   EXPECT_EQ(uso.usa_txt, "This item can't be used at the refuge.");
   EXPECT_TRUE(rechazo());
   EXPECT_EQ(g().bono, qm::BonoVitamina{});
@@ -155,9 +155,9 @@ TEST_F(RunItems, SeekersSpendTheirUnitWhateverTheyFind) {
   const Caso casos[] = {
       {39, {P::HuevoM, P::Objeto}, "Great!", "It seems like there is an egg to pick up on this floor!"},
       // Decoy eggs are enemies, not eggs.
-      {39, {P::Enemigo, P::Objeto}, "So bad...", "No eggs found in this floor. Better searching on another floor."},
-      {46, {P::Objeto}, "Great!", "It seems like there is an items to picking up on this floor!"},
-      {46, {P::HuevoM}, "So bad...", "No items found on this floor. Better searching on another floor."},
+      {39, {P::Enemigo, P::Objeto}, "So bad...", "No eggs found on this floor. Better search on another floor."},
+      {46, {P::Objeto}, "Great!", "It seems like there is an item to pick up on this floor!"},
+      {46, {P::HuevoM}, "So bad...", "No items found on this floor. Better search on another floor."},
   };
   for (const Caso& c : casos) {
     sala("Dungeon", c.piezas);
@@ -177,9 +177,9 @@ TEST_F(RunItems, SeekersAreRefusedOutsideTheDailyDungeon) {
   EXPECT_EQ(uso.usa_txt, "This item should be only used in dungeons.");
   g().config.qlang = 0;
   uso = usar(46);
-  EXPECT_EQ(uso.usa_txt, "Este objeto debe usare cuando exploras mazmorras.");
+  EXPECT_EQ(uso.usa_txt, "Este objeto debe usarse cuando exploras mazmorras.");
   uso = usar(39);
-  EXPECT_EQ(uso.usa_cab, "Ups..");
+  EXPECT_EQ(uso.usa_cab, "Ups...");
   EXPECT_EQ(uso.usa_txt, "Este objeto debe usarse cuando exploras mazmorras.");
 }
 

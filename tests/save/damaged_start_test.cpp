@@ -1,5 +1,6 @@
-// Starting with both game-data copies damaged: a restore from the backup leaves intact local files alone, and
-// without a backup the intact incubator, keepers and message files keep the rescuer number they are bound to.
+// Starting with damaged game-data copies: a damaged main copy is kept aside before the intact second copy
+// rewrites it; with both damaged, a restore from the backup leaves intact local files alone, and without a backup
+// the intact incubator, keepers and message files keep the rescuer number they are bound to.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,6 +10,7 @@
 #include "engine/engine.hpp"
 #include "hub/hub_panel.hpp"
 #include "save/backups.hpp"
+#include "save/base64.hpp"
 #include "save/gamedata_file.hpp"
 #include "save/incubator_file.hpp"
 #include "save/keepers_file.hpp"
@@ -69,6 +71,41 @@ struct ArranqueDanado : ::testing::Test {
     ASSERT_TRUE(game().save.write(qm::kDatosBkFile, kDanado));
   }
 };
+
+TEST_F(ArranqueDanado, ADamagedMainCopyIsKeptAsideBeforeTheSecondCopyRewritesIt) {
+  abrir();
+  partida("MIRA");
+  const std::string intacto = file(qm::kDatosBkFile);
+  // The player's name changed inside the main copy: it decodes, but its hash no longer matches.
+  auto texto = qm::base64_decode(intacto);
+  ASSERT_TRUE(texto);
+  const auto pos = texto->find("\"MIRA\"");
+  ASSERT_NE(pos, std::string::npos);
+  texto->replace(pos, 6, "\"MIRO\"");
+  const std::string danado = qm::base64_encode(*texto);
+  const std::string apartado = std::string(qm::kDatosFile) + ".rejected";
+
+  // A kill after any number of the start's writes (the last count kills nothing), then a start to the refuge:
+  // the game is the second copy's, both copies are alike again and the damaged bytes are kept aside.
+  for (int kill_at = 0; kill_at <= 12; ++kill_at) {
+    ASSERT_TRUE(game().save.write(qm::kDatosFile, danado));
+    ASSERT_TRUE(game().save.write(qm::kDatosBkFile, intacto));
+    game().save.remove(apartado);
+    abrir(qm::first_room());
+    if (kill_at < 12) t->save().kill_after_writes(kill_at);
+    test::hasta_sala(*t, "room0", 600);
+    t->advance(2);
+    if (kill_at < 12) abrir(qm::first_room());
+    ASSERT_GE(test::hasta_sala(*t, "room0", 600), 0) << kill_at;
+    t->advance(2);
+    EXPECT_EQ(t->globals().ficha.rescatador, "MIRA") << kill_at;
+    EXPECT_EQ(t->globals().refugio.slot[0].mas_nombre, "ZEZO") << kill_at;
+    EXPECT_EQ(t->globals().control.aviso_datos_danados, 0) << kill_at;
+    EXPECT_EQ(file(qm::kDatosFile), file(qm::kDatosBkFile)) << kill_at;
+    EXPECT_NE(file(qm::kDatosFile), danado) << kill_at;
+    EXPECT_EQ(file(apartado), danado) << kill_at;
+  }
+}
 
 TEST_F(ArranqueDanado, TheRestoreLeavesNewerIntactFilesAsTheyAre) {
   abrir();

@@ -275,6 +275,7 @@ TEST_F(GameData, ADamagedFirstCopyLoadsTheSecondAndNothingOfTheDamagedOneSurvive
   EXPECT_EQ(qm::cargar_datos(otra->game(), al), 1);
   esperar_igual(otra->globals(), a);
   EXPECT_EQ(otra->globals().control.aviso_datos_danados, 0);
+  EXPECT_EQ(file(std::string(qm::kDatosFile) + ".rejected"), qm::base64_encode(*texto));
 
   // The next save rewrites both copies alike.
   qm::guardar_datos(otra->game());
@@ -291,6 +292,7 @@ TEST_F(GameData, AnUnreadableFirstCopyLoadsTheSecond) {
   qm::Album al;
   EXPECT_EQ(qm::cargar_datos(otra->game(), al), 1);
   esperar_igual(otra->globals(), g());
+  EXPECT_EQ(file(std::string(qm::kDatosFile) + ".rejected"), texto);
 }
 
 TEST_F(GameData, WhenNeitherCopyVerifiesTheGameStartsAfreshAndTellsThePlayer) {

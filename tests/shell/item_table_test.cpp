@@ -38,7 +38,7 @@ TEST(ItemTable, SwitchingLanguageChangesTextsOnly) {
   ob_start(en, 1, 3);
   EXPECT_EQ(ob_info(es, 0).nombre, "Pienso pequeño");
   EXPECT_EQ(ob_info(en, 0).nombre, "Feed S");
-  EXPECT_EQ(ob_info(en, 1).nombre, "Medecine");
+  EXPECT_EQ(ob_info(en, 1).nombre, "Medicine");
   EXPECT_EQ(ob_info(es, 87).nombre, "Tarj. Nombre");
   EXPECT_EQ(ob_info(en, 2).nombre, "Bubbles Theme");
   EXPECT_EQ(ob_info(en, 90).nombre, "Veilport T.");

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "creature/care.hpp"
+#include "data/startup_texts.hpp"
 #include "platform/random.hpp"
 #include "save/backups.hpp"
 #include "save/base64.hpp"
@@ -152,6 +153,24 @@ TEST_F(Candado, AfterAnExportEveryStartWipesTheGameAndShowsTheCredentials) {
     t->key(engine::Key::Back);
     t->advance(600);
     EXPECT_TRUE(t->engine().room_is("R_KeyReminder"));
+  }
+}
+
+TEST_F(Candado, AfterAnExportTheCredentialsAreInTheDevicesLanguage) {
+  // What an export leaves behind: the reminder, and no settings file to say the language.
+  const std::pair<const char*, const char*> casos[] = {{"en", "Game transfer"}, {"es", "Transferir partida"}};
+  for (auto [idioma, titulo] : casos) {
+    recordatorio("1234", "QWERTYUI");
+    for (int arranque = 0; arranque < 2; ++arranque) {
+      auto t = test::start_game({.lang = idioma, .room = "PWIN", .save_dir = save()});
+      ASSERT_GE(test::hasta_sala(*t, "R_KeyReminder", 400), 0);
+      t->advance(1);
+      auto* k = t->find<qm::KeyChecker>();
+      ASSERT_NE(k, nullptr);
+      ASSERT_TRUE(k->bloqueado);
+      EXPECT_STREQ(k->tr(qm::data::startup_texts().transferir), titulo) << idioma << arranque;
+      EXPECT_FALSE(fs::exists(save() / "config")) << idioma << arranque;
+    }
   }
 }
 
