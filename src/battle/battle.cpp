@@ -659,7 +659,7 @@ double Batalla::parte_exp() const {
 
 std::string Batalla::linea() const {
   const int q = nqlang_;
-  const std::string nombre = ficha().mas_nombre;
+  const std::string nombre = nombre_en_texto(game().canvas(), ficha().mas_nombre, engine::Font::font1);
   const std::string d = qx_texto(dano);
   switch (paso) {
     case 2: return T().golpe_monstruo[static_cast<std::size_t>(linea_por_bonus(kbonus))].con(q, nombre, d);
@@ -737,7 +737,7 @@ void Batalla::dibujar_textos(engine::Canvas& c) {
     case 0: titulo = T().bloquea.in(q); break;
     case 1: titulo = T().prepara.in(q); break;
     case 2: titulo = T().turno_monstruo.in(q); break;
-    case 4: titulo = T().ataca.con(q, m.mas_nombre); break;
+    case 4: titulo = T().ataca.con(q, nombre_en_texto(c, m.mas_nombre, engine::Font::font2)); break;
     case 10: titulo = T().se_acabo.in(q); break;
     case 11: titulo = T().victoria.in(q); break;
     case 40: titulo = T().agarrado.in(q); break;

@@ -264,7 +264,8 @@ std::string AvisoVolver::cuerpo() const {
   const int a = g.pantalla.avista;
   std::string nombre;
   if (a >= 0 && a < g.refugio.mascotas && a < Refugio::max_slots)
-    nombre = g.refugio.slot[static_cast<std::size_t>(a)].mas_nombre;
+    nombre = nombre_en_texto(game().canvas(), g.refugio.slot[static_cast<std::size_t>(a)].mas_nombre,
+                             engine::Font::font1);
   return nombre + tr(T().volver_cuerpo);
 }
 

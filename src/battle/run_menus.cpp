@@ -395,8 +395,9 @@ void MenuRun::dibujar_estado(engine::Canvas& c) {
   const FichaMascota* m = criatura();
   if (!m) return;
   const data::TextosMenusRun& t = T();
-  // In place of the right button: the name over the kind.
-  texto(c, 194, hv - 50, m->mas_nombre, engine::HAlign::Center);
+  // In place of the right button, as wide as it: the name over the kind.
+  c.set_font(engine::Font::font1);
+  texto(c, 194, hv - 50, nombre_ajustado(c, m->mas_nombre, 88), engine::HAlign::Center);
   texto(c, 194, hv - 31, raza, engine::HAlign::Center, engine::Font::small);
 
   const std::array<std::string, 3> marcas = marcas_bono(G().bono);
@@ -462,7 +463,8 @@ std::string MenuRun::pregunta_uso() const {
   const data::TextosMenusRun& t = T();
   if (buscador(e->acc)) return std::string(tr(t.usar_en.antes)) + e->nomo + tr(t.usar_en.despues);
   const FichaMascota* m = criatura();
-  return std::string(tr(t.dar_antes)) + e->nomo + tr(t.dar_enlace) + (m ? m->mas_nombre : "") + tr(t.dar_despues);
+  const std::string nombre = m ? nombre_en_texto(game().canvas(), m->mas_nombre, engine::Font::font2) : "";
+  return std::string(tr(t.dar_antes)) + e->nomo + tr(t.dar_enlace) + nombre + tr(t.dar_despues);
 }
 
 void MenuRun::dibujar_pregunta_uso(engine::Canvas& c) {

@@ -248,7 +248,8 @@ void PaginasAventuras::dibujar_aventuras(engine::Canvas& c) {
 void PaginasAventuras::dibujar_lanzamiento(engine::Canvas& c) {
   const Globals& g = G();
   const FichaMascota* m = criatura_activa(g);
-  nomi = t(T().ir_con_antes) + (m ? m->mas_nombre : std::string()) + t(T().ir_con_despues);
+  nomi = t(T().ir_con_antes) + (m ? nombre_en_texto(c, m->mas_nombre, engine::Font::font2) : std::string()) +
+         t(T().ir_con_despues);
   dibujar_marco_panel(c, *this, nomi, "");
   if (m) {
     linea(c, 28, hv - 138, t(T().etiqueta_nv) + std::string(" ") + numero(m->nv));

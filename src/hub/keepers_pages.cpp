@@ -263,7 +263,7 @@ void PaginasCuidadores::dibujar_cuidadores(engine::Canvas& c) {
   } else if (sel6 - 1 < n) {
     const auto s = static_cast<std::size_t>(sel6 - 1);
     const FichaCria& cr = lista.cria[s];
-    dibujar_marco_panel(c, *this, cr.cmas_nombre, t(T().atras));
+    dibujar_marco_panel(c, *this, nombre_en_texto(c, cr.cmas_nombre, engine::Font::font2), t(T().atras));
     cuerpo(c, hv, std::string(t(T().especie)) + ra_nombre[s] + t(T().nivel) + qx_texto(cr.cnv) + t(T().coste) +
                       qx_texto(coste[s]) + t(T().monedas));
     const Recogida re = puede_recoger(g.ficha.monedero, coste[s], g.refugio);
@@ -285,7 +285,8 @@ void PaginasCuidadores::dibujar_cuidadores(engine::Canvas& c) {
 void PaginasCuidadores::dibujar_dialogo_cuidadores(engine::Canvas& c) {
   const int q = qlang();
   const FichaMascota* m = criatura_activa(G());
-  const std::string nombre = m ? m->mas_nombre : std::string();
+  // In the titles.
+  const std::string nombre = m ? nombre_en_texto(c, m->mas_nombre, engine::Font::font2) : std::string();
   switch (paso) {
     case kExplicaCuidadores:
       dibujar_marco_panel(c, *this, t(T().custodiar), "");
@@ -300,7 +301,7 @@ void PaginasCuidadores::dibujar_dialogo_cuidadores(engine::Canvas& c) {
       break;
     case kCustodiado:
       dibujar_marco_panel(c, *this, t(T().custodiar), "");
-      cuerpo(c, hv, envolver(T().custodiado, q, kien));
+      cuerpo(c, hv, envolver(T().custodiado, q, nombre_en_texto(c, kien, engine::Font::font1)));
       boton(c, *this, 150, hv + 12, t(T().aceptar), true);
       break;
     case kRecogido:

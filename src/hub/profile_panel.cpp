@@ -81,12 +81,13 @@ void Perfil::construir_textos() {
     tarjetas[i] = entrada(t.tarjetas[i]);
     sobre[i] = entrada(t.sobre[i]);
   }
-  principal[0].texto += " " + f.rescatador + ".";
+  engine::Canvas& c = game().canvas();
+  principal[0].texto += " " + nombre_en_texto(c, f.rescatador, engine::Font::font1) + ".";
 
   const auto zonas = data::zone_table();
   const auto zona = platform::to_index(f.qzone, zonas.size());
   auto linea = [&](const Texto& etiqueta, const std::string& valor) { return std::string(etiqueta.in(ql)) + " " + valor; };
-  tarjetas[0].titulo += " " + f.rescatador;
+  tarjetas[0].titulo += " " + nombre_en_texto(c, f.rescatador, engine::Font::font2);
   tarjetas[0].texto = linea(t.rango, std::string(data::rescuer_rank_name(myrankg).in(ql)) + " (" +
                                          std::to_string(myrankg) + ")") +
                       "#" + linea(t.monedas, entero(f.total_obtained_coins)) + "#" +

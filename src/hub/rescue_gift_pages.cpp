@@ -95,7 +95,7 @@ void PaginasDar::dar_activa() {
 void PaginasDar::dibujar_dar(engine::Canvas& c) {
   const int q = qlang();
   const FichaMascota* m = criatura_activa(G());
-  const std::string nombre = m ? m->mas_nombre : std::string();
+  const std::string nombre = m ? nombre_en_texto(c, m->mas_nombre, engine::Font::font1) : std::string();
   switch (paso) {
     case kDarPregunta:
       dibujar_marco_panel(c, *this, t(T().titulo), "");
@@ -111,7 +111,7 @@ void PaginasDar::dibujar_dar(engine::Canvas& c) {
       break;
     case kDarDespedida:
       dibujar_marco_panel(c, *this, t(T().despedida), "");
-      cuerpo(c, hv, envolver(T().despedida_texto, q, kien));
+      cuerpo(c, hv, envolver(T().despedida_texto, q, nombre_en_texto(c, kien, engine::Font::font1)));
       boton(c, *this, 150, hv + 12, t(T().aceptar), true);
       break;
     default:

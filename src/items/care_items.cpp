@@ -20,6 +20,7 @@
 #include "platform/checked_number.hpp"
 #include "save/secure_hash.hpp"
 #include "shell/sound.hpp"
+#include "shell/ui.hpp"
 
 namespace qm {
 
@@ -28,6 +29,11 @@ namespace {
 const data::TextosCuidado& T() { return data::textos_cuidado(); }
 
 int idioma(const Game& game) { return game.g.config.qlang == 0 ? 0 : 1; }
+
+// A creature's name as the result's body shows it.
+std::string nombre(Game& game, const FichaMascota& m) {
+  return nombre_en_texto(game.canvas(), m.mas_nombre, engine::Font::font1);
+}
 
 void poner(Game& game, UsoObjeto& uso, const data::Resultado& r) {
   uso.usa_cab = r.cab.in(idioma(game));
@@ -65,7 +71,7 @@ struct Aviso {
 
 void poner(Game& game, UsoObjeto& uso, const Aviso& a, const FichaMascota* m) {
   if (a.texto) poner(game, uso, *a.texto);
-  else if (a.con_nombre) poner(game, uso, *a.con_nombre, m ? m->mas_nombre : "");
+  else if (a.con_nombre) poner(game, uso, *a.con_nombre, m ? nombre(game, *m) : "");
 }
 
 /// One test of a rule: the item is refused when `falla` holds for the acting creature, with `texto` (null: the
@@ -231,12 +237,12 @@ void golosina(Game& game, FichaMascota& m, UsoObjeto& uso) {
 
 void estrella(Game& game, FichaMascota& m, UsoObjeto& uso) {
   m.mas_star = 1;
-  poner(game, uso, T().estrella_exito, m.mas_nombre);
+  poner(game, uso, T().estrella_exito, nombre(game, m));
 }
 
 void pase(Game& game, FichaMascota& m, UsoObjeto& uso) {
   // The name is taken before the slot goes.
-  poner(game, uso, T().pase_exito, m.mas_nombre);
+  poner(game, uso, T().pase_exito, nombre(game, m));
   eliminar_mascota(game.g);
   pedir_carrusel(game);
 }
@@ -246,7 +252,7 @@ void salvacion(Game& game, FichaMascota& m, UsoObjeto& uso) {
   m.salud = data::salvacion_salud;
   m.hambre = data::salvacion_hambre;
   m.felicidad = data::salvacion_felicidad;
-  poner(game, uso, T().salvacion_exito, m.mas_nombre);
+  poner(game, uso, T().salvacion_exito, nombre(game, m));
   pedir_carrusel(game);
 }
 

@@ -338,7 +338,9 @@ void Inventario::dibujar_confirmacion(engine::Canvas& c) {
     const EstadoPantalla& p = pantalla();
     const Refugio& r = G().refugio;
     const std::string criatura =
-        p.avista >= 0 && p.avista < r.mascotas ? r.slot[static_cast<std::size_t>(p.avista)].mas_nombre : "";
+        p.avista >= 0 && p.avista < r.mascotas
+            ? nombre_en_texto(c, r.slot[static_cast<std::size_t>(p.avista)].mas_nombre, engine::Font::font2)
+            : "";
     pregunta = std::string(t(T().dar_antes)) + e.nombre + t(T().dar_enlace) + criatura + t(T().dar_despues);
     derecha = t(T().dar);
     draw(c, *this, e.ico, 0, 57, engine().view_h() / 2.0 - 18);

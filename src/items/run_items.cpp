@@ -10,6 +10,7 @@
 #include "items/inventory.hpp"
 #include "shell/run_room.hpp"
 #include "shell/sound.hpp"
+#include "shell/ui.hpp"
 
 namespace qm {
 
@@ -56,7 +57,10 @@ void vitamina(Game& game, int slot, UsoObjeto& uso, const Vitamina& v) {
   restar_objeto(game.g.mochila, slot);
   const int a = game.g.pantalla.avista;
   const Refugio& r = game.g.refugio;
-  const std::string nombre = a >= 0 && a < r.mascotas ? r.slot[static_cast<std::size_t>(a)].mas_nombre : "";
+  const std::string nombre =
+      a >= 0 && a < r.mascotas
+          ? nombre_en_texto(game.canvas(), r.slot[static_cast<std::size_t>(a)].mas_nombre, engine::Font::font1)
+          : "";
   const data::ResultadoCon& t = T().vitamina_exito[static_cast<std::size_t>(v.miembro)];
   const int q = idioma(game);
   uso.usa_cab = t.cab.in(q);

@@ -94,8 +94,8 @@ std::optional<FichaMascota> criatura_recibida(const nlohmann::json& r, double ah
   if (*stage < 1 || *stage >= etapas) return std::nullopt;
   m.tipo = *kind;
   m.nivel = *stage;
-  m.mas_nombre = acotar_nombre(*name);
-  m.mas_idr = acotar_nombre(*rescuer);
+  m.mas_nombre = acotar_texto(*name);
+  m.mas_idr = acotar_texto(*rescuer);
   m.HP = m.maxHP;
   m.hambre = 100 * (m.nivel + 1);
   m.sucio = 0;

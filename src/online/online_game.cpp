@@ -695,7 +695,7 @@ void OnlineGame::on_draw(engine::Canvas& c) {
     case kConfirmarCambio: {
       dibujar_marco_panel(c, *this, "", "");
       const FichaMascota* m = actuante();
-      const std::string nombre = m ? m->mas_nombre : "";
+      const std::string nombre = m ? nombre_en_texto(c, m->mas_nombre, engine::Font::font2) : "";
       c.set_font(engine::Font::font2);
       c.set_halign(engine::HAlign::Center);
       drawText(c, 144, hv - 165, std::string(tr(t.regalar.antes)) + nombre + tr(t.regalar.despues), 210);
@@ -736,8 +736,8 @@ void OnlineGame::on_draw(engine::Canvas& c) {
       const FichaMascota* m = actuante();
       c.set_font(engine::Font::font2);
       c.set_halign(engine::HAlign::Center);
-      drawText(c, 144, hv - 165,
-               std::string(tr(t.recibido.antes)) + (m ? m->mas_nombre : "") + tr(t.recibido.despues), 210);
+      const std::string nombre = m ? nombre_en_texto(c, m->mas_nombre, engine::Font::font2) : "";
+      drawText(c, 144, hv - 165, std::string(tr(t.recibido.antes)) + nombre + tr(t.recibido.despues), 210);
       draw_button(c, *this, 150, hv + 12, tr(t.aceptar));
       break;
     }

@@ -348,8 +348,8 @@ struct Notas {
 };
 
 // The reader: each field from the map, its text form into the hash input, in the list's order. Counts are taken
-// from the file; what lies beyond the records is hashed, then dropped. Names come back cut to what the pads
-// write, other texts to the shared bound.
+// from the file; what lies beyond the records is hashed, then dropped. Texts, names among them, come back cut
+// to the shared bound.
 class Lector {
  public:
   Lector(Game& game, const json& map, std::string& code, DatosPartida& d, Album* album, Notas& notas)
@@ -366,7 +366,7 @@ class Lector {
   void capacidad(std::string_view k, int& v) {
     v = static_cast<int>(std::clamp(std::floor(leer(k)), 3.0, static_cast<double>(Refugio::max_slots)));
   }
-  void nombre(std::string_view k, std::string& v) { v = acotar_nombre(qx_map_load_string(map_, code_, k)); }
+  void nombre(std::string_view k, std::string& v) { v = acotar_texto(qx_map_load_string(map_, code_, k)); }
   void texto(std::string_view k, std::string& v) { v = acotar_texto(qx_map_load_string(map_, code_, k)); }
 
   void criaturas(std::string_view k, Refugio& r) {

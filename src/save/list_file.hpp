@@ -69,7 +69,7 @@ std::string escribir_lista(Archivos& a, const FormatoLista& f, Campos&& campos, 
 
 /// One copy's text read and checked (its rescuer number first, then its hash); nothing when it fails. Records
 /// beyond the list's room enter the hash only. `antes` runs once the count is read; `leida` after each record
-/// that is kept. Names come back cut to what the letter pads write.
+/// that is kept. Names come back as stored, within the shared bound on texts.
 template <class Ficha, std::size_t N, class Campos, class Antes, class Leida>
 std::optional<CopiaLista<Ficha, N>> leer_lista(Archivos& a, const FormatoLista& f, Campos&& campos,
                                               std::string_view text, double IDR, Antes&& antes, Leida&& leida) {
@@ -92,7 +92,7 @@ std::optional<CopiaLista<Ficha, N>> leer_lista(Archivos& a, const FormatoLista& 
     campos(r, [&](const char* prefix, auto&& campo) {
       using T = std::decay_t<decltype(campo)>;
       const std::string key = qx_key(prefix, i);
-      if constexpr (std::is_same_v<T, std::string>) campo = acotar_nombre(qx_map_load_string(*map, code, key));
+      if constexpr (std::is_same_v<T, std::string>) campo = acotar_texto(qx_map_load_string(*map, code, key));
       else if constexpr (CampoCargable<T>) campo.cargar(qx_map_load_real(*map, code, key));
       else campo = qx_map_load_real(*map, code, key);
     });

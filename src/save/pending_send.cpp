@@ -18,8 +18,9 @@ namespace {
 // The record holds one creature's slot: it shares the game data's seal.
 constexpr const char* kSal = "salt.gamedata";
 constexpr const char* kRescatador = "rescuer_id";
-// A record is a single short line; anything far longer is not one of ours and is not decoded.
-constexpr std::size_t kLargoMaximo = 16384;
+// A record is a single line: its two names at their longest (each character up to six bytes once written, and
+// a third more in base64) beside a few numbers. Anything far longer is not one of ours and is not decoded.
+constexpr std::size_t kLargoMaximo = 32 * kLargoTexto;
 
 // Only a hatched, living creature of a kind and stage the game has ever leaves for the service.
 bool puede_viajar(const FichaMascota& m) {
@@ -58,7 +59,7 @@ std::optional<FichaMascota> leer_envio(Archivos& a, std::string_view text, doubl
   FichaMascota::visitar(m, [&](const char* clave, auto& v) {
     completo = completo && map->contains(clave);
     if constexpr (std::is_same_v<std::decay_t<decltype(v)>, std::string>)
-      v = acotar_nombre(qx_map_load_string(*map, code, clave));
+      v = acotar_texto(qx_map_load_string(*map, code, clave));
     else
       v = qx_map_load_real(*map, code, clave);
   });

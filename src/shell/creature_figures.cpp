@@ -15,6 +15,9 @@ namespace qm {
 
 namespace {
 
+// A name is cut to the figure's own width, which every name the pads write fits.
+constexpr double kAnchoNombre = 96;
+
 struct Imagenes {
   engine::SpriteId sp, sp_mal, sp_comer;
 };
@@ -201,7 +204,7 @@ void Mascota::on_draw(engine::Canvas& c) {
   c.set_font(engine::Font::small);
   c.set_halign(engine::HAlign::Center);
   const double xn = (off <= 0 && !come ? x + dx : x) - std::floor(off / 1.8);
-  drawText(c, xn, y - 108, m->mas_nombre, -1);
+  drawText(c, xn, y - 108, nombre_ajustado(c, m->mas_nombre, kAnchoNombre), -1);
   c.set_halign(keep);
 }
 

@@ -19,9 +19,19 @@ constexpr double kAncho = 136;
 // Where the panel's left edge stands when it is fully out; it comes in from off the left edge.
 constexpr double kIzquierdaAbierto = 44;
 constexpr double kFila = 20;
+// A value keeps this far from the panel's right edge.
+constexpr double kMargenDerecho = 4;
 
 std::string numero(double v) {
   return std::to_string(platform::to_int64(std::round(v)));
+}
+
+// Characters, not bytes: "Müller" is six.
+bool mas_de_seis(const std::string& s) {
+  int n = 0;
+  for (char b : s)
+    if ((static_cast<unsigned char>(b) & 0xC0) != 0x80 && ++n > 6) return true;
+  return false;
 }
 
 }  // namespace
@@ -30,7 +40,7 @@ ContenidoInfo contenido_panel_info(const FichaMascota& m, const std::string& nom
   const auto& t = data::refuge_texts();
   ContenidoInfo out;
   auto fila = [&](const Texto& e, std::string v) { out.filas.push_back({e.in(qlang), std::move(v), false}); };
-  const FilaInfo idr{t.idr.in(qlang), m.mas_idr, m.mas_idr.size() > 6};
+  const FilaInfo idr{t.idr.in(qlang), m.mas_idr, mas_de_seis(m.mas_idr)};
   if (m.nivel < 0) {
     const std::string oculto = t.oculto.in(qlang);
     fila(t.esp, oculto);
@@ -70,7 +80,8 @@ void dibujar_panel_info(engine::Canvas& c, const engine::Instance& self, double 
   double y = cima + 12;
   for (const auto& f : info.filas) {
     drawText(c, izq + 10, y, f.etiqueta, -1);
-    drawText(c, izq + (f.a_la_izquierda ? 49 : 56), y, f.valor, -1);
+    const double dx = f.a_la_izquierda ? 49 : 56;
+    drawText(c, izq + dx, y, nombre_ajustado(c, f.valor, kAncho - dx - kMargenDerecho), -1);
     y += kFila;
   }
   if (!info.linea.empty()) drawText(c, izq + 10, y + 4, info.linea, kAncho - 20);

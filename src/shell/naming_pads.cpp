@@ -194,7 +194,8 @@ std::string CambiarNombre::titulo() const { return textos().como_llamarlo.in(qla
 void CambiarNombre::dibujar_extras(engine::Canvas& c) {
   c.set_font(engine::Font::font1);
   c.set_halign(engine::HAlign::Center);
-  drawText(c, 144, hv - 142, std::string(textos().antes.in(qlang())) + antes, -1);
+  const std::string nombre = nombre_en_texto(c, antes, engine::Font::font1);
+  drawText(c, 144, hv - 142, std::string(textos().antes.in(qlang())) + nombre, -1);
   draw(c, *this, engine::sprite("item_87"), 0, 68, y_fila() - 9);
 }
 

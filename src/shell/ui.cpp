@@ -1,7 +1,9 @@
 // Hit tests, layout and the shadowed drawing helpers.
 #include "shell/ui.hpp"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/engine.hpp"
 #include "shell/paged_grid.hpp"
@@ -126,6 +128,39 @@ void draw_button(engine::Canvas& c, const engine::Instance& self, double left, d
 
 void draw_pages(engine::Canvas& c, const engine::Instance& self, const PagedList& list, const Controles& k) {
   dibujar_paginas(c, self, list.pagina, list.maxP(), k);
+}
+
+std::string nombre_ajustado(engine::Canvas& c, std::string_view nombre, double ancho) {
+  // No more characters than pixels can fit (a character of no width is rare enough to be cut with the rest);
+  // the byte limit keeps stray continuation bytes from stretching a character.
+  const std::size_t tope = static_cast<std::size_t>(std::max(1.0, std::floor(ancho))) + 1;
+  std::vector<std::size_t> fines;  // where each of the first characters ends
+  for (std::size_t i = 0; i < nombre.size() && fines.size() < tope && i < 4 * tope;) {
+    do ++i;
+    while (i < nombre.size() && (static_cast<unsigned char>(nombre[i]) & 0xC0) == 0x80 && i < 4 * tope);
+    fines.push_back(i);
+  }
+  const bool entero = fines.empty() || fines.back() == nombre.size();
+  if (entero && c.string_width(nombre) <= ancho) return std::string(nombre);
+  auto con_punto = [&](std::size_t n) { return std::string(nombre.substr(0, fines[n - 1])) + "."; };
+  // The most characters that fit with the stop; at least one, so something of the name shows.
+  std::size_t bien = 1, mal = fines.size() + 1;
+  while (mal - bien > 1) {
+    const std::size_t medio = (bien + mal) / 2;
+    if (c.string_width(con_punto(medio)) <= ancho) bien = medio;
+    else mal = medio;
+  }
+  return con_punto(bien);
+}
+
+std::string nombre_en_texto(engine::Canvas& c, std::string_view nombre, engine::Font fuente) {
+  // Eight of the widest capitals in the title font.
+  constexpr double kAncho = 120;
+  const engine::Font antes = c.font();
+  c.set_font(fuente);
+  std::string out = nombre_ajustado(c, nombre, kAncho);
+  c.set_font(antes);
+  return out;
 }
 
 }  // namespace qm

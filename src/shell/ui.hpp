@@ -1,6 +1,7 @@
 // What every screen shares: the strict hit test, the layout anchors and standard controls, paged lists, and
 // the drawing helpers that draw a sprite or a text with its faint shadow.
 #pragma once
+#include <string>
 #include <string_view>
 
 #include "engine/canvas.hpp"
@@ -74,6 +75,12 @@ void draw_ext(engine::Canvas& c, const engine::Instance& self, engine::SpriteId 
 void drawText(engine::Canvas& c, double x, double y, std::string_view text, double wrap);
 void drawTextc(engine::Canvas& c, double x, double y, std::string_view text, double wrap);
 void drawTextA(engine::Canvas& c, double x, double y, std::string_view text, double wrap, double a);
+/// A name as it fits `ancho` px in the current font: whole when it fits, else as many whole characters as fit
+/// before a full stop. Only the first characters of a long name are measured, so any length costs the same.
+std::string nombre_ajustado(engine::Canvas& c, std::string_view nombre, double ancho);
+/// A name set into a title or a sentence in `fuente`: as nombre_ajustado, to a width that every name the pads
+/// write fits, so the words around it keep their lines. The font is left as it was.
+std::string nombre_en_texto(engine::Canvas& c, std::string_view nombre, engine::Font fuente);
 
 /// The card behind a dialog's texts, so it reads over any screen.
 void draw_card(engine::Canvas& c, double left, double top, double right, double bottom);

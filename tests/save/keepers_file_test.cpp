@@ -185,11 +185,22 @@ TEST(LegacyNames, PrefixCaseHashAndLength) {
   std::string prefix(kPrefijoNombreLegacy);
   ASSERT_EQ(prefix.size(), 12u);
   for (char& c : prefix) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  EXPECT_EQ(nombre_legacy(prefix + "ki#ra"), "KIRA");
-  EXPECT_EQ(nombre_legacy(prefix + prefix + "bo"), "BO");
-  EXPECT_EQ(nombre_legacy("plain"), "PLAIN");
-  EXPECT_EQ(nombre_legacy("abcdefgh\xc3\xb1"), "ABCDEFGH");
-  EXPECT_EQ(nombre_legacy("abcdefg\xc3\xb1xyz"), "ABCDEFG\xc3\xb1");
+  const struct {
+    std::string stored, shown;
+  } cases[] = {
+      {prefix + "ki#ra", "KIRA"},
+      {prefix + prefix + "bo", "BO"},
+      {"plain", "PLAIN"},
+      {"abcdefgh\xc3\xb1", "ABCDEFGH"},
+      {"abcdefg\xc3\xb1xyz", "ABCDEFG\xc3\x91"},                           // ñ becomes Ñ, and counts as one
+      {prefix + "jos\xc3\xa9#m\xc3\xbcller", "JOS\xc3\x89M\xc3\x9cLL"},     // josé#müller: JOSÉMÜLL
+      {"stra\xc3\x9f" "e", "STRA\xc3\x9f" "E"},                             // ß has no single capital
+      {"\xce\xb1\xcf\x82\xd0\xb6\xc4\xb1", "\xce\x91\xce\xa3\xd0\x96I"},  // αςжı: ΑΣЖI
+      {"\xc7\x86\xe1\xb8\x81", "\xc7\x84\xe1\xb8\x80"},                   // ǆḁ: ǄḀ
+      {"a\xff\xc3" "b\x80", "A\xff\xc3" "B\x80"},                          // bytes that are no letter stay
+      {"\xc1\xa1\xed\xa0\x80z", "\xc1\xa1\xed\xa0\x80Z"},                  // nor are an overlong a or a surrogate
+  };
+  for (const auto& c : cases) EXPECT_EQ(nombre_legacy(c.stored), c.shown) << c.stored;
 }
 
 }  // namespace

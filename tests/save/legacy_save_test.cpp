@@ -32,20 +32,21 @@ struct Archivo {
 
 // One creature's lines (kind 3, an egg), in stored order.
 void criatura(Archivo& f, bool pastillas, const std::string& nombre = "qmlegacyname ", double kind = 3,
-              double stage = -1) {
+              double stage = -1, const std::string& idr = "qmlegacynameana") {
   f.add(40).add(80).add(0).add(10).add(95).add(stage).add(kind).add(20).add(18).add(1).add(nombre);
-  f.add(15).add(9).add(8).add(7).add(1000).add(-1).add(900).add(12).add(0).add(800).add("qmlegacynameana").add(12345);
+  f.add(15).add(9).add(8).add(7).add(1000).add(-1).add(900).add(12).add(0).add(800).add(idr).add(12345);
   if (pastillas) f.add(4);
 }
 
 // A later-variant file with one creature and one inventory slot, up to the four artifact lines.
-Archivo partida(bool pastillas = true) {
+Archivo partida(bool pastillas = true, const std::string& nombres = "") {
   Archivo f;
   if (pastillas) f.add("-1");
-  f.add("qmlegacynamepedro#lopezqmlegacyname");
+  f.add(nombres.empty() ? "qmlegacynamepedro#lopezqmlegacyname" : nombres);
   f.add(555000);  // last play
   f.add(1);
-  criatura(f, pastillas);
+  if (nombres.empty()) criatura(f, pastillas);
+  else criatura(f, pastillas, nombres, 3, 1, nombres);
   f.add(7777).add(5);    // coins, theme
   f.add(1).add(0).add(8);  // one slot: item 0 x8
   f.add(2).add(9).add(4).add(12);  // deaths, rescues, capacity, highest kind seen
@@ -85,6 +86,16 @@ TEST(LegacySave, LaterVariantWithTreatedNames) {
   EXPECT_EQ(p->trimo, 3);
   EXPECT_EQ(p->avisos, 1);
   EXPECT_EQ(p->piso_torre, 33);
+}
+
+TEST(LegacySave, EveryLetterOfTheNamesIsUpperCased) {
+  // josé#müller behind the prefix, as the rescuer, the creature and its first owner.
+  auto p = leer_partida_legacy(partida(true, "qmlegacynamejos\xc3\xa9#m\xc3\xbcller").texto(), true, 0);
+  ASSERT_TRUE(p);
+  const std::string shown = "JOS\xc3\x89M\xc3\x9cLL";  // JOSÉMÜLL
+  EXPECT_EQ(p->rescatador, shown);
+  EXPECT_EQ(p->slot[0].mas_nombre, shown);
+  EXPECT_EQ(p->slot[0].mas_idr, shown);
 }
 
 TEST(LegacySave, EarlierVariantHasNoPills) {

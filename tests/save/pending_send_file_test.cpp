@@ -119,13 +119,21 @@ TEST_F(PendingSendFile, ADamagedRecordIsKeptAsideAndNeverUsed) {
   EXPECT_TRUE(cargar_envio(a, kIDR));
 }
 
-TEST_F(PendingSendFile, AnOverlongNameComesBackCut) {
+TEST_F(PendingSendFile, LongNamesComeBackWholeUpToTheSharedBound) {
   FichaMascota m = viajera();
   m.mas_nombre = std::string(400, 'Z');
+  m.mas_idr = "Jos\xc3\xa9 M\xc3\xbcller";
   auto back = leer_envio(a, escribir_envio(a, m, kIDR), kIDR);
   ASSERT_TRUE(back);
-  EXPECT_LT(back->mas_nombre.size(), 400u);
-  EXPECT_EQ(back->mas_nombre, acotar_nombre(m.mas_nombre));
+  EXPECT_EQ(*back, m);
+  // Both names at the bound, in four-byte characters, still make a record that is read back.
+  std::string caras;
+  for (std::size_t i = 0; i < kLargoTexto + 5; ++i) caras += "\xf0\x9f\x98\x80";
+  m.mas_nombre = m.mas_idr = caras;
+  back = leer_envio(a, escribir_envio(a, m, kIDR), kIDR);
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->mas_nombre, acotar_texto(caras));
+  EXPECT_EQ(back->mas_idr, acotar_texto(caras));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // What every reader does with a sealed file that holds more than the game's records or a text beyond its bound:
-// the first entries are kept, the original file is kept aside, names are cut, and no other file changes.
+// the first entries are kept, the original file is kept aside, texts are cut to their bound, and no other file
+// changes.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -208,6 +209,7 @@ TEST(LimitesLectura, AFiveMillionCharacterNameIsCutOnEveryRead) {
   auto salt = [&](const char* f) { return s.salt(f); };
   auto foto = [&] { return s.foto(); };
   const std::string largo(5'000'000, 'Q');
+  const std::string acotado(qm::kLargoTexto, 'Q');
   auto a = s.archivos();
   ASSERT_TRUE(game().save.write(qm::kDatosFile, partida(salt("gamedata"), 1, 0, largo)));
   ASSERT_TRUE(game().save.write("user/incubator", incubadora(salt("incubator"), 1, largo)));
@@ -215,29 +217,30 @@ TEST(LimitesLectura, AFiveMillionCharacterNameIsCutOnEveryRead) {
   const auto antes = foto();
   qm::Album al;
   ASSERT_EQ(qm::cargar_datos(game(), al), 1);
-  EXPECT_EQ(t->globals().ficha.rescatador, "QQQQQQQQ");
-  EXPECT_EQ(t->globals().refugio.slot[0].mas_nombre, "QQQQQQQQ");
+  EXPECT_EQ(t->globals().ficha.rescatador, acotado);
+  EXPECT_EQ(t->globals().refugio.slot[0].mas_nombre, acotado);
   qm::cargar_huevos(a, t->globals().huevera, kIDR);
   ASSERT_EQ(t->globals().huevera.huevera_n, 1);
-  EXPECT_EQ(t->globals().huevera.huevos[0].mmas_idr, "QQQQQQQQ");
+  EXPECT_EQ(t->globals().huevera.huevos[0].mmas_idr, acotado);
   qm::ListaCrias l;
   qm::cargar_crias(a, l, al, kIDR);
   ASSERT_EQ(l.crias, 1);
-  EXPECT_EQ(l.cria[0].cmas_nombre, "QQQQQQQQ");
-  EXPECT_EQ(l.cria[0].cmas_idr, "QQQQQQQQ");
+  EXPECT_EQ(l.cria[0].cmas_nombre, acotado);
+  EXPECT_EQ(l.cria[0].cmas_idr, acotado);
   EXPECT_EQ(foto(), antes);
 }
 
-TEST(LimitesLectura, ACreatureFromTheServiceComesWithItsNamesCut) {
+TEST(LimitesLectura, ACreatureFromTheServiceComesWithItsNamesCutToTheBound) {
   Carpeta c;  // the kind table
   const std::string largo(5'000'000, 'Q');
+  const std::string acotado(qm::kLargoTexto, 'Q');
   nlohmann::json r = {{"level", 5}, {"maxHP", 40},  {"atk", 12},      {"def", 12},   {"vel", 12},
                       {"kind", 3},  {"name", largo}, {"stage", 1},    {"idr", 5555}, {"exp", 15},
                       {"time", 1},  {"rescuer", largo}, {"pills", 0}, {"star", 0},   {"happiness", 50}};
   auto m = qm::criatura_recibida(r, 100);
   ASSERT_TRUE(m);
-  EXPECT_EQ(m->mas_nombre, "QQQQQQQQ");
-  EXPECT_EQ(m->mas_idr, "QQQQQQQQ");
+  EXPECT_EQ(m->mas_nombre, acotado);
+  EXPECT_EQ(m->mas_idr, acotado);
 }
 
 TEST(LimitesLectura, AHugeCountOverAFewKeysDoesNotStallTheReader) {

@@ -25,9 +25,12 @@ TEST(TextBounds, CutsAtCharactersNeverInsideOne) {
   for (const auto& c : cases) EXPECT_EQ(acotar_texto(c.in, c.max), c.out) << c.in;
 }
 
-TEST(TextBounds, NamesToWhatThePadsWriteOtherTextsToTheSharedLength) {
-  EXPECT_EQ(acotar_nombre(std::string(5'000'000, 'Q')), "QQQQQQQQ");
+TEST(TextBounds, EveryTextToTheSharedLength) {
   EXPECT_EQ(acotar_texto(std::string(5'000'000, 'b')).size(), kLargoTexto);
+  // Two-byte characters: as many characters, twice the bytes.
+  std::string enes;
+  for (int i = 0; i < 3000; ++i) enes += "\xc3\xb1";
+  EXPECT_EQ(acotar_texto(enes).size(), 2 * kLargoTexto);
   EXPECT_EQ(acotar_texto(std::string(kLargoTexto, 'b')).size(), kLargoTexto);
 }
 

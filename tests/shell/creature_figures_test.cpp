@@ -146,4 +146,57 @@ TEST(InfoPanel, LinesForTheLivingTheDeadAndEggs) {
   }
 }
 
+// The pixels that differ between the last frame and the one before it, as a box; empty when none do.
+struct Caja {
+  int x0 = 1 << 20, y0 = 1 << 20, x1 = -1, y1 = -1;
+  bool vacia() const { return x1 < 0; }
+};
+Caja diferencias(engine::Canvas& c, const std::vector<std::uint32_t>& antes) {
+  Caja k;
+  for (int y = 0; y < c.height(); ++y)
+    for (int x = 0; x < c.width(); ++x)
+      if (c.pixel(x, y) != antes[static_cast<std::size_t>(y * c.width() + x)]) {
+        k.x0 = std::min(k.x0, x), k.y0 = std::min(k.y0, y), k.x1 = std::max(k.x1, x), k.y1 = std::max(k.y1, y);
+      }
+  return k;
+}
+std::vector<std::uint32_t> pixeles(engine::Canvas& c) {
+  std::vector<std::uint32_t> out;
+  for (int y = 0; y < c.height(); ++y)
+    for (int x = 0; x < c.width(); ++x) out.push_back(c.pixel(x, y));
+  return out;
+}
+
+// A name far longer than the pads write (five million of the widest letter) and a long first owner: each is cut
+// where it is drawn, the creature's to the figure's own width and the owner's to the info panel's edge, and the
+// frames go on.
+TEST_F(Figures, LongNamesAreCutToTheirPlaces) {
+  put(0, test::criatura(0, 1, std::string(5'000'000, 'W')));
+  slot(0).salud = 40;  // it stands still, so only the names change from frame to frame
+  slot(0).mas_idr = std::string(2000, 'W');
+  enter(4);
+  engine::Canvas& c = t->engine().canvas();
+  const auto largo = pixeles(c);
+  slot(0).mas_nombre = " ";
+  t->advance(2);
+  const Caja nombre = diferencias(c, largo);
+  ASSERT_FALSE(nombre.vacia()) << "the name was drawn";
+  // The figure stands at 144; its name is centred there, 96 wide, a shadow's pixels beside it.
+  EXPECT_GE(nombre.x0, 144 - 48 - 3);
+  EXPECT_LE(nombre.x1, 144 + 48 + 3);
+  EXPECT_LT(nombre.y1 - nombre.y0, 20) << "one line";
+
+  // The info panel, fully out: the owner's name stops inside it.
+  g().pantalla.desplazamiento = 72;
+  t->advance(2);
+  const auto con_dueno = pixeles(c);
+  slot(0).mas_idr = "AB";
+  t->advance(2);
+  const Caja dueno = diferencias(c, con_dueno);
+  ASSERT_FALSE(dueno.vacia()) << "the owner's name was drawn";
+  EXPECT_GE(dueno.x0, 44);
+  EXPECT_LE(dueno.x1, 44 + 136) << "the panel's right edge";
+  EXPECT_LT(dueno.y1 - dueno.y0, 20) << "one line";
+}
+
 }  // namespace
