@@ -128,6 +128,46 @@ TEST_F(Bar, TheInventoryButtonClearsTheFeedingHintAndBlinksWhileItHolds) {
   EXPECT_EQ(hub_button->hint, 1);
 }
 
+// ---- An egg ready to hatch under a panel
+
+struct HatchUnderPanel : test::BarTest, ::testing::WithParamInterface<int> {
+  // The four bar buttons, then the header's inbox.
+  static constexpr int kBuzon = 4;
+  void SetUp() override {
+    BarTest::SetUp();
+    put(0, test::criatura(0, 1, "ALBA"));
+    put(1, test::criatura(1, 1, "BRUNO"));
+    put(2, test::huevo(4, 5));
+    p().vista = 1;
+    enter();
+  }
+  void toggle() {
+    if (GetParam() == kBuzon) tap_header(2);
+    else tap_bar(static_cast<Boton>(GetParam()), 2);
+  }
+};
+
+TEST_P(HatchUnderPanel, WaitsUntilThePanelClosesSoThePanelKeepsItsActingCreature) {
+  toggle();
+  ASSERT_EQ(p().vista, -1);
+  ASSERT_EQ(p().avista, 1);
+  slot(2).frot = 0;
+  t->advance(12 * t->engine().room_speed());
+  EXPECT_EQ(t->find<qm::PonerNombre>(), nullptr);
+  EXPECT_EQ(slot(2).nivel, -1);
+  EXPECT_EQ(p().avista, 1);
+  EXPECT_EQ(p().vista, -1);
+  EXPECT_NE(p().sel, engine::noone);
+  toggle();
+  ASSERT_EQ(p().vista, 1);
+  t->advance(12 * t->engine().room_speed());
+  EXPECT_NE(t->find<qm::PonerNombre>(), nullptr);
+  EXPECT_EQ(slot(2).nivel, 1);
+  EXPECT_EQ(p().avista, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Panels, HatchUnderPanel, ::testing::Values(0, 1, 2, 3, HatchUnderPanel::kBuzon));
+
 // ---- How the buttons look
 
 struct BarLook : Bar {
