@@ -158,9 +158,11 @@ TEST_P(HatchUnderPanel, WaitsUntilThePanelClosesSoThePanelKeepsItsActingCreature
   EXPECT_EQ(p().avista, 1);
   EXPECT_EQ(p().vista, -1);
   EXPECT_NE(p().sel, engine::noone);
+  shot("hatch_waits_under_panel_" + std::to_string(GetParam()));
   toggle();
   ASSERT_EQ(p().vista, 1);
   t->advance(12 * t->engine().room_speed());
+  shot("hatch_after_panel_" + std::to_string(GetParam()));
   EXPECT_NE(t->find<qm::PonerNombre>(), nullptr);
   EXPECT_EQ(slot(2).nivel, 1);
   EXPECT_EQ(p().avista, 2);
