@@ -167,6 +167,7 @@ void Game::pump_replies() {
   std::vector<platform::SocialEvent> social_events;
   social.poll(social_events);
   for (auto& s : social_events) engine_->post(std::move(s));
+  browser.poll();
 }
 
 bool Game::frame() {

@@ -62,6 +62,7 @@ const TextosOnline& online_game_texts() {
       {"Transferir partida", "Game transfer"},
       {"Enviando tus datos de juego al servidor de Zezorav...", "Sending your game data to the Zezorav servers..."},
       {"Error", "Error"},
+      {"No se pudo abrir el navegador.", "The browser could not be opened."},
   };
   return t;
 }

@@ -67,6 +67,8 @@ struct TextosOnline {
   Texto transfiriendo_texto;
   // Error page.
   Texto error;
+  /// One line on the terms page when no browser could open them.
+  Texto sin_navegador;
 };
 
 const TextosOnline& online_game_texts();

@@ -66,6 +66,7 @@ const TextosPerfil& profile_panel_texts() {
       {"Men\u00fa", "Menu"},
       {"Abrir", "Open"},
       {"Atr\u00e1s", "Return"},
+      {"No se pudo abrir el navegador.", "The browser could not be opened."},
   };
   return t;
 }

@@ -32,6 +32,8 @@ struct TextosPerfil {
   /// After a blank line below the version.
   Texto creador, estudio;
   Texto salir, aceptar, menu, abrir, atras;
+  /// One line on the help card when no browser could open the page.
+  Texto sin_navegador;
 };
 
 const TextosPerfil& profile_panel_texts();

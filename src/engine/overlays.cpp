@@ -109,10 +109,10 @@ void ServiceListOverlay::draw(Canvas& c) {
   double keep_alpha = c.alpha();
   Font keep_font = c.font();
   HAlign keep_align = c.halign();
+  // Opaque: the screen behind would show through between the entries' lines.
   c.set_colour({20, 30, 40});
-  c.set_alpha(0.92);
-  c.rect(0, 0, c.width(), c.height());
   c.set_alpha(1);
+  c.rect(0, 0, c.width(), c.height());
   c.set_colour(white);
   c.set_font(Font::font2);
   c.set_halign(HAlign::Center);

@@ -156,6 +156,7 @@ int Perfil::ajuste_en(int celda) const {
 // ---- Input
 
 void Perfil::ir(int nuevo, int efecto) {
+  ayuda_pedida = false;
   close_gate();
   play_FX(game(), efecto);
   paso = nuevo;
@@ -229,6 +230,7 @@ void Perfil::pulsar_datos() {
     abrir_ayuda();
   } else if (celda(i)) {
     sel5 = i;
+    ayuda_pedida = false;
     play_FX(game(), sfx::kSelect);
   }
 }
@@ -238,6 +240,7 @@ void Perfil::abrir_ayuda() {
   guardar_datos(game());
   notificar(game());
   game().browser.open(game().settings.get("help.url"));
+  ayuda_pedida = true;
 }
 
 void Perfil::pulsar_sobre() {
@@ -408,6 +411,13 @@ void Perfil::on_draw(engine::Canvas& c) {
       }
       dibujar_celdas(c, tarjetas, sel5);
       if (sel5 == kTarjetaAyuda) draw_button(c, *this, 150, hv - 48, tr(t.abrir));
+      if (sel5 == kTarjetaAyuda && ayuda_pedida && game().browser.failed()) {
+        const auto keep = c.halign();
+        c.set_font(engine::Font::font1);
+        c.set_halign(engine::HAlign::Center);
+        drawText(c, 144, hv - 80, tr(t.sin_navegador), -1);
+        c.set_halign(keep);
+      }
       break;
     }
     case kAjustes:

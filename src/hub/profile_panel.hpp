@@ -32,6 +32,8 @@ class Perfil final : public PlantillaPanel {
   int vistos = 0;
   /// The album, read back on opening so the forms found are counted afresh.
   Album album;
+  /// Open asked the browser for the help page since the help card was chosen: a failure shows on the card.
+  bool ayuda_pedida = false;
 
   /// An entry, card or setting as its page shows it, in the language of the opening.
   struct Entrada {

@@ -301,6 +301,7 @@ void OnlineGame::pulsar_terminos() {
     if (sel2 == 0) {
       hold_gate_one_frame();
       game().browser.open(host_terminos(game().settings));
+      terminos_pedidos = true;
     } else {
       play_FX(game(), sfx::kOpen);
       nuevo_rescatador();
@@ -309,6 +310,7 @@ void OnlineGame::pulsar_terminos() {
     for (int c = 0; c < 2; ++c) {
       if (!kk.cell(c).hit(*this)) continue;
       sel2 = c;
+      terminos_pedidos = false;
       play_FX(game(), sfx::kSelect);
     }
   }
@@ -673,6 +675,8 @@ void OnlineGame::on_draw(engine::Canvas& c) {
       drawText(c, 44, hv - 145, sel2 == 0 ? tr(t.leer_terminos) : tr(t.aceptar_terminos), 200);
       celdas(c, *this, kk, kIconosTerminos, 2, sel2);
       draw_button(c, *this, 150, hv - 48, sel2 == 0 ? tr(t.ver) : tr(t.acepto));
+      if (sel2 == 0 && terminos_pedidos && game().browser.failed())
+        texto_centrado(c, 144, hv - 80, tr(t.sin_navegador));
       break;
     }
     case kActivando:

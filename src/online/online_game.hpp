@@ -38,6 +38,8 @@ class OnlineGame final : public PlantillaPanel {
 
   /// The terms page's entry (0 read, 1 accept) and the main page's (0 send, 1 receive, 2 change, 3 transfer).
   int sel2 = 0;
+  /// Read asked the browser for the terms since their entry was chosen: a failure shows on the page.
+  bool terminos_pedidos = false;
   int sel10 = 0;
   /// 0 while an order of the screen waits for its reply.
   int final = 1;

@@ -4,6 +4,8 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <algorithm>
+
 extern char** environ;
 
 namespace platform {
@@ -17,17 +19,40 @@ bool Browser::acceptable(const std::string& url) {
 }
 
 bool Browser::open(const std::string& url) {
+  last_ = 0;
+  failed_ = true;
   if (!acceptable(url)) return false;
   opened_.push_back(url);
-  if (!launch_) return true;
+  if (!launch_) {
+    failed_ = false;
+    return true;
+  }
   pid_t pid;
   std::string arg = url;
-  char prog[] = "xdg-open";
-  char* argv[] = {prog, arg.data(), nullptr};
-  if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, environ) != 0) return false;
-  // The opener returns at once; do not leave a zombie behind.
-  waitpid(pid, nullptr, WNOHANG);
+  std::string prog = opener_;
+  char* argv[] = {prog.data(), arg.data(), nullptr};
+  if (posix_spawnp(&pid, prog.c_str(), nullptr, nullptr, argv, environ) != 0) return false;
+  failed_ = false;
+  running_.push_back(pid);
+  last_ = pid;
+  // The opener usually returns at once; poll() collects it, so none is left behind as a zombie.
+  poll();
   return true;
+}
+
+void Browser::poll() {
+  std::erase_if(running_, [this](pid_t pid) {
+    int status = 0;
+    const pid_t r = waitpid(pid, &status, WNOHANG);
+    if (r == 0) return false;
+    if (pid == last_) {
+      // xdg-open ends with a status of its own when nothing can open the page; a child that could not run the
+      // opener at all, with 127.
+      failed_ = r == pid && WIFEXITED(status) && WEXITSTATUS(status) != 0;
+      last_ = 0;
+    }
+    return true;
+  });
 }
 
 }  // namespace platform

@@ -13,6 +13,8 @@ class BotonBarra : public Obj {
  public:
   /// The picture and the place at the view's bottom (x is the creator's).
   void on_create() override;
+  /// Nothing in the world layer: the picture is only ever the silhouette of the screen layer.
+  void on_draw(engine::Canvas&) override {}
   void on_draw_screen(engine::Canvas& c) override;
   bool hit_box(double& left, double& top, double& right, double& bottom) override;
 

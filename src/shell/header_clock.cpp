@@ -33,6 +33,10 @@ constexpr double kBajoReloj = 21;        // the line beneath the clock
 constexpr int kAnchoNombre = 48;         // the name's room between the plate's edge and the inbox button
 constexpr double kXBuzon = 253, kYBuzon = 10;
 constexpr double kXSeguro = 272, kYSeguro = 0;
+// The plate the header strips paint behind the clock, top and bottom (its outline included).
+constexpr double kArribaPlaca = 5, kAbajoPlaca = 38;
+// How far the text helpers draw a text's shadow below it.
+constexpr double kSombra = 3;
 
 bool es_inicio(const engine::Engine& e) {
   return e.room_is("R_KeyReminder") || e.room_is("CONFIGR") || e.room_is("room1");
@@ -209,7 +213,13 @@ void Reloj::on_draw_screen(engine::Canvas& c) {
   if (modo_monedero()) {
     c.set_font(engine::Font::small);
     c.set_halign(engine::HAlign::Center);
-    drawText(c, kCentroSolo, 4, texto_monedero(), -1);
+    // The two lines a font's height apart, shadow included, in the middle of the plate.
+    const double alto = c.string_height("0");
+    double y = std::round((kArribaPlaca + kAbajoPlaca - 2 * alto - kSombra) / 2);
+    const std::string texto = texto_monedero();
+    const std::size_t salto = texto.find('#');
+    drawText(c, kCentroSolo, y, texto.substr(0, salto), -1);
+    if (salto != std::string::npos) drawText(c, kCentroSolo, y + alto, texto.substr(salto + 1), -1);
   } else {
     const double cx = enabledButton == 1 ? kCentro : kCentroSolo;
     const bool con_nombre = hay_nombre == 1 && enabledButton == 1;

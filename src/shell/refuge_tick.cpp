@@ -21,6 +21,11 @@ constexpr double kAvisoMorvelaryCompleto = 20;
 
 int slots_vivos(const Refugio& r) { return std::clamp(r.mascotas, 0, Refugio::max_slots); }
 
+// A hatch ends in the naming pad, which makes the hatchling the acting creature: it waits until no panel or
+// question stands over the refuge, so what they ask acts on the creature they were opened for, and the player sees
+// the egg break.
+bool refugio_a_la_vista(const EstadoPantalla& p) { return p.ok == 1 && p.importante == 0 && p.vista > -1; }
+
 void avanzar_comida(FichaMascota& m, double hora) {
   if (m.comida >= 0 && hora >= m.comida_hora) {
     m.comida += 1;
@@ -86,7 +91,7 @@ void check(Game& game, CamposTick& c, FigurasRefugio& figuras) {
         if (m.nivel >= 0) {
           evolucionar(game, c, m);
           figuras.recargar(i);
-        } else if (g.pantalla.ok == 1 && figuras.huevo_entero(i)) {
+        } else if (refugio_a_la_vista(g.pantalla) && figuras.huevo_entero(i)) {
           figuras.iniciar_eclosion(i);
           // The naming pad opens the gate again.
           g.pantalla.ok = 0;

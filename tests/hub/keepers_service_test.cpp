@@ -9,6 +9,7 @@
 #include "save/gamedata_file.hpp"
 #include "save/keepers_file.hpp"
 #include "shell/creature_figures.hpp"
+#include "shell/naming_pads.hpp"
 #include "shell/signals.hpp"
 #include "shell/sound.hpp"
 
@@ -216,6 +217,34 @@ TEST_F(KeepersService, CancellingTheConfirmationChangesNothing) {
   EXPECT_EQ(p().importante, 0);
   EXPECT_EQ(t->find<qm::MascotaP>(), nullptr);
   EXPECT_EQ(g().refugio.mascotas, 3);
+}
+
+TEST_F(KeepersService, AnEggReadyUnderTheConfirmationWaitsSoHireBoardsTheCreaturePicked) {
+  put(3, test::huevo(4, 5));
+  Game& h = open_keepers();
+  tap_accept();
+  tap_right();
+  ASSERT_EQ(h.paso, Game::kConfirmaCuidadores);
+  // The egg runs out of rubs while the question is up; care ticks pass, time enough to hatch and name.
+  slot(3).frot = 0;
+  t->advance(12 * t->engine().room_speed());
+  EXPECT_EQ(t->find<qm::PonerNombre>(), nullptr);
+  EXPECT_EQ(slot(3).nivel, -1);
+  EXPECT_EQ(p().avista, 1);
+  ASSERT_EQ(h.paso, Game::kConfirmaCuidadores);
+  tap_right();
+  EXPECT_EQ(h.kien, "BRUNO");
+  ASSERT_EQ(g().refugio.mascotas, 3);
+  EXPECT_EQ(saved().cria[0].cmas_nombre, "BRUNO");
+  EXPECT_EQ(slot(2).nivel, -1) << "the egg moved down a slot";
+  // Back on the refuge the egg hatches and its pad names it.
+  tap_right();
+  tap_bar(hub_button, 2);
+  ASSERT_EQ(hub(), nullptr);
+  t->advance(12 * t->engine().room_speed());
+  EXPECT_NE(t->find<qm::PonerNombre>(), nullptr);
+  EXPECT_EQ(p().avista, 2);
+  EXPECT_EQ(slot(2).nivel, 1);
 }
 
 }  // namespace

@@ -2,6 +2,10 @@
 // for on opening, the game-help card, the about page and the ways out.
 #include "hub/profile_fixture.hpp"
 
+#include <chrono>
+#include <thread>
+
+#include "data/profile_panel_texts.hpp"
 #include "save/gamedata_file.hpp"
 #include "shell/achievements.hpp"
 #include "shell/sound.hpp"
@@ -175,6 +179,55 @@ TEST_F(Perfil, UserDataCardsAndTheHelpCardsOpenButton) {
   paso(k().panel_left_button());
   EXPECT_EQ(perfil_().paso, qm::Perfil::kPrincipal);
   EXPECT_EQ(perfil_().sel2, 0);
+}
+
+TEST_F(Perfil, OpenSaysInOneLineWhenNoBrowserCouldOpenTheHelpPage) {
+  // Dark ink in the band between the card's text and its buttons.
+  auto tinta = [&] {
+    auto& c = t->engine().canvas();
+    const int y0 = static_cast<int>(perfil_().hv) - 80;
+    int n = 0;
+    for (int y = y0; y < y0 + 16; ++y)
+      for (int x = 44; x < 248; ++x) {
+        const std::uint32_t px = c.pixel(x, y);
+        if (((px >> 16) & 0xff) + ((px >> 8) & 0xff) + (px & 0xff) < 300) ++n;
+      }
+    return n;
+  };
+  struct Caso {
+    const char* opener;
+    bool line;
+  };
+  abrir();
+  entrar(0);
+  pulsar(k().cell(3));
+  for (const Caso& c : {Caso{"true", false}, Caso{"/nonexistent/opener", true}, Caso{"false", true}}) {
+    game().browser.set_launch(true);
+    game().browser.set_opener(c.opener);
+    EXPECT_EQ(tinta(), 0) << c.opener;
+    pulsar(k().panel_right_button());
+    // The opener is a process of its own: the frames go on until it has ended.
+    for (int i = 0; i < 10000 && game().browser.opening(); ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      t->advance(1);
+    }
+    t->advance(1);
+    EXPECT_EQ(tinta() > 0, c.line) << c.opener;
+    EXPECT_EQ(perfil_().paso, qm::Perfil::kDatos) << c.opener;
+    foto(std::string("profile_card_help_no_browser_") + (c.line ? "line" : "none"));
+    // Another card, and back: the line has gone with the card.
+    pulsar(k().cell(2));
+    pulsar(k().cell(3));
+    EXPECT_EQ(tinta(), 0) << c.opener;
+  }
+}
+
+TEST(PerfilTextos, TheNoBrowserLineFitsTheCardInBothLanguages) {
+  platform::Art art("");
+  engine::Canvas c(art, 288, 512);
+  c.set_font(engine::Font::font1);
+  const qm::Texto& t = qm::data::profile_panel_texts().sin_navegador;
+  for (const char* s : {t.es, t.en}) EXPECT_LE(c.string_width(s) + 3, 200) << s;
 }
 
 TEST_F(Perfil, TheAboutPageAndBackToTheSameEntry) {

@@ -333,6 +333,29 @@ TEST_F(InboxPanel, SigningInAndOutOnAndroid) {
   EXPECT_EQ(s.pagina3, 0);
 }
 
+TEST_F(InboxPanel, TheServiceListsCoverThePanelTheyStandOver) {
+  game().device.os = platform::Os::iOS;
+  abrir();
+  for (int cell : {2, 3}) {
+    pulsar(k().cell(cell));
+    pulsar(k().panel_right_button(), 1);
+    ASSERT_NE(game().social.showing(), platform::GameService::Screen::None) << "cell " << cell;
+    foto(cell == 2 ? "service_leaderboards_over_inbox" : "service_achievements_over_inbox");
+    // Below the list's entries and above its foot, only the list's own ground: none of the panel's title,
+    // text, buttons or cells.
+    auto& c = t->engine().canvas();
+    const auto rows = static_cast<int>(game().service_list().shown().rows.size());
+    ASSERT_LE(rows, 2);
+    int other = 0;
+    for (int y = 44 + 46 * rows + 4; y < t->engine().view_h() - 60; y += 2)
+      for (int x = 0; x < 288; x += 2)
+        if ((c.pixel(x, y) & 0xffffff) != 0x141e28) ++other;
+    EXPECT_EQ(other, 0) << "cell " << cell;
+    game().social.close_screen();
+    t->advance(2);
+  }
+}
+
 TEST_F(InboxPanel, OniOSTheServiceScreensNeedNoSignIn) {
   game().device.os = platform::Os::iOS;
   auto& s = abrir();

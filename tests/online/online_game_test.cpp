@@ -2,6 +2,7 @@
 // export, the time-out and the loss of the network.
 #include <gtest/gtest.h>
 
+#include "data/online_game_texts.hpp"
 #include "online/error_boxes.hpp"
 #include "online/game_export.hpp"
 #include "online/online_game.hpp"
@@ -105,6 +106,43 @@ TEST_F(OnlineGameScreen, WithoutAnAccountTheTermsPageCreatesOne) {
   EXPECT_EQ(o.timer(9), -1) << "the time-out is disarmed";
 }
 
+
+TEST_F(OnlineGameScreen, ReadSaysInOneLineWhenNoBrowserCouldOpenTheTerms) {
+  refugio({test::criatura(5, 2, "PLUMA")});
+  auto& o = abrir();
+  ASSERT_EQ(o.paso, OnlineGame::kTerminos);
+  auto tinta = [&] {
+    auto& c = t->engine().canvas();
+    const int y0 = static_cast<int>(o.hv) - 80;
+    int n = 0;
+    for (int y = y0; y < y0 + 16; ++y)
+      for (int x = 44; x < 248; ++x) {
+        const std::uint32_t px = c.pixel(x, y);
+        if (((px >> 16) & 0xff) + ((px >> 8) & 0xff) + (px & 0xff) < 300) ++n;
+      }
+    return n;
+  };
+  game().browser.set_launch(true);
+  game().browser.set_opener("/nonexistent/opener");
+  EXPECT_EQ(tinta(), 0);
+  for (int ql : {0, 1}) {
+    g().config.qlang = ql;
+    pulsar(k().panel_right_button());
+    EXPECT_EQ(o.paso, OnlineGame::kTerminos);
+    EXPECT_GT(tinta(), 0) << "language " << ql;
+    foto(ql == 0 ? "online_terms_no_browser_es" : "online_terms_no_browser_en");
+  }
+  // The other entry shows its own text only, and the line has gone when Read's entry comes back.
+  pulsar(k().cell(1));
+  EXPECT_EQ(tinta(), 0);
+  pulsar(k().cell(0));
+  EXPECT_EQ(tinta(), 0);
+  platform::Art art("");
+  engine::Canvas c(art, 288, 512);
+  c.set_font(engine::Font::font1);
+  const qm::Texto& linea = qm::data::online_game_texts().sin_navegador;
+  for (const char* s : {linea.es, linea.en}) EXPECT_LE(c.string_width(s) + 3, 200) << s;
+}
 TEST_F(OnlineGameScreen, AnAccountOpensOnTheMainPage) {
   con_cuenta();
   refugio({test::criatura(5, 2, "PLUMA")});

@@ -128,6 +128,99 @@ TEST_F(Bar, TheInventoryButtonClearsTheFeedingHintAndBlinksWhileItHolds) {
   EXPECT_EQ(hub_button->hint, 1);
 }
 
+// ---- An egg ready to hatch under a panel
+
+struct HatchUnderPanel : test::BarTest, ::testing::WithParamInterface<int> {
+  // The four bar buttons, then the header's inbox.
+  static constexpr int kBuzon = 4;
+  void SetUp() override {
+    BarTest::SetUp();
+    put(0, test::criatura(0, 1, "ALBA"));
+    put(1, test::criatura(1, 1, "BRUNO"));
+    put(2, test::huevo(4, 5));
+    p().vista = 1;
+    enter();
+  }
+  void toggle() {
+    if (GetParam() == kBuzon) tap_header(2);
+    else tap_bar(static_cast<Boton>(GetParam()), 2);
+  }
+};
+
+TEST_P(HatchUnderPanel, WaitsUntilThePanelClosesSoThePanelKeepsItsActingCreature) {
+  toggle();
+  ASSERT_EQ(p().vista, -1);
+  ASSERT_EQ(p().avista, 1);
+  slot(2).frot = 0;
+  t->advance(12 * t->engine().room_speed());
+  EXPECT_EQ(t->find<qm::PonerNombre>(), nullptr);
+  EXPECT_EQ(slot(2).nivel, -1);
+  EXPECT_EQ(p().avista, 1);
+  EXPECT_EQ(p().vista, -1);
+  EXPECT_NE(p().sel, engine::noone);
+  shot("hatch_waits_under_panel_" + std::to_string(GetParam()));
+  toggle();
+  ASSERT_EQ(p().vista, 1);
+  t->advance(12 * t->engine().room_speed());
+  shot("hatch_after_panel_" + std::to_string(GetParam()));
+  EXPECT_NE(t->find<qm::PonerNombre>(), nullptr);
+  EXPECT_EQ(slot(2).nivel, 1);
+  EXPECT_EQ(p().avista, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Panels, HatchUnderPanel, ::testing::Values(0, 1, 2, 3, HatchUnderPanel::kBuzon));
+
+// ---- How the buttons look
+
+struct BarLook : Bar {
+  /// The darkest pixel of a refuge button's picture in the last frame, as the mean of its channels (0-255).
+  int darkest(Boton b) {
+    auto& c = t->engine().canvas();
+    const int x0 = static_cast<int>(qm::x_boton_refugio(b));
+    const int y0 = static_cast<int>(t->engine().view_h() - qm::BotonBarra::kAlto);
+    int least = 255;
+    for (int y = y0; y < y0 + 40; ++y)
+      for (int x = x0; x < x0 + 48; ++x) {
+        const std::uint32_t px = c.pixel(x, y);
+        least = std::min(least, static_cast<int>(((px >> 16) & 0xff) + ((px >> 8) & 0xff) + (px & 0xff)) / 3);
+      }
+    return least;
+  }
+  static constexpr int kSolid = 30;   // a silhouette at full strength
+  static constexpr int kFaint = 80;   // black at a third over the floor
+};
+
+TEST_F(BarLook, ClosedPanelsButtonsAreFaintSilhouettesAndTheOpenOnesIsSolid) {
+  for (Boton b : {inventario, hub, tienda, perfil}) EXPECT_GT(darkest(b), kFaint) << "button " << b;
+  tap_bar(tienda, 2);
+  ASSERT_NE(t->find<qm::Tienda>(), nullptr);
+  shot("bar_shop_open");
+  EXPECT_LT(darkest(tienda), kSolid);
+  for (Boton b : {inventario, hub, perfil}) EXPECT_GT(darkest(b), kFaint) << "button " << b;
+}
+
+TEST_F(BarLook, AHintingButtonBlinksWithTheHeadersPhaseUnlessTheGateIsClosed) {
+  g().tutorial.new_tutorial_morvel = 1;
+  t->engine().user_event(t->find<qm::Bot_Inventario>()->id(), 0);
+  int faint = 0, solid = 0;
+  // Over two whole periods, frame by frame: solid exactly while the phase is 1.
+  for (int f = 0; f < 2 * t->engine().room_speed(); ++f) {
+    t->advance(1);
+    const bool on = g().cabecera.hqver == 1;
+    (on ? solid : faint) += 1;
+    if (on) EXPECT_LT(darkest(inventario), kSolid) << "frame " << f;
+    else EXPECT_GT(darkest(inventario), kFaint) << "frame " << f;
+    EXPECT_GT(darkest(hub), kFaint) << "frame " << f;
+  }
+  EXPECT_GT(faint, 0);
+  EXPECT_GT(solid, 0);
+  p().ok = 0;
+  for (int f = 0; f < t->engine().room_speed(); ++f) {
+    t->advance(1);
+    EXPECT_GT(darkest(inventario), kFaint) << "gate closed, frame " << f;
+  }
+}
+
 // ---- The run button, in a run room of the test's own
 
 struct RunBar : ::testing::Test {

@@ -98,6 +98,56 @@ TEST_F(Header, WhileTheShopOrTheKeepersShowTheHeaderReadsThePurse) {
   EXPECT_TRUE(reloj().modo_monedero());
 }
 
+TEST_F(Header, BothLinesOfThePurseAndTheirShadowsStandInsideThePlateInBothLanguages) {
+  // The plate the header strip paints behind the clock: x 200-283, y 5-38, with its outline.
+  constexpr int kLeft = 200, kTop = 5, kRight = 283, kBottom = 38;
+  g().ficha.monedero = 999999999;
+  enter();
+  tap_bar(tienda, 2);
+  ASSERT_TRUE(reloj().modo_monedero());
+  auto& c = t->engine().canvas();
+  auto strip = [&] {
+    std::vector<std::uint32_t> px;
+    for (int y = 0; y < 44; ++y)
+      for (int x = kLeft - 4; x < 288; ++x) px.push_back(c.pixel(x, y));
+    return px;
+  };
+  for (int ql : {0, 1}) {
+    g().config.qlang = ql;
+    t->advance(1);
+    shot(ql == 0 ? "header_coins_es" : "header_coins_en");
+    const auto with = strip();
+    reloj().visible = false;
+    t->advance(1);
+    const auto without = strip();
+    reloj().visible = true;
+    // What the purse draws, and the rows of its dark ink (the two lines).
+    int top = 44, bottom = -1, left = 288, right = -1, ink_lines = 0;
+    bool inked = false;
+    for (int y = 0; y < 44; ++y) {
+      bool ink = false;
+      for (int x = kLeft - 4; x < 288; ++x) {
+        const auto i = static_cast<std::size_t>(y * (288 - kLeft + 4) + x - kLeft + 4);
+        if (with[i] == without[i]) continue;
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+        left = std::min(left, x);
+        right = std::max(right, x);
+        const std::uint32_t p = with[i];
+        ink = ink || ((p >> 16) & 0xff) + ((p >> 8) & 0xff) + (p & 0xff) < 300;
+      }
+      if (ink && !inked) ++ink_lines;
+      inked = ink;
+    }
+    EXPECT_EQ(ink_lines, 2) << "language " << ql;
+    // A clear row between the text and the plate's outline on every side.
+    EXPECT_GT(top, kTop + 1) << "language " << ql;
+    EXPECT_LT(bottom, kBottom - 1) << "language " << ql;
+    EXPECT_GT(left, kLeft + 1) << "language " << ql;
+    EXPECT_LT(right, kRight - 1) << "language " << ql;
+  }
+}
+
 TEST_F(Header, TheInboxReplacesAPanelAndKeepsTheActingCreature) {
   enter();
   tap_header();

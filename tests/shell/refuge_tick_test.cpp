@@ -145,6 +145,27 @@ TEST_F(Tick, AnEggReadyToHatchWaitsForTheInputGate) {
   EXPECT_EQ(figuras.eclosiones.size(), 1u);
 }
 
+TEST_F(Tick, AnEggReadyToHatchWaitsWhileAPanelOrAQuestionCoversTheRefuge) {
+  huevo();
+  struct Caso {
+    const char* why;
+    int importante, vista;
+  };
+  for (const Caso& k : {Caso{"a question is up", 1, 0}, Caso{"a panel covers the refuge", 0, -1},
+                        Caso{"a panel's question is up", 1, -1}}) {
+    g().pantalla.ok = 1;
+    g().pantalla.importante = k.importante;
+    g().pantalla.vista = k.vista;
+    qm::check(game(), c, figuras);
+    EXPECT_TRUE(figuras.eclosiones.empty()) << k.why;
+    EXPECT_EQ(g().pantalla.ok, 1) << k.why;
+  }
+  g().pantalla.importante = 0;
+  g().pantalla.vista = 0;
+  qm::check(game(), c, figuras);
+  EXPECT_EQ(figuras.eclosiones, std::set<int>{0});
+}
+
 TEST_F(Tick, WithoutFiguresNoEggStartsToHatch) {
   huevo();
   qm::FigurasRefugio ninguna;
