@@ -134,6 +134,7 @@ void Engine::enter_room(const std::string& name) {
   for (auto& r : rooms_)
     if (r.name == name) {
       room_ = name;
+      entered_at_ = frame_;
       speed_ = r.speed;
       view_x = view_y = 0;
       if (r.populate) r.populate(*this);
@@ -266,7 +267,8 @@ bool Engine::run_frame() {
       p.on_animation_end();
     }
   });
-  draw();
+  // A room that moves on in its first frame would only flash between the rooms around it.
+  if (!(room_change_ && frame_ == entered_at_ + 1)) draw();
 
   std::erase_if(instances_, [](const std::unique_ptr<Instance>& p) { return p->dead_; });
   if (room_change_) {

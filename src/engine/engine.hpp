@@ -17,6 +17,7 @@
 //   7. Drawing: the world layer (by depth, deepest first, ties in creation order), then the screen
 //      layer in the same order, then the overlays. The canvas records these calls and draws the frame only
 //      when it differs from the last one drawn; then pictures queued ahead of use are made while time is left.
+//      A room that asks to move on in its first frame is not drawn at all: the last frame drawn stays.
 //   8. End of frame: destroyed instances are freed; then a requested room change happens: on_room_end
 //      of every instance, all of them removed, and the new room's instances created in order.
 // In each phase only instances that existed when the phase began take part, and a destroyed or
@@ -203,6 +204,8 @@ class Engine {
   bool room_change_ = false;
   int speed_ = 60;
   std::int64_t frame_ = 0;
+  /// The frame at whose end the current room was entered.
+  std::int64_t entered_at_ = -1;
   bool ended_ = false;
   bool pause_requested_ = false, paused_ = false, suspended_ = false;
 

@@ -178,6 +178,40 @@ TEST(FrameOrder, RoomChangeHappensAtTheEndOfTheFrame) {
   EXPECT_EQ(w.eng.count<Recorder>(), 1);
 }
 
+/// Draws a square and logs it.
+class Painted : public engine::Instance {
+ public:
+  void on_draw(engine::Canvas& c) override {
+    world_of(*this)->log.push_back("draw:" + engine().room());
+    c.rect(0, 0, 10, 10);
+  }
+};
+/// The same, moving on to the next room as soon as it is made.
+class Passing final : public Painted {
+ public:
+  void on_create() override { engine().next_room(); }
+};
+
+TEST(FrameOrder, ARoomThatMovesOnInItsFirstFrameIsNotDrawn) {
+  World w;
+  w.eng.add_room({"start", 60, [](engine::Engine&) {}});
+  w.eng.add_room({"passing", 60, [](engine::Engine& e) { e.create<Passing>(0, 0); }});
+  w.eng.add_room({"staying", 60, [](engine::Engine& e) { e.create<Painted>(0, 0); }});
+  w.eng.app = &w;
+  w.eng.goto_room("start");
+  w.eng.goto_room("passing");
+  w.eng.run_frame();
+  ASSERT_EQ(w.eng.room(), "passing");
+  const auto drawn = w.canvas.stats().frames_drawn;
+  w.eng.run_frame();
+  EXPECT_EQ(w.eng.room(), "staying");
+  EXPECT_EQ(w.canvas.stats().frames_drawn, drawn);
+  w.eng.run_frame();
+  w.eng.run_frame();
+  EXPECT_EQ(w.log, (std::vector<std::string>{"draw:staying", "draw:staying"}));
+  EXPECT_EQ(w.canvas.stats().frames_drawn, drawn + 1);
+}
+
 TEST(Input, OnePressIsHandedToEveryInstanceInTurnAndTheGateStopsTheSecond) {
   World w;
   Gate gate;
