@@ -14,14 +14,15 @@
 #include "creature/species.hpp"
 #include "creature/sprites.hpp"
 #include "data/battle_texts.hpp"
+#include "data/leaderboards.hpp"
 #include "dungeon/map_hooks.hpp"
 #include "engine/engine.hpp"
 #include "platform/checked_number.hpp"
 #include "platform/save_area.hpp"
 #include "save/dungeon_day_files.hpp"
-#include "shell/achievements.hpp"
 #include "save/gamedata_file.hpp"
 #include "save/secure_hash.hpp"
+#include "shell/achievements.hpp"
 #include "shell/day_change.hpp"
 #include "shell/prewarm.hpp"
 #include "shell/resizer.hpp"
@@ -39,16 +40,6 @@ const data::TextosBatalla& T() { return data::textos_batalla(); }
 constexpr int kVelocidadBatalla = 40;
 constexpr double kAnimacion = 0.05075;
 constexpr double kAnimacionEfecto = 0.15;
-
-// Leaderboards.
-constexpr int kTablaCombo = 2;
-constexpr int kTablaMonedas = 3;
-constexpr int kTablaHuevos = 4;
-constexpr int kTablaObjetos = 5;
-constexpr int kTablaPagados = 6;
-constexpr int kTablaVictorias = 12;
-constexpr int kTablaDerrotas = 13;
-constexpr int kTablaHuidas = 14;
 
 // Where the fighters stand; the strike effects are centred on the middle line, over their bodies.
 constexpr double kXEnemigo = 85;
@@ -272,7 +263,7 @@ void Batalla::fin_carga() {
   FichaRescatador& f = G().ficha;
   if (f.todayRecordCombo < combo_r) {
     f.todayRecordCombo = combo_r;
-    hvn_social_post_score(game, kTablaCombo, combo_r);
+    hvn_social_post_score(game, data::kMarcadorCombo, combo_r);
   }
   f.recordCombo = std::max(f.recordCombo, combo_r);
   turno = 0;
@@ -379,7 +370,7 @@ void Batalla::pulsar() {
         if (game.random().unit() < probabilidad_huida(ficha().nv, nv)) {
           set_timer(9, 10);
           G().ficha.battle_run += 1;
-          hvn_social_post_score(game, kTablaHuidas, G().ficha.battle_run);
+          hvn_social_post_score(game, data::kMarcadorHuidas, G().ficha.battle_run);
           fade_music(game, music::kBattle);
         } else {
           paso = 40;
@@ -447,7 +438,7 @@ void Batalla::victoria(bool en_turno_enemigo) {
     play_music(game, music::kVictory);
   }
   g.ficha.battle_victories += 1;
-  hvn_social_post_score(game, kTablaVictorias, g.ficha.battle_victories);
+  hvn_social_post_score(game, data::kMarcadorVictorias, g.ficha.battle_victories);
   if (en_turno_enemigo) contar_ronda_vitaminas();
 
   if (g.equipo.repartir != 1) return;
@@ -540,17 +531,17 @@ void Batalla::ok_derrota() {
     const double mitad_monedas = std::floor(g.aventura.mon_ac / 2);
     g.ficha.monedero += mitad_monedas;
     g.ficha.total_obtained_coins += mitad_monedas;
-    hvn_social_post_score(game, kTablaMonedas, g.ficha.total_obtained_coins);
-    hvn_social_post_score(game, kTablaHuevos, g.aventura.hue_ac);
-    hvn_social_post_score(game, kTablaObjetos, g.aventura.regalos);
-    hvn_social_post_score(game, kTablaPagados, mitad_monedas);
+    hvn_social_post_score(game, data::kMarcadorMonedas, g.ficha.total_obtained_coins);
+    hvn_social_post_score(game, data::kMarcadorHuevos, g.aventura.hue_ac);
+    hvn_social_post_score(game, data::kMarcadorObjetos, g.aventura.regalos);
+    hvn_social_post_score(game, data::kMarcadorPagados, mitad_monedas);
     game.save.remove(kDungeonMapFile);
     game.save.remove(kDungeonDataFile);
     g.jornada.piso = 1;
     guardar_piso(game);
   }
   g.ficha.battle_defeated += 1;
-  hvn_social_post_score(game, kTablaDerrotas, g.ficha.battle_defeated);
+  hvn_social_post_score(game, data::kMarcadorDerrotas, g.ficha.battle_defeated);
   game.audio().stop_all();
   actualizar(game, 0);
   guardar_datos(game);

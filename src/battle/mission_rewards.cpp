@@ -7,6 +7,8 @@
 #include "battle/run_rewards.hpp"
 #include "creature/care.hpp"
 #include "creature/species.hpp"
+#include "data/achievement_tiers.hpp"
+#include "data/leaderboards.hpp"
 #include "data/mission_requirements.hpp"
 #include "data/mission_table.hpp"
 #include "data/reward_screen_texts.hpp"
@@ -30,9 +32,6 @@ namespace {
 const data::TextosPantallaPremio& T() { return data::reward_screen_texts(); }
 
 constexpr double kTopeMonedero = 999999999;
-constexpr int kMarcadorRescates = 0;
-constexpr int kMarcadorMonedas = 3;
-constexpr int kGrupoIosMisiones = 5;
 
 bool cumple(const data::Condicion& c, const DatosPuntuacion& d) {
   using R = data::Requisito;
@@ -122,7 +121,7 @@ void Recompensas::conceder() {
     ico = engine::sprite("icon_coin");
     f.monedero += reco_cantidad;
     f.total_obtained_coins += reco_cantidad;
-    hvn_social_post_score(gm, kMarcadorMonedas, f.total_obtained_coins);
+    hvn_social_post_score(gm, data::kMarcadorMonedas, f.total_obtained_coins);
     f.monedero = std::min(f.monedero, kTopeMonedero);
     reward_success_state = 1;
   } else if (tipo_re == data::premio::huevo) {
@@ -133,7 +132,7 @@ void Recompensas::conceder() {
     if (reward_success_state == 0) return;
     g.aventura.hue_ac += 1;
     f.rescates += 1;
-    hvn_social_post_score(gm, kMarcadorRescates, f.rescates);
+    hvn_social_post_score(gm, data::kMarcadorRescates, f.rescates);
     if (engine().room_is("Rescate3")) g.progreso.final_mision_egg_got = 1;
     if (engine().room_is("Mision19")) g.progreso.final_mision_egg_got_ultimate = 1;
     actualizar(gm, 0);
@@ -200,7 +199,7 @@ void Recompensas::close_own() {
     }
     pr.misiones_c = std::max(pr.misiones_c, static_cast<double>(m));
   }
-  hvn_social_ios_update_achieve(gm, kGrupoIosMisiones, pr.misiones_c);
+  hvn_social_ios_update_achieve(gm, data::kGrupoIosMisiones, pr.misiones_c);
   hvn_social_achieve_reached(gm, data::kGrupoMisiones, pr.misiones_c);
   if (auto* run = engine().first<RunController>()) run->set_timer(4, 1);
   destroy();

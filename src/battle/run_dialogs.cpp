@@ -7,6 +7,9 @@
 #include "battle/mission_rewards.hpp"
 #include "battle/run_rewards.hpp"
 #include "creature/care.hpp"
+#include "data/achievement_ids.hpp"
+#include "data/achievement_tiers.hpp"
+#include "data/leaderboards.hpp"
 #include "data/legendary_floors.hpp"
 #include "data/run_dialog_texts.hpp"
 #include "dungeon/avatar.hpp"
@@ -35,12 +38,6 @@ const data::TextosDialogosRun& T() { return data::run_dialog_texts(); }
 
 constexpr double kTopeMonedero = 999999999;
 constexpr double kDiamante = 22;
-constexpr int kLogroDiamante = 58;
-constexpr int kLogroCincoDiamantes = 59;
-constexpr int kMarcadorRescates = 0;
-constexpr int kMarcadorMonedas = 3;
-constexpr int kGrupoIosRescates = 0;
-constexpr int kGrupoIosTorre = 8;
 constexpr double kUltimoPisoTorre = 50;
 constexpr int kHuevoTorre = 69;
 
@@ -219,7 +216,7 @@ void NuevoHuevo::tomar() {
   if (auto* ctrl = engine().first<CTRL_Dungeon>())
     ctrl->floorEvent_ = fila_legendaria(g.jornada.piso, g.progreso.misiones_c, g.progreso.legend) >= 0 ? 1 : 0;
   logros_rescate(gm);
-  hvn_social_post_score(gm, kMarcadorRescates, g.ficha.rescates);
+  hvn_social_post_score(gm, data::kMarcadorRescates, g.ficha.rescates);
 }
 
 // ---- An item found
@@ -251,8 +248,8 @@ void NuevoItem::aceptar() {
   }
   // Also when it stayed on the floor.
   const int diamantes = ob_cantidad(gm, kDiamante);
-  if (diamantes >= 1) hvn_social_achieve(gm, kLogroDiamante);
-  if (diamantes >= 5) hvn_social_achieve(gm, kLogroCincoDiamantes);
+  if (diamantes >= 1) hvn_social_achieve(gm, data::kLogroDiamante);
+  if (diamantes >= 5) hvn_social_achieve(gm, data::kLogroCincoDiamantes);
 }
 
 // ---- The unfit notice
@@ -326,7 +323,7 @@ void TorreOkPiso::build() {
   if (piso < kUltimoPisoTorre) {
     gana = monedas_torre(piso);
     f.total_obtained_coins += gana;
-    hvn_social_post_score(gm, kMarcadorMonedas, f.total_obtained_coins);
+    hvn_social_post_score(gm, data::kMarcadorMonedas, f.total_obtained_coins);
     f.monedero = std::min(kTopeMonedero, f.monedero + gana);
   }
   piso += 1;
@@ -337,7 +334,7 @@ void TorreOkPiso::build() {
     if (huevo_premio(gm, kHuevoTorre).destino != DestinoHuevo::ninguno) {
       g.aventura.hue_ac += 1;
       f.rescates += 1;
-      hvn_social_post_score(gm, kMarcadorRescates, f.rescates);
+      hvn_social_post_score(gm, data::kMarcadorRescates, f.rescates);
       conti = 0;
     } else {
       // No room for the prize: the 50th floor can be played again for it.
@@ -362,8 +359,8 @@ void TorreOkPiso::aceptar() {
   const Globals& g = G();
   hvn_social_achieve_reached(gm, data::kGrupoRescates, g.ficha.rescates);
   hvn_social_achieve_reached(gm, data::kGrupoTorre, g.progreso.piso_torre - 1);
-  hvn_social_ios_update_achieve(gm, kGrupoIosRescates, g.ficha.rescates);
-  hvn_social_ios_update_achieve(gm, kGrupoIosTorre, g.progreso.piso_torre - 1);
+  hvn_social_ios_update_achieve(gm, data::kGrupoIosRescates, g.ficha.rescates);
+  hvn_social_ios_update_achieve(gm, data::kGrupoIosTorre, g.progreso.piso_torre - 1);
 }
 
 void TorreOkPiso::close_own() {

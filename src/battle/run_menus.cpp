@@ -8,15 +8,16 @@
 #include "creature/care.hpp"
 #include "creature/levels.hpp"
 #include "creature/species.hpp"
+#include "data/leaderboards.hpp"
 #include "data/run_menu_texts.hpp"
 #include "dungeon/map_hooks.hpp"
 #include "engine/engine.hpp"
 #include "items/refuge_links.hpp"
 #include "platform/checked_number.hpp"
 #include "save/floor_file_names.hpp"
-#include "shell/achievements.hpp"
 #include "save/gamedata_file.hpp"
 #include "save/secure_hash.hpp"
+#include "shell/achievements.hpp"
 #include "shell/item_table.hpp"
 #include "shell/prewarm.hpp"
 #include "shell/run_room.hpp"
@@ -28,10 +29,6 @@ namespace {
 
 const data::TextosMenusRun& T() { return data::run_menu_texts(); }
 
-constexpr int kTablaMonedas = 3;
-constexpr int kTablaHuevos = 4;
-constexpr int kTablaObjetos = 5;
-constexpr int kTablaPagados = 6;
 
 // Items usable in runs.
 constexpr int kTipoRun = 2;
@@ -53,10 +50,10 @@ void pagar_monedas(Game& game) {
   Globals& g = game.g;
   g.ficha.monedero += g.aventura.mon_ac;
   g.ficha.total_obtained_coins += g.aventura.mon_ac;
-  hvn_social_post_score(game, kTablaMonedas, g.ficha.total_obtained_coins);
-  hvn_social_post_score(game, kTablaHuevos, g.aventura.hue_ac);
-  hvn_social_post_score(game, kTablaObjetos, g.aventura.regalos);
-  hvn_social_post_score(game, kTablaPagados, g.aventura.mon_ac);
+  hvn_social_post_score(game, data::kMarcadorMonedas, g.ficha.total_obtained_coins);
+  hvn_social_post_score(game, data::kMarcadorHuevos, g.aventura.hue_ac);
+  hvn_social_post_score(game, data::kMarcadorObjetos, g.aventura.regalos);
+  hvn_social_post_score(game, data::kMarcadorPagados, g.aventura.mon_ac);
 }
 
 // The gate stays closed: a later press of this frame would find the menu still there. The refuge opens it.

@@ -2,12 +2,12 @@
 #include "battle/run_rewards.hpp"
 
 #include "core/game.hpp"
+#include "data/achievement_tiers.hpp"
 #include "shell/achievements.hpp"
 
 namespace qm {
 
 namespace {
-constexpr int kGrupoIosRescates = 0;
 // A prize egg waits in the incubator a little happier than one found on a floor.
 constexpr double kFelicidadPremio = 55;
 }  // namespace
@@ -23,7 +23,7 @@ ResultadoHuevo huevo_premio(Game& game, double tipo) {
 
 void logros_rescate(Game& game) {
   const double rescates = game.g.ficha.rescates;
-  hvn_social_ios_update_achieve(game, kGrupoIosRescates, rescates);
+  hvn_social_ios_update_achieve(game, data::kGrupoIosRescates, rescates);
   hvn_social_achieve_reached(game, data::kGrupoRescates, rescates);
 }
 

@@ -6,6 +6,7 @@
 
 #include "core/achievements.hpp"
 #include "core/game.hpp"
+#include "data/leaderboards.hpp"
 
 namespace qm {
 
@@ -99,7 +100,7 @@ ResultadoCuidado actualizar(Game& game, int modo) {
           } else {
             m.muerto = 1;
             f.muertes += 1;
-            hvn_social_post_score(game, 11, f.muertes);
+            hvn_social_post_score(game, data::kMarcadorMuertes, f.muertes);
             out.a_muerto = 1;
           }
         }

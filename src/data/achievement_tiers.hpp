@@ -31,6 +31,18 @@ enum GrupoLogro {
   kGrupos
 };
 
+/// The groups' numbers in the iOS report (GrupoLogros::grupo_ios).
+enum GrupoIos : int {
+  kGrupoIosRescates = 0,
+  kGrupoIosEspecies = 2,
+  kGrupoIosPiso = 3,
+  kGrupoIosFormas = 4,
+  kGrupoIosMisiones = 5,
+  kGrupoIosCapacidad = 6,
+  kGrupoIosDiamantes = 7,
+  kGrupoIosTorre = 8,
+};
+
 /// By GrupoLogro.
 std::span<const GrupoLogros> achievement_groups();
 

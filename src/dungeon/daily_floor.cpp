@@ -7,6 +7,7 @@
 #include "core/achievements.hpp"
 #include "core/game.hpp"
 #include "creature/species.hpp"
+#include "data/leaderboards.hpp"
 #include "data/legendary_floors.hpp"
 #include "dungeon/avatar.hpp"
 #include "dungeon/dungeon_controller.hpp"
@@ -248,7 +249,7 @@ void new_dungeon(Game& game, CTRL_Dungeon& ctrl) {
 
   if (ep.enPisoS == 1) {
     g.progreso.secret_floors_found += 1;
-    hvn_social_post_score(game, 7, g.progreso.secret_floors_found);
+    hvn_social_post_score(game, data::kMarcadorPisosSecretos, g.progreso.secret_floors_found);
   }
 }
 

@@ -5,6 +5,9 @@
 
 #include "creature/care.hpp"
 #include "creature/elements.hpp"
+#include "data/achievement_ids.hpp"
+#include "data/achievement_tiers.hpp"
+#include "data/leaderboards.hpp"
 #include "data/run_screen_texts.hpp"
 #include "dungeon/avatar.hpp"
 #include "dungeon/daily_floor.hpp"
@@ -33,9 +36,6 @@ constexpr struct {
   int logro;
 } kLogrosPiso[] = {{5, 2}, {10, 38}, {15, 39}, {20, 40}, {30, 41}, {35, 42}, {40, 43}, {50, 44}};
 
-constexpr int kLogroSecreto = 57;
-constexpr int kGrupoPiso = 3;
-constexpr int kTablaPiso = 1;
 
 }  // namespace
 
@@ -112,8 +112,8 @@ void CTRL_Dungeon::piso_listo() {
     }
   } else {
     engine().create<AvisoSP>(0, 0);
-    hvn_social_achieve(gm, kLogroSecreto);
-    hvn_social_achieve_ios(gm, kLogroSecreto, 100);
+    hvn_social_achieve(gm, data::kLogroPisoSecreto);
+    hvn_social_achieve_ios(gm, data::kLogroPisoSecreto, 100);
   }
 
   j.lastf = hoy;
@@ -125,9 +125,9 @@ void CTRL_Dungeon::piso_listo() {
 
   for (const auto& l : kLogrosPiso)
     if (j.piso >= l.piso) hvn_social_achieve(gm, l.logro);
-  hvn_social_ios_update_achieve(gm, kGrupoPiso, j.piso);
+  hvn_social_ios_update_achieve(gm, data::kGrupoIosPiso, j.piso);
   if (j.piso > j.todayRecordPiso) {
-    hvn_social_post_score(gm, kTablaPiso, j.piso);
+    hvn_social_post_score(gm, data::kMarcadorPiso, j.piso);
     j.todayRecordPiso = j.piso;
   }
 }

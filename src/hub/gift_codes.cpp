@@ -7,19 +7,21 @@
 #include "core/game.hpp"
 #include "creature/care.hpp"
 #include "creature/species.hpp"
+#include "data/achievement_ids.hpp"
 #include "data/achievement_tiers.hpp"
 #include "data/gift_code_texts.hpp"
 #include "data/glimmet_code_table.hpp"
 #include "data/hvn_code_table.hpp"
+#include "data/leaderboards.hpp"
 #include "items/inventory.hpp"
 #include "items/refuge_links.hpp"
 #include "platform/checked_number.hpp"
-#include "shell/achievements.hpp"
 #include "platform/save_area.hpp"
 #include "save/album_file.hpp"
 #include "save/gamedata_file.hpp"
 #include "save/message_store.hpp"
 #include "save/secure_hash.hpp"
+#include "shell/achievements.hpp"
 #include "shell/item_table.hpp"
 #include "shell/new_egg.hpp"
 #include "shell/signals.hpp"
@@ -29,12 +31,6 @@ namespace qm {
 namespace {
 
 constexpr double kTopeMonedero = 999999999;
-constexpr int kMarcadorMonedas = 3;
-constexpr int kMarcadorEspecies = 8;
-constexpr int kMarcadorFormas = 9;
-constexpr int kGrupoIosEspecies = 2;
-constexpr int kGrupoIosFormas = 4;
-constexpr int kLogroPrimeraEspecie = 0;
 // Rescue-centre notices: every kind registered, every form found.
 constexpr double kAvisoEspeciesCompletas = 19;
 constexpr double kAvisoFormasCompletas = 20;
@@ -89,12 +85,12 @@ void nueva_criatura(Game& game, const data::PremioCodigo& fila, bool glimmet, Re
   if (g.ficha.visto[k] == 0) {
     g.ficha.visto[k] = 1;
     totalVistas += 1;
-    if (glimmet) hvn_social_post_score(game, kMarcadorEspecies, totalVistas);
+    if (glimmet) hvn_social_post_score(game, data::kMarcadorEspecies, totalVistas);
     g.ficha.maxVistos = std::max(g.ficha.maxVistos, static_cast<double>(tipo));
     if (totalVistas == monstruos) avisar(game, a, kAvisoEspeciesCompletas);
   }
   if (fila.et_mas > 0 && marcar_forma(album, g.guardado, tipo, fila.et_mas - 1)) {
-    if (glimmet) hvn_social_post_score(game, kMarcadorFormas, g.guardado.totalFormas);
+    if (glimmet) hvn_social_post_score(game, data::kMarcadorFormas, g.guardado.totalFormas);
     guardar_bbdd(a, album);
     if (g.guardado.totalFormas == g.guardado.maxFormasE) avisar(game, a, kAvisoFormasCompletas);
   }
@@ -102,10 +98,10 @@ void nueva_criatura(Game& game, const data::PremioCodigo& fila, bool glimmet, Re
   guardar_datos(game);
 
   if (glimmet) {
-    hvn_social_ios_update_achieve(game, kGrupoIosEspecies, totalVistas);
-    hvn_social_achieve(game, kLogroPrimeraEspecie);
+    hvn_social_ios_update_achieve(game, data::kGrupoIosEspecies, totalVistas);
+    hvn_social_achieve(game, data::kLogroPrimeraEspecie);
     pedir_escalones(game, data::kGrupoVistas, totalVistas);
-    hvn_social_ios_update_achieve(game, kGrupoIosFormas, g.guardado.totalFormas);
+    hvn_social_ios_update_achieve(game, data::kGrupoIosFormas, g.guardado.totalFormas);
     pedir_escalones(game, data::kGrupoFormas, g.guardado.totalFormas);
   }
 
@@ -162,7 +158,7 @@ ResultadoCodigo comprobar(Game& game, PantallaCodigos& pantalla, std::string_vie
         r.showing = 2;
         if (tabla.glimmet) {
           f.total_obtained_coins += fila.c_recompensa;
-          hvn_social_post_score(game, kMarcadorMonedas, f.total_obtained_coins);
+          hvn_social_post_score(game, data::kMarcadorMonedas, f.total_obtained_coins);
         }
         f.monedero = std::min(f.monedero, kTopeMonedero);
       } else {

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "creature/care.hpp"
+#include "data/achievement_ids.hpp"
 #include "data/freeze_texts.hpp"
 #include "data/profile_panel_texts.hpp"
 #include "data/rescuer_ranks.hpp"
@@ -13,17 +14,17 @@
 #include "engine/engine.hpp"
 #include "items/refuge_links.hpp"
 #include "platform/checked_number.hpp"
-#include "shell/achievements.hpp"
-#include "shell/service_protocol.hpp"
 #include "save/backups.hpp"
 #include "save/gamedata_file.hpp"
 #include "save/secure_hash.hpp"
 #include "save/settings_file.hpp"
+#include "shell/achievements.hpp"
 #include "shell/bottom_bar.hpp"
 #include "shell/item_table.hpp"
 #include "shell/panel_frame.hpp"
 #include "shell/refuge_controller.hpp"
 #include "shell/resizer.hpp"
+#include "shell/service_protocol.hpp"
 #include "shell/signals.hpp"
 #include "shell/sound.hpp"
 
@@ -36,7 +37,6 @@ const data::TextosAjustes& TA() { return data::settings_page_texts(); }
 const data::TextosCongelar& TC() { return data::freeze_texts(); }
 
 // The rank achievements start at grade 2 with achievement 51.
-constexpr int kLogroRango = 49;
 // Happiness left to an unprotected creature when the game is frozen.
 constexpr double kFelicidadCongelada = 15;
 constexpr int kTarjetaAyuda = 3;
@@ -63,7 +63,7 @@ void Perfil::build() {
   construir_textos();
   paso = kPrincipal;
   sel2 = 0;
-  for (int grado = 2; grado <= myrankg; ++grado) hvn_social_achieve(game(), kLogroRango + grado);
+  for (int grado = 2; grado <= myrankg; ++grado) hvn_social_achieve(game(), data::kLogroRangoBase + grado);
 }
 
 bool Perfil::con_ios() const { return game().device.os == platform::Os::iOS; }

@@ -5,6 +5,9 @@
 #include <cmath>
 
 #include "core/game.hpp"
+#include "data/achievement_ids.hpp"
+#include "data/achievement_tiers.hpp"
+#include "data/leaderboards.hpp"
 #include "platform/checked_number.hpp"
 #include "shell/achievements.hpp"
 #include "shell/item_table.hpp"
@@ -16,11 +19,6 @@ namespace {
 constexpr double kDiamante = 22;
 constexpr double kTemaBurbujas = 2;
 constexpr double kMaxMonedero = 999999999;
-constexpr int kLogroDiamante = 58;
-constexpr int kLogroCincoDiamantes = 59;
-constexpr int kMarcadorDiamantes = 15;
-constexpr int kMarcadorMonedas = 3;
-constexpr int kGrupoDiamantes = 7;
 
 int buscar(const Mochila& m, double item) {
   const int n = std::clamp(m.n_objetos, 0, Mochila::max_ranuras);
@@ -31,14 +29,14 @@ int buscar(const Mochila& m, double item) {
 
 void logros_diamantes(Game& game) {
   const int diamantes = ob_cantidad(game, kDiamante);
-  if (diamantes >= 1) hvn_social_achieve(game, kLogroDiamante);
-  if (diamantes >= 5) hvn_social_achieve(game, kLogroCincoDiamantes);
+  if (diamantes >= 1) hvn_social_achieve(game, data::kLogroDiamante);
+  if (diamantes >= 5) hvn_social_achieve(game, data::kLogroCincoDiamantes);
 }
 
 void contar_diamantes(Game& game, double item, double units) {
   if (item != kDiamante) return;
   game.g.ficha.totalDiamonds += units;
-  hvn_social_post_score(game, kMarcadorDiamantes, game.g.ficha.totalDiamonds);
+  hvn_social_post_score(game, data::kMarcadorDiamantes, game.g.ficha.totalDiamonds);
 }
 
 }  // namespace
@@ -78,7 +76,7 @@ int ob_anadirM(Game& game, double item, double units) {
     logros_diamantes(game);
     contar_diamantes(game, item, units);
   }
-  hvn_social_ios_update_achieve(game, kGrupoDiamantes, ob_cantidad(game, kDiamante));
+  hvn_social_ios_update_achieve(game, data::kGrupoIosDiamantes, ob_cantidad(game, kDiamante));
   return added ? 1 : 0;
 }
 
@@ -99,7 +97,7 @@ void ob_anadir(Game& game, double item, double units, double precio) {
   contar_diamantes(game, item, units);
   g.ficha.monedero = std::max(0.0, g.ficha.monedero - precio * units);
   logros_diamantes(game);
-  hvn_social_ios_update_achieve(game, kGrupoDiamantes, ob_cantidad(game, kDiamante));
+  hvn_social_ios_update_achieve(game, data::kGrupoIosDiamantes, ob_cantidad(game, kDiamante));
 }
 
 void restar_objeto(Mochila& m, int slot) { restar_objeto_ext(m, slot, 1); }
@@ -128,7 +126,7 @@ void ob_vender(Game& game, int slot, double units, double precio) {
   FichaRescatador& f = g.ficha;
   f.monedero += vendidas * precio;
   f.total_obtained_coins += vendidas * precio;
-  hvn_social_post_score(game, kMarcadorMonedas, f.total_obtained_coins);
+  hvn_social_post_score(game, data::kMarcadorMonedas, f.total_obtained_coins);
   if (f.monedero > kMaxMonedero) f.monedero = kMaxMonedero;
 }
 

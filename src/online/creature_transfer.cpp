@@ -7,6 +7,9 @@
 #include "core/game.hpp"
 #include "creature/care.hpp"
 #include "creature/species.hpp"
+#include "data/achievement_ids.hpp"
+#include "data/achievement_tiers.hpp"
+#include "data/leaderboards.hpp"
 #include "items/refuge_links.hpp"
 #include "online/rescue_center_notices.hpp"
 #include "platform/save_area.hpp"
@@ -25,11 +28,6 @@ namespace qm {
 namespace {
 
 // Leaderboards and achievements a new arrival can move.
-constexpr int kMarcadorEspecies = 8;
-constexpr int kMarcadorFormas = 9;
-constexpr int kGrupoEspecies = 2;
-constexpr int kGrupoFormas = 4;
-constexpr int kLogroPrimero = 0;
 struct Umbral {
   int cuenta, logro;
 };
@@ -171,7 +169,7 @@ void anadir_recibida(Game& game, Album& album, const FichaMascota& nueva) {
   if (f.visto[k] == 0) {
     f.visto[k] = 1;
     album.totalVistas += 1;
-    hvn_social_post_score(game, kMarcadorEspecies, album.totalVistas);
+    hvn_social_post_score(game, data::kMarcadorEspecies, album.totalVistas);
     if (kind > f.maxVistos) f.maxVistos = kind;
     if (album.totalVistas == monstruos) avisar(game, kAvisoEspecies);
   }
@@ -180,7 +178,7 @@ void anadir_recibida(Game& game, Album& album, const FichaMascota& nueva) {
     album.bd_[k][static_cast<std::size_t>(forma)] = 1;
     album.alguna[k] = 1;
     e.totalFormas += 1;
-    hvn_social_post_score(game, kMarcadorFormas, e.totalFormas);
+    hvn_social_post_score(game, data::kMarcadorFormas, e.totalFormas);
     guardar_bbdd(a, album);
     if (e.totalFormas == e.maxFormasE) avisar(game, kAvisoMorvelary);
   }
@@ -190,11 +188,11 @@ void anadir_recibida(Game& game, Album& album, const FichaMascota& nueva) {
   tx.commit();
   guardar_bk(game, false);
 
-  hvn_social_ios_update_achieve(game, kGrupoEspecies, album.totalVistas);
-  hvn_social_achieve(game, kLogroPrimero);
+  hvn_social_ios_update_achieve(game, data::kGrupoIosEspecies, album.totalVistas);
+  hvn_social_achieve(game, data::kLogroPrimeraEspecie);
   for (const Umbral& u : kLogrosEspecies)
     if (album.totalVistas >= u.cuenta) hvn_social_achieve(game, u.logro);
-  hvn_social_ios_update_achieve(game, kGrupoFormas, e.totalFormas);
+  hvn_social_ios_update_achieve(game, data::kGrupoIosFormas, e.totalFormas);
   for (const Umbral& u : kLogrosFormas)
     if (e.totalFormas >= u.cuenta) hvn_social_achieve(game, u.logro);
 

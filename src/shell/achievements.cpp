@@ -116,9 +116,9 @@ void adapt_leaderboards(Game& game, Album& album) {
   EstadoLogros& l = g.logros;
   FichaRescatador& f = g.ficha;
   if (l.LeadBAdapter == 0 && game.social.available() && game.social.signed_in()) {
-    hvn_social_post_score(game, 1, g.progreso.maxRecord);
-    hvn_social_post_score(game, 2, f.recordCombo);
-    hvn_social_post_score(game, 0, f.rescates);
+    hvn_social_post_score(game, data::kMarcadorPiso, g.progreso.maxRecord);
+    hvn_social_post_score(game, data::kMarcadorCombo, f.recordCombo);
+    hvn_social_post_score(game, data::kMarcadorRescates, f.rescates);
     l.LeadBAdapter = 1;
   }
   if (l.LeadBAdapter2 == 0) {
@@ -127,15 +127,15 @@ void adapt_leaderboards(Game& game, Album& album) {
     double S = 0;
     for (int i = 4; i <= g.refugio.maxMascotas - 1; ++i) S += 9000 * (std::pow(i - 2, 4) - std::pow(i - 3, 4));
     f.total_obtained_coins = 520 + std::ceil(1.05 * S) + f.monedero;
-    hvn_social_post_score(game, 3, f.total_obtained_coins);
-    hvn_social_post_score(game, 9, g.guardado.totalFormas);
-    hvn_social_post_score(game, 8, album.totalVistas);
+    hvn_social_post_score(game, data::kMarcadorMonedas, f.total_obtained_coins);
+    hvn_social_post_score(game, data::kMarcadorFormas, g.guardado.totalFormas);
+    hvn_social_post_score(game, data::kMarcadorEspecies, album.totalVistas);
     l.LeadBAdapter2 = 1;
     f.bestRanked = rango_rescatador(g).myrankg;
-    hvn_social_post_score(game, 10, f.bestRanked);
-    hvn_social_post_score(game, 11, f.muertes);
+    hvn_social_post_score(game, data::kMarcadorRango, f.bestRanked);
+    hvn_social_post_score(game, data::kMarcadorMuertes, f.muertes);
     f.totalDiamonds = unidades(g.mochila, 22);
-    hvn_social_post_score(game, 15, f.totalDiamonds);
+    hvn_social_post_score(game, data::kMarcadorDiamantes, f.totalDiamonds);
   }
 }
 

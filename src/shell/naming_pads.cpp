@@ -5,13 +5,15 @@
 
 #include "creature/care.hpp"
 #include "creature/species.hpp"
+#include "data/achievement_ids.hpp"
 #include "data/achievement_tiers.hpp"
+#include "data/leaderboards.hpp"
 #include "data/naming_pad_texts.hpp"
 #include "engine/engine.hpp"
 #include "platform/checked_number.hpp"
-#include "shell/achievements.hpp"
 #include "save/gamedata_file.hpp"
 #include "save/message_store.hpp"
+#include "shell/achievements.hpp"
 #include "shell/bottom_bar.hpp"
 #include "shell/creature_figures.hpp"
 #include "shell/refuge_controller.hpp"
@@ -24,9 +26,6 @@ namespace {
 
 // The notice "All kinds!" of the rescue-centre table.
 constexpr double kAvisoEspeciesCompletas = 19;
-constexpr int kTableroEspecies = 8;
-constexpr int kGrupoIosEspecies = 2;
-constexpr int kGrupoIosFormas = 4;
 
 const data::TextosPad& textos() { return data::naming_pad_texts(); }
 
@@ -120,7 +119,7 @@ void PonerNombre::build() {
   if (g.ficha.visto[k] == 0) {
     // The hatched kind counts once, whether or not its first form is in the album already.
     kinds_found = album.totalVistas + (album.alguna[k] != 0 ? 0 : 1);
-    hvn_social_post_score(game(), kTableroEspecies, kinds_found);
+    hvn_social_post_score(game(), data::kMarcadorEspecies, kinds_found);
     e.ya_lotengo = 0;
     g.ficha.visto[k] = 1;
     g.ficha.maxVistos = std::max(g.ficha.maxVistos, static_cast<double>(kind));
@@ -136,7 +135,7 @@ void PonerNombre::build() {
     e.ya_lotengo = 1;
     kinds_found = album.totalVistas;
   }
-  hvn_social_achieve(game(), 0);
+  hvn_social_achieve(game(), data::kLogroPrimeraEspecie);
 }
 
 std::string PonerNombre::titulo() const { return std::string(textos().especie.in(qlang())) + especie; }
@@ -159,14 +158,14 @@ void PonerNombre::confirmar(const std::string& name) {
 void PonerNombre::logros(int formas) {
   Game& gm = game();
   const auto grupos = data::achievement_groups();
-  hvn_social_ios_update_achieve(gm, kGrupoIosEspecies, kinds_found);
-  hvn_social_achieve(gm, 0);
+  hvn_social_ios_update_achieve(gm, data::kGrupoIosEspecies, kinds_found);
+  hvn_social_achieve(gm, data::kLogroPrimeraEspecie);
   for (const auto& e : grupos[data::kGrupoVistas].escalones)
     if (kinds_found >= e.umbral) hvn_social_achieve(gm, e.indice);
-  hvn_social_ios_update_achieve(gm, kGrupoIosFormas, formas);
+  hvn_social_ios_update_achieve(gm, data::kGrupoIosFormas, formas);
   for (const auto& e : grupos[data::kGrupoFormas].escalones)
     if (formas >= e.umbral) hvn_social_achieve(gm, e.indice);
-  hvn_social_ios_update_achieve(gm, kGrupoIosFormas, formas);
+  hvn_social_ios_update_achieve(gm, data::kGrupoIosFormas, formas);
 }
 
 void PonerNombre::close_own() {

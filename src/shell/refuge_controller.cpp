@@ -8,6 +8,7 @@
 #include "creature/care.hpp"
 #include "creature/elements.hpp"
 #include "creature/species.hpp"
+#include "data/leaderboards.hpp"
 #include "engine/engine.hpp"
 #include "platform/checked_number.hpp"
 #include "shell/achievements.hpp"
@@ -158,9 +159,9 @@ void CTRL_Mascotas::on_create() {
   myrankg = rr.myrankg;
   if (g.ficha.bestRanked < myrankg) {
     g.ficha.bestRanked = myrankg;
-    hvn_social_post_score(game(), 10, g.ficha.bestRanked);
+    hvn_social_post_score(game(), data::kMarcadorRango, g.ficha.bestRanked);
   }
-  hvn_social_post_score(game(), 9, g.guardado.totalFormas);
+  hvn_social_post_score(game(), data::kMarcadorFormas, g.guardado.totalFormas);
 }
 
 // No creature is left: a new egg and the starting inventory.

@@ -9,6 +9,7 @@
 #include "creature/evolution.hpp"
 #include "creature/species.hpp"
 #include "data/achievement_tiers.hpp"
+#include "data/leaderboards.hpp"
 #include "platform/checked_number.hpp"
 #include "shell/achievements.hpp"
 #include "save/gamedata_file.hpp"
@@ -36,7 +37,7 @@ void avanzar_comida(FichaMascota& m, double hora) {
 void registrar_forma(Game& game, CamposTick& c, int kind, int form) {
   Globals& g = game.g;
   if (!marcar_forma(c.album, g.guardado, kind, form)) return;
-  hvn_social_post_score(game, 9, g.guardado.totalFormas);
+  hvn_social_post_score(game, data::kMarcadorFormas, g.guardado.totalFormas);
   // The album, the notice and the game data with the new form land together.
   platform::SaveArea::Transaction tx(game.save);
   Archivos a{game.save, game.settings, g.guardado};
