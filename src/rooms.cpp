@@ -6,6 +6,7 @@
 #include "core/game.hpp"
 #include "core/obj.hpp"
 #include "data/mission_rooms.hpp"
+#include "data/room_names.hpp"
 #include "dungeon/dungeon_controller.hpp"
 #include "dungeon/mission_rooms.hpp"
 #include "dungeon/tower_controller.hpp"
@@ -51,37 +52,37 @@ const char* first_room() { return "PWIN"; }
 void register_rooms(Game& game) {
   auto& e = game.engine();
   // The start-up chain: each room's object moves on to the room registered after it.
-  e.add_room({"PWIN", 60, [](engine::Engine& en) {
+  e.add_room({sala::kInicio, 60, [](engine::Engine& en) {
                 en.create<Resizer>(0, 0);
                 en.create<PWIN>(0, 0);
               }});
-  e.add_room({"VIRNAKLO", 60, [](engine::Engine& en) {
+  e.add_room({sala::kEstudio, 60, [](engine::Engine& en) {
                 en.create<Resizer>(0, 0);
                 en.create<VIRNAKLO>(0, 0);
               }});
-  e.add_room({"R_Loader", 60, [](engine::Engine& en) {
+  e.add_room({sala::kCargador, 60, [](engine::Engine& en) {
                 en.create<Resizer>(0, 0);
                 en.create<LOADER>(0, 0);
               }});
-  e.add_room({"R_KeyReminder", 60, [](engine::Engine& en) {
+  e.add_room({sala::kCandado, 60, [](engine::Engine& en) {
                 en.create<Resizer>(0, 0);
                 en.create<BG>(0, 0);
                 en.create<Reloj>(0, 0);
                 en.create<KeyChecker>(0, 0);
               }});
-  e.add_room({"CONFIGR", 60, [](engine::Engine& en) {
+  e.add_room({sala::kPrimeraVez, 60, [](engine::Engine& en) {
                 en.create<Resizer>(0, 0);
                 en.create<BG>(0, 0);
                 en.create<Reloj>(0, 0);
                 en.create<Config_In>(0, 0);
               }});
-  e.add_room({"room1", 60, [](engine::Engine& en) {
+  e.add_room({sala::kArranque, 60, [](engine::Engine& en) {
                 en.create<Resizer>(0, 0);
                 en.create<Reloj>(0, 0);
                 en.create<Starter>(0, 0);
               }});
   // The refuge: the main loop of play.
-  e.add_room({"room0", 60, [](engine::Engine& en) {
+  e.add_room({sala::kRefugio, 60, [](engine::Engine& en) {
                 en.create<Resizer>(0, 0);
                 en.create<BG>(0, 0);
                 en.create<Super1>(0, 0);
@@ -92,21 +93,21 @@ void register_rooms(Game& game) {
               }});
   // The adventures: the daily dungeon, the tower, its time-out, and the mission rooms in the order their exits
   // lead through them. Each has the run button at the bar's middle and the header.
-  e.add_room({"Dungeon", kRunFps, [](engine::Engine& en) {
+  e.add_room({sala::kMazmorra, kRunFps, [](engine::Engine& en) {
                 en.create<Resizer>(0, 0);
                 en.create<BG>(0, 0);
                 en.create<CTRL_Dungeon>(0, 0);
                 en.create<Bot_Home>(kXBotonRun, 0);
                 en.create<Reloj>(0, 0);
               }});
-  e.add_room({"Torre", kRunFps, [](engine::Engine& en) {
+  e.add_room({sala::kTorre, kRunFps, [](engine::Engine& en) {
                 en.create<Resizer>(0, 0);
                 en.create<BG>(0, 0);
                 en.create<CTRL_Tower>(0, 0);
                 en.create<Bot_Home>(kXBotonRun, 0);
                 en.create<Reloj>(0, 0);
               }});
-  e.add_room({"FinTiempo", kRunFps, [](engine::Engine& en) {
+  e.add_room({sala::kFinTiempo, kRunFps, [](engine::Engine& en) {
                 en.create<Resizer>(0, 0);
                 en.create<BG>(0, 0);
                 en.create<FalloTiempo>(0, 0);
@@ -120,12 +121,12 @@ void register_rooms(Game& game) {
                   en.create<Reloj>(0, 0);
                 }});
   // Where a pause of a frozen game leads.
-  e.add_room({"room31", 60, [](engine::Engine& en) {
+  e.add_room({sala::kCongelada, 60, [](engine::Engine& en) {
                 en.create<Resizer>(0, 0);
                 en.create<BG>(0, 0);
               }});
   // Outside the chain.
-  e.add_room({"title", 60, [](engine::Engine& en) { en.create<TitleCard>(0, 0); }});
+  e.add_room({sala::kTitulo, 60, [](engine::Engine& en) { en.create<TitleCard>(0, 0); }});
 }
 
 }  // namespace qm

@@ -15,6 +15,7 @@
 #include "creature/sprites.hpp"
 #include "data/battle_texts.hpp"
 #include "data/leaderboards.hpp"
+#include "data/room_names.hpp"
 #include "dungeon/map_hooks.hpp"
 #include "engine/engine.hpp"
 #include "platform/checked_number.hpp"
@@ -66,7 +67,7 @@ Batalla* iniciar_batalla(Game& game, int tipo, double nv) {
   if (g.encuentro.batalla != 0 || !criatura_en_juego(g)) return nullptr;
   g.encuentro.batalla = 1;
   g.encuentro.idx_ene = tipo_valido(tipo);
-  if (!game.engine().room_is("Dungeon")) g.encuentro.idx_enen = nv;
+  if (!game.engine().room_is(sala::kMazmorra)) g.encuentro.idx_enen = nv;
   Batalla& b = game.engine().create<Batalla>(0, 0);
   play_FX(game, sfx::kHit);
   return &b;
@@ -549,7 +550,7 @@ void Batalla::ok_derrota() {
   pantalla().vista = pantalla().avista;
   // The gate stays closed: a later press of this frame would find the defeat's OK still there. The refuge
   // opens it.
-  engine().goto_room("room0");
+  engine().goto_room(sala::kRefugio);
 }
 
 // The closing, after a victory or a flight: the curtain covers the battle, the room is given back under it, and

@@ -12,6 +12,7 @@
 #include "data/mission_requirements.hpp"
 #include "data/mission_table.hpp"
 #include "data/reward_screen_texts.hpp"
+#include "data/room_names.hpp"
 #include "engine/engine.hpp"
 #include "items/inventory.hpp"
 #include "platform/checked_number.hpp"
@@ -133,8 +134,8 @@ void Recompensas::conceder() {
     g.aventura.hue_ac += 1;
     f.rescates += 1;
     hvn_social_post_score(gm, data::kMarcadorRescates, f.rescates);
-    if (engine().room_is("Rescate3")) g.progreso.final_mision_egg_got = 1;
-    if (engine().room_is("Mision19")) g.progreso.final_mision_egg_got_ultimate = 1;
+    if (engine().room_is(sala::kRescateFinal)) g.progreso.final_mision_egg_got = 1;
+    if (engine().room_is(sala::kMision19)) g.progreso.final_mision_egg_got_ultimate = 1;
     actualizar(gm, 0);
     guardar_datos(gm);
   } else {

@@ -3,6 +3,7 @@
 
 #include "battle/run_dialogs.hpp"
 #include "battle/run_menus.hpp"
+#include "data/room_names.hpp"
 #include "engine/engine.hpp"
 #include "shell/creature_figures.hpp"
 #include "shell/handoffs.hpp"
@@ -32,7 +33,7 @@ void Bot_Home::on_press() {
   if (libre) {
     p.sel = id();
     play_FX(game(), sfx::kOpen);
-    if (engine().room_is("Dungeon")) engine().create<GoHome>(0, 0);
+    if (engine().room_is(sala::kMazmorra)) engine().create<GoHome>(0, 0);
     else engine().create<GoHomeT>(0, 0);
     g.vista_mapa.dun_visu = 0;
     enlaces_shell(game()).buzon.destruir(engine());

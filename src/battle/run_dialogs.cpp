@@ -11,6 +11,7 @@
 #include "data/achievement_tiers.hpp"
 #include "data/leaderboards.hpp"
 #include "data/legendary_floors.hpp"
+#include "data/room_names.hpp"
 #include "data/run_dialog_texts.hpp"
 #include "dungeon/avatar.hpp"
 #include "dungeon/daily_floor.hpp"
@@ -49,7 +50,7 @@ void al_refugio(Plantilla& d) {
   EstadoPantalla& p = game.g.pantalla;
   p.importante = 0;
   p.vista = p.avista;
-  game.engine().goto_room("room0");
+  game.engine().goto_room(sala::kRefugio);
 }
 
 // A kind from a floor that is not one of ours is taken as kind 10, before anything looks at it.

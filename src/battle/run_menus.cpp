@@ -9,6 +9,7 @@
 #include "creature/levels.hpp"
 #include "creature/species.hpp"
 #include "data/leaderboards.hpp"
+#include "data/room_names.hpp"
 #include "data/run_menu_texts.hpp"
 #include "dungeon/map_hooks.hpp"
 #include "engine/engine.hpp"
@@ -60,7 +61,7 @@ void pagar_monedas(Game& game) {
 void al_refugio(Game& game) {
   EstadoPantalla& p = game.g.pantalla;
   p.vista = p.avista;
-  game.engine().goto_room("room0");
+  game.engine().goto_room(sala::kRefugio);
 }
 
 bool buscador(int accion) { return accion == kAccionBuscaHuevos || accion == kAccionBuscaObjetos; }
@@ -135,7 +136,7 @@ void volver_piso_uno(Game& game) {
     actualizar(game, 0);
     guardar_datos(game);
   }
-  game.engine().goto_room("Dungeon");
+  game.engine().goto_room(sala::kMazmorra);
 }
 
 // ---- Opening

@@ -7,6 +7,7 @@
 #include "core/achievements.hpp"
 #include "core/game.hpp"
 #include "data/leaderboards.hpp"
+#include "data/room_names.hpp"
 
 namespace qm {
 
@@ -62,7 +63,7 @@ ResultadoCuidado actualizar(Game& game, int modo) {
     const double d = std::abs(g.tiempo.hora_actual - f.ultima_sesion);
     if (d != 0) {
       const double k = g.equipo.aura == 1 ? 1.5 : 1;
-      const bool en_refugio = game.engine().room_is("room0");
+      const bool en_refugio = game.engine().room_is(sala::kRefugio);
       const int n = std::clamp(g.refugio.mascotas, 0, Refugio::max_slots);
       for (int i = 0; i < n; ++i) {
         FichaMascota& m = g.refugio.slot[static_cast<std::size_t>(i)];

@@ -1,5 +1,6 @@
 // The missions' scoring requirements and first-completion notices.
 #include "data/mission_requirements.hpp"
+#include "data/room_names.hpp"
 
 #include <array>
 
@@ -22,7 +23,7 @@ constexpr std::array<FilaPuntuacion, 20> kPuntuacion{{
     {"Mision9", {R::menos_minutos, 20}, {R::tipo, 47}},
     {"Mision10", {R::menos_pociones, 7}, {R::sin_vitamina}},
     // The Final Rescue gives its Gold tier until its egg has been received once.
-    {"Rescate3", {R::rescate_pendiente}, {R::rescate_pendiente}},
+    {sala::kRescateFinal, {R::rescate_pendiente}, {R::rescate_pendiente}},
     {"Mision12", {R::menos_pociones, 3}, {R::tipo, 49}},
     {"Mision13", {R::menos_pociones, 3}, {R::elemento, 0, "LUZ"}},
     {"Mision14", {R::menos_pociones, 5}, {R::elemento, 0, "ALM"}},
@@ -30,7 +31,7 @@ constexpr std::array<FilaPuntuacion, 20> kPuntuacion{{
     {"Mision16", {R::menos_pociones, 5}, {R::menos_minutos, 15}},
     {"Mision17", {R::menos_pociones, 3}, {R::elemento, 0, "MAT"}},
     {"Mision18", {R::sin_pocion}, {R::elemento_no, 0, "ALM", "TIE"}},
-    {"Mision19", {R::refugio_completo, 12}, {R::formas_sin_epico, 175}},
+    {sala::kMision19, {R::refugio_completo, 12}, {R::formas_sin_epico, 175}},
     {"Mision20", {R::menos_pociones, 5}, {R::menos_minutos, 20}},
 }};
 

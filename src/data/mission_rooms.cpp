@@ -1,6 +1,7 @@
 // The hand-built mission rooms, in the order they are entered (the Final Rescue's three rooms one after the
 // other).
 #include "data/mission_rooms.hpp"
+#include "data/room_names.hpp"
 
 #include <array>
 
@@ -103,7 +104,7 @@ const std::array<SalaMision, 22> salas{{
       "InstaM10_8"}},
     {"Rescate1", 11, plano_x, {"InstaMF_1", "InstaMF_2", "InstaMF5"}},
     {"Rescate2", 11, plano_x, {"InstaMF7", "InstaMF8", "InstaMF9"}},
-    {"Rescate3", 11, plano_a, {"JefeMF", "InstaMF10", "InstaMF11", "InstaMF12"}},
+    {sala::kRescateFinal, 11, plano_a, {"JefeMF", "InstaMF10", "InstaMF11", "InstaMF12"}},
     {"Mision12", 12, plano_a, {"JefeM12", "IM12_1", "IM12_2", "IM12_3", "IM12_4"}},
     {"Mision13", 13, plano_b, {"JefeM13", "IM13_1", "IM13_2", "IM13_3", "IM13_4", "IM13_5"}},
     {"Mision14", 14, plano_b, {"JefeM14", "IM14_1", "IM14_2", "IM14_5", "IM14_3", "IM14_4"}},
@@ -111,7 +112,7 @@ const std::array<SalaMision, 22> salas{{
     {"Mision16", 16, plano_b, {"JefeM16", "IM16_1", "IM16_2", "IM16_3", "IM16_4", "IM16_5"}},
     {"Mision17", 17, plano_a, {"JefeM17", "IM17_1", "IM17_2", "IM17_3", "IM17_4"}},
     {"Mision18", 18, plano_b, {"JefeM18", "IM18_1", "IM18_2", "IM18_3", "IM18_4", "IM18_5"}},
-    {"Mision19", 19, plano_b, {"JefeM19", "IM19_1", "IM19_2", "IM19_3", "IM19_4", "IM19_5"}},
+    {sala::kMision19, 19, plano_b, {"JefeM19", "IM19_1", "IM19_2", "IM19_3", "IM19_4", "IM19_5"}},
     {"Mision20",
      20,
      plano_c,

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "creature/sprites.hpp"
+#include "data/room_names.hpp"
 #include "dungeon/map_drawing.hpp"
 #include "dungeon/mission_traps.hpp"
 #include "dungeon/run_handoffs.hpp"
@@ -174,16 +175,16 @@ void M_Dungeon::llegar() {
   };
 
   Puerta* puerta = pieza_en<Puerta>(engine(), cx, cy);
-  if (puerta && engine().room_is("Torre")) {
+  if (puerta && engine().room_is(sala::kTorre)) {
     const auto* t = dynamic_cast<PuertaT*>(puerta);
     if (!t || t->enable != 1) puerta = nullptr;
   }
   if (puerta) {
     if (lucha) return parar();
     abrir();
-    if (engine().room_is("Dungeon")) {
+    if (engine().room_is(sala::kMazmorra)) {
       enlaces_run(game()).subir_piso.crear(engine());
-    } else if (engine().room_is("Torre")) {
+    } else if (engine().room_is(sala::kTorre)) {
       enlaces_run(game()).torre_ok_piso.crear(engine());
     } else {
       play_FX(game(), sfx::kUp);
@@ -236,7 +237,7 @@ void M_Dungeon::tocar() {
   for (Trap* t : engine().all<Trap>()) {
     if (!tocan(*this, *t)) continue;
     if (g.encuentro.batalla == 0 && p.importante == 0) {
-      if (!engine().room_is("Dungeon"))
+      if (!engine().room_is(sala::kMazmorra))
         if (RunController* run = engine().first<RunController>()) {
           run->set_timer(3, 10);
           run->set_timer(2, 2 * engine().room_speed());

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/game.hpp"
+#include "data/room_names.hpp"
 #include "dungeon/avatar.hpp"
 #include "dungeon/daily_floor.hpp"
 #include "dungeon/dungeon_controller.hpp"
@@ -53,7 +54,7 @@ int dungeon_load(Game& game, CTRL_Dungeon& ctrl) {
 
 void dungeon_save(Game& game) {
   engine::Engine& e = game.engine();
-  if (!e.room_is("Dungeon")) return;
+  if (!e.room_is(sala::kMazmorra)) return;
   const M_Dungeon* avatar = e.first<M_Dungeon>();
   if (!avatar) return;
   const EstadoPiso& ep = game.g.estado_piso;

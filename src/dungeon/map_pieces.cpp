@@ -1,6 +1,7 @@
 // The map pieces: their boxes, their drawing and the stairs' day watch.
 #include "dungeon/map_pieces.hpp"
 
+#include "data/room_names.hpp"
 #include "dungeon/avatar.hpp"
 #include "dungeon/dungeon_controller.hpp"
 #include "dungeon/map_drawing.hpp"
@@ -46,7 +47,7 @@ void BloqueoE::on_draw(engine::Canvas& c) {
 void Puerta::on_create() {
   depth = 100;
   ver = 1;
-  if (engine().room_is("Dungeon")) set_timer(0, engine().room_speed());
+  if (engine().room_is(sala::kMazmorra)) set_timer(0, engine().room_speed());
 }
 
 void Puerta::on_timer(int n) {

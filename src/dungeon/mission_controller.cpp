@@ -5,6 +5,7 @@
 
 #include "core/achievements.hpp"
 #include "creature/care.hpp"
+#include "data/room_names.hpp"
 #include "data/run_screen_texts.hpp"
 #include "dungeon/avatar.hpp"
 #include "dungeon/run_handoffs.hpp"
@@ -66,7 +67,7 @@ void CTRL_Misiones::on_timer(int n) {
       guardar_datos(game());
       p.vista = p.avista;
       // The refuge opens the gate; this room takes no more presses.
-      engine().goto_room("room0");
+      engine().goto_room(sala::kRefugio);
       break;
     case 3:
       g.vista_mapa.vermd = g.vista_mapa.vermd == 1 ? 0 : 1;

@@ -5,6 +5,7 @@
 
 #include "core/achievements.hpp"
 #include "creature/care.hpp"
+#include "data/room_names.hpp"
 #include "data/run_screen_texts.hpp"
 #include "dungeon/avatar.hpp"
 #include "dungeon/run_handoffs.hpp"
@@ -95,7 +96,7 @@ void CTRL_Tower::on_timer(int n) {
       } else {
         actualizar(game(), 0);
         guardar_datos(game());
-        engine().goto_room("FinTiempo");
+        engine().goto_room(sala::kFinTiempo);
       }
       break;
     default:

@@ -6,6 +6,7 @@
 
 #include "creature/care.hpp"
 #include "data/adventure_texts.hpp"
+#include "data/room_names.hpp"
 #include "engine/engine.hpp"
 #include "hub/hub_drawing.hpp"
 #include "hub/hub_panel.hpp"
@@ -172,21 +173,21 @@ void PaginasAventuras::lanzar() {
   actualizar(game(), 0);
   play_FX(game(), sfx::kOpen);
   guardar_datos(game());
-  std::string sala;
+  std::string destino;
   if (paso == kLanzaMazmorra) {
     G().aventura.tarjSenUsos = 0;
-    sala = "Dungeon";
+    destino = sala::kMazmorra;
   } else if (paso == kLanzaTorre) {
-    sala = "Torre";
+    destino = sala::kTorre;
   } else {
     ContextoMision& m = G().mision;
     m.b_usados = 0;
     m.p_usadas = 0;
     m.inicio_mision = ahora_minutos(game().clock());
-    sala = hub().misiones.rmision[static_cast<std::size_t>(fila_actual())];
+    destino = hub().misiones.rmision[static_cast<std::size_t>(fila_actual())];
   }
   // A room the game lacks would leave the gate shut for good.
-  if (engine().has_room(sala)) engine().goto_room(sala);
+  if (engine().has_room(destino)) engine().goto_room(destino);
   else set_timer(1, 1);
 }
 

@@ -15,6 +15,7 @@
 #include "creature/species.hpp"
 #include "data/care_item_figures.hpp"
 #include "data/care_item_texts.hpp"
+#include "data/room_names.hpp"
 #include "items/inventory.hpp"
 #include "items/refuge_links.hpp"
 #include "platform/checked_number.hpp"
@@ -134,7 +135,7 @@ void pocima(Game& game, FichaMascota& m, UsoObjeto& uso, const data::FiguraPocim
   }
   m.felicidad = std::max(0.0, m.felicidad);
   // Potions of the daily dungeon never reach the mission rewards.
-  if (!game.engine().room_is("Dungeon")) game.g.mision.p_usadas += 1;
+  if (!game.engine().room_is(sala::kMazmorra)) game.g.mision.p_usadas += 1;
   poner(game, uso, T().pocima_exito);
 }
 

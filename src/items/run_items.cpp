@@ -5,6 +5,7 @@
 
 #include "core/game.hpp"
 #include "data/legendary_floors.hpp"
+#include "data/room_names.hpp"
 #include "data/run_item_texts.hpp"
 #include "engine/engine.hpp"
 #include "items/inventory.hpp"
@@ -27,7 +28,7 @@ void poner(Game& game, UsoObjeto& uso, const data::Resultado& r) {
 
 void rechazar(Game& game) { play_FX(game, sfx::kRefuse); }
 
-bool en_mazmorra(Game& game) { return game.engine().room_is("Dungeon"); }
+bool en_mazmorra(Game& game) { return game.engine().room_is(sala::kMazmorra); }
 
 // ---- Vitamins
 
@@ -43,7 +44,7 @@ struct Vitamina {
 
 void vitamina(Game& game, int slot, UsoObjeto& uso, const Vitamina& v) {
   poner(game, uso, T().vitamina_refugio);
-  if (game.engine().room_is("room0")) return rechazar(game);
+  if (game.engine().room_is(sala::kRefugio)) return rechazar(game);
   BonoVitamina& b = game.g.bono;
   double& rondas = v.stat == kAtaque ? b.bonus_at : v.stat == kDefensa ? b.bonus_def : b.bonus_vel;
   double& mult = v.stat == kAtaque ? b.bonus_atc : v.stat == kDefensa ? b.bonus_defc : b.bonus_velc;

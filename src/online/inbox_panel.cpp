@@ -9,6 +9,7 @@
 #include "creature/care.hpp"
 #include "creature/species.hpp"
 #include "data/inbox_texts.hpp"
+#include "data/room_names.hpp"
 #include "engine/engine.hpp"
 #include "items/inventory.hpp"
 #include "items/refuge_links.hpp"
@@ -210,7 +211,7 @@ void SocialMenu::on_timer(int n) {
   }
   auto& p = pantalla();
   p.ok = 1;
-  if (engine().room_is("room0")) {
+  if (engine().room_is(sala::kRefugio)) {
     p.vista = p.avista;
   } else {
     if (auto* run = engine().first<RunController>()) {

@@ -7,6 +7,7 @@
 #include "creature/care.hpp"
 #include "data/online_game_texts.hpp"
 #include "data/online_status_texts.hpp"
+#include "data/room_names.hpp"
 #include "engine/engine.hpp"
 #include "items/refuge_links.hpp"
 #include "online/creature_transfer.hpp"
@@ -133,7 +134,7 @@ void OnlineGame::on_timer(int n) {
     case 7:
       if (paso == kTransfiriendo) {
         game().audio().stop_all();
-        engine().goto_room("R_KeyReminder");
+        engine().goto_room(sala::kCandado);
       }
       break;
     case 9:

@@ -3,12 +3,13 @@
 
 #include <cmath>
 
+#include "data/room_names.hpp"
 #include "engine/engine.hpp"
 
 namespace qm {
 
 FondoBG fondo_bg(const engine::Engine& e, const Globals& g) {
-  for (const char* r : {"room0", "R_KeyReminder", "FinTiempo", "CONFIGR", "room31"})
+  for (const char* r : {sala::kRefugio, sala::kCandado, sala::kFinTiempo, sala::kPrimeraVez, sala::kCongelada})
     if (e.room_is(r)) return FondoBG::tema;
   if (g.vista_mapa.dun_visu == 0 && g.encuentro.batalla == 0) return FondoBG::tema;
   if (g.encuentro.dibuba == 1) return FondoBG::batalla;

@@ -11,6 +11,7 @@
 #include "core/game.hpp"
 #include "creature/care.hpp"
 #include "creature/species.hpp"
+#include "data/room_names.hpp"
 #include "platform/http.hpp"
 #include "platform/save_area.hpp"
 #include "save/base64.hpp"
@@ -111,7 +112,7 @@ std::optional<FichaMensaje> regalo(Game& game, const Trabajo& t, long long i, st
 
 bool fuera_de_juego(Game& game) {
   // A game given up by an export, or locked after one, takes nothing more.
-  return game.g.control.SavingEnabledBK_ == 0 || game.engine().room_is("R_KeyReminder");
+  return game.g.control.SavingEnabledBK_ == 0 || game.engine().room_is(sala::kCandado);
 }
 
 // The gifts land together with the record of them: a kill between the two never brings them twice or loses

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "data/header_texts.hpp"
+#include "data/room_names.hpp"
 #include "engine/engine.hpp"
 #include "save/secure_hash.hpp"
 #include "shell/creature_figures.hpp"
@@ -39,7 +40,7 @@ constexpr double kArribaPlaca = 5, kAbajoPlaca = 38;
 constexpr double kSombra = 3;
 
 bool es_inicio(const engine::Engine& e) {
-  return e.room_is("R_KeyReminder") || e.room_is("CONFIGR") || e.room_is("room1");
+  return e.room_is(sala::kCandado) || e.room_is(sala::kPrimeraVez) || e.room_is(sala::kArranque);
 }
 
 // A read flag is set when it holds a number other than 0.
@@ -105,7 +106,7 @@ void Reloj::on_create() {
   G().cabecera.hqver = 1;
   dos_puntos = 1;
   set_timer(0, medio_segundo());
-  const bool refugio = engine().room_is("room0");
+  const bool refugio = engine().room_is(sala::kRefugio);
   set_timer(2, refugio ? 10 : medio_segundo());
   if (refugio) set_timer(5, 1);
 }
@@ -155,7 +156,7 @@ void Reloj::alternar_buzon() {
   EstadoPantalla& p = g.pantalla;
   engine::Engine& e = engine();
   if (p.ok != 1 || p.bloqueo_t != 0 || p.importante != 0 || e.exists<PonerNombre>() || enabledButton == 0) return;
-  const bool refugio = e.room_is("room0");
+  const bool refugio = e.room_is(sala::kRefugio);
   RunController* run = e.first<RunController>();
   if (!refugio && !(run && g.encuentro.batalla == 0 && run->listo == 1)) return;
   const EnlacesShell& s = enlaces_shell(game());
@@ -196,7 +197,7 @@ void Reloj::alternar_buzon() {
 }
 
 bool Reloj::modo_monedero() const {
-  if (!engine().room_is("room0")) return false;
+  if (!engine().room_is(sala::kRefugio)) return false;
   for (const PlantillaPanel* p : engine().all<PlantillaPanel>())
     if (p->muestra_monedero()) return true;
   return false;

@@ -9,6 +9,7 @@
 #include "creature/elements.hpp"
 #include "creature/species.hpp"
 #include "data/leaderboards.hpp"
+#include "data/room_names.hpp"
 #include "engine/engine.hpp"
 #include "platform/checked_number.hpp"
 #include "shell/achievements.hpp"
@@ -371,7 +372,7 @@ void CTRL_Mascotas::pausa() {
   } else {
     // A frozen game is neither aged nor saved.
     game().audio().stop_all();
-    engine().goto_room("room31");
+    engine().goto_room(sala::kCongelada);
   }
 }
 

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "data/room_names.hpp"
 #include "engine/engine.hpp"
 #include "engine/view.hpp"
 #include "save/backups.hpp"
@@ -95,7 +96,7 @@ void FX_Tra::on_draw_screen(engine::Canvas& c) {
 }
 
 void TextureFlusher::on_create() {
-  if (engine().room_is("room0")) set_timer(0, 2);
+  if (engine().room_is(sala::kRefugio)) set_timer(0, 2);
   else flush();
 }
 
@@ -109,7 +110,7 @@ void TextureFlusher::flush() {
   // Load the layers about to be drawn at once, so the first frame after the flush does not stall.
   const auto& capas = G().capas;
   const bool map_or_battle = G().vista_mapa.dun_visu != 0 || G().encuentro.dibuba != 0;
-  const bool tema = engine().room_is("room0") || engine().room_is("CONFIGR") || !map_or_battle;
+  const bool tema = engine().room_is(sala::kRefugio) || engine().room_is(sala::kPrimeraVez) || !map_or_battle;
   if (tema)
     c.preload(capas.tema_fondo_b.sp);
   else if (G().encuentro.dibuba != 0)
