@@ -566,7 +566,7 @@ void Batalla::cierre() {
   activar_piezas(game, true);
   clean(game);
   engine().set_room_speed(prspd);
-  if (RunController* run = controlador()) engine().user_event(run->id(), 0);
+  if (RunController* run = controlador()) engine().user_event(run->id(), RunController::kEventoFinBatalla);
   g.encuentro.dibuba = 0;
   paso = -1;
   g.encuentro.batalla = 0;

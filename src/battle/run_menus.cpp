@@ -334,7 +334,7 @@ void MenuRun::on_timer(int n) {
     p.sel = engine::noone;
     G().vista_mapa.dun_visu = 1;
     if (limpia_importante_) p.importante = 0;
-    if (auto* run = engine().first<RunController>()) run->set_timer(11, 2);
+    if (auto* run = engine().first<RunController>()) run->set_timer(RunController::kTimerReanudar, 2);
     destroy();
   } else {
     PlantillaPanel::on_timer(n);

@@ -133,7 +133,7 @@ void CTRL_Dungeon::piso_listo() {
 }
 
 void CTRL_Dungeon::on_user(int n) {
-  if (n != 0) return;
+  if (n != kEventoFinBatalla) return;
   actualizar(game(), 0);
   check_dungeon(game(), campos);
 }
@@ -263,7 +263,7 @@ void AvisoSP::on_timer(int n) {
       return;
     }
     G().vista_mapa.dun_visu = 1;
-    if (auto* run = engine().first<RunController>()) run->set_timer(11, 2);
+    if (auto* run = engine().first<RunController>()) run->set_timer(RunController::kTimerReanudar, 2);
     pantalla().importante = 0;
     play_music(game(), music::kDungeon);
     destroy();

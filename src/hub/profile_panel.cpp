@@ -342,7 +342,7 @@ void Perfil::pulsar_despedida() {
   if (con_ios() || !k().right_button().hit(*this)) return;
   close_gate();
   play_FX(game(), sfx::kOpen);
-  if (auto* r = engine().first<Resizer>()) r->set_timer(9, 1);
+  if (auto* r = engine().first<Resizer>()) r->set_timer(Resizer::kTimerCubrir, 1);
 }
 
 // ---- Drawing

@@ -10,12 +10,12 @@
 namespace qm {
 
 void pedir_carrusel(Game& game) {
-  if (auto* c = game.engine().first<CTRL_Mascotas>()) c->set_timer(9, 1);
+  if (auto* c = game.engine().first<CTRL_Mascotas>()) c->set_timer(CTRL_Mascotas::kTimerCarrusel, 1);
 }
 
 void avisar_paso_tutorial(Game& game) {
-  game.engine().user_event_all<Bot_Game>(0);
-  game.engine().user_event_all<Bot_Inventario>(0);
+  game.engine().user_event_all<Bot_Game>(Bot_Game::kEventoPista);
+  game.engine().user_event_all<Bot_Inventario>(Bot_Inventario::kEventoPista);
 }
 
 void abrir_renombrar(Game& game) { game.engine().create<CambiarNombre>(0, 0); }

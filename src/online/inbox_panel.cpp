@@ -227,7 +227,7 @@ void SocialMenu::on_timer(int n) {
 
 void SocialMenu::on_key(const engine::KeyEvent& key) {
   if (key.key == engine::Key::Back) {
-    if (auto* r = engine().first<Reloj>()) engine().user_event(r->id(), 10);
+    if (auto* r = engine().first<Reloj>()) engine().user_event(r->id(), kSenalBuzonAbierto);
   }
 }
 
@@ -236,7 +236,7 @@ void SocialMenu::on_user(int n) {
     lista();
   } else if (n == 14) {
     abrir_mensaje();
-  } else if (n == 0) {
+  } else if (n == kSenalSesion) {
     const bool espera = waiting_response == 1;
     waiting_response = 0;
     set_timer(3, 0);

@@ -93,11 +93,11 @@ void BotonRefugio::on_press() {
 
 void Bot_Inventario::on_create() {
   BotonRefugio::on_create();
-  on_user(0);
+  on_user(kEventoPista);
 }
 
 void Bot_Inventario::on_user(int n) {
-  if (n == 0) hint = G().tutorial.new_tutorial_morvel == 1 ? 1 : 0;
+  if (n == kEventoPista) hint = G().tutorial.new_tutorial_morvel == 1 ? 1 : 0;
 }
 
 bool Bot_Inventario::pista() const { return hint == 1 || G().pantalla.parp_c == 1; }
@@ -106,11 +106,11 @@ void Bot_Inventario::al_abrir() { G().pantalla.parp_c = 0; }
 
 void Bot_Game::on_create() {
   BotonRefugio::on_create();
-  on_user(0);
+  on_user(kEventoPista);
 }
 
 void Bot_Game::on_user(int n) {
-  if (n == 0) hint = G().tutorial.new_tutorial_morvel == 2 ? 1 : 0;
+  if (n == kEventoPista) hint = G().tutorial.new_tutorial_morvel == 2 ? 1 : 0;
 }
 
 const Creador& Bot_Game::panel() const { return enlaces_shell(game()).juego; }

@@ -32,6 +32,9 @@ class BotonBarra : public Obj {
 /// A refuge button: opens its panel in place of any other, or closes its own.
 class BotonRefugio : public BotonBarra {
  public:
+  /// The user event a bar button answers: the tutorial moved on, so it reads its hint step again.
+  enum EventoBoton : int { kEventoPista = 0 };
+
   void on_press() override;
 
  protected:
@@ -46,7 +49,7 @@ class Bot_Inventario final : public BotonRefugio {
   /// The hint step is that of a named first creature not yet fed.
   int hint = 0;
   void on_create() override;
-  /// 0 reads the hint step again.
+  /// kEventoPista reads the hint step again.
   void on_user(int n) override;
 
  protected:
@@ -61,7 +64,7 @@ class Bot_Game final : public BotonRefugio {
   /// The hint step is that of a fed creature before the first daily dungeon.
   int hint = 0;
   void on_create() override;
-  /// 0 reads the hint step again.
+  /// kEventoPista reads the hint step again.
   void on_user(int n) override;
 
  protected:

@@ -59,9 +59,9 @@ int Mascota::frames_de(double segundos) const { return static_cast<int>(std::lro
 void Mascota::on_create() {
   sprite = engine::no_sprite;
   frame_speed = 0.1;
-  set_timer(0, 1);
+  set_timer(kTimerImagenes, 1);
   auto& rnd = game().random();
-  set_timer(5, static_cast<int>(std::floor((frames_de(2) + std::round(rnd.real(40))) / 20) * 20));
+  set_timer(kTimerIdea, static_cast<int>(std::floor((frames_de(2) + std::round(rnd.real(40))) / 20) * 20));
 }
 
 void Mascota::cargar_imagenes() {
@@ -111,24 +111,24 @@ void Mascota::frotar() {
 
 void Mascota::on_timer(int n) {
   FichaMascota* m = ficha();
-  if (n == 0) {
+  if (n == kTimerImagenes) {
     cargar_imagenes();
-  } else if (n == 5) {
+  } else if (n == kTimerIdea) {
     if (!m) return;
     auto& rnd = game().random();
     const double h = m->felicidad;
     const int dos = frames_de(2);
-    set_timer(5, platform::to_int(std::floor((dos + std::round((100 - h) / 2 + rnd.real(110 - h))) / 20) * 20));
+    set_timer(kTimerIdea, platform::to_int(std::floor((dos + std::round((100 - h) / 2 + rnd.real(110 - h))) / 20) * 20));
     if (m->nivel > -1 && m->muerto == 0 && m->salud >= 50 && m->comida == -1) {
       if (dir == -1) dir = static_cast<int>(rnd.choose({-1, 0, 180}));
       else dir = -1;
       if (dir != -1)
-        set_timer(5, platform::to_int(std::floor((dos + std::round(h / 2 + rnd.real(h))) / 20) * 20));
+        set_timer(kTimerIdea, platform::to_int(std::floor((dos + std::round(h / 2 + rnd.real(h))) / 20) * 20));
       dy = 0;
     }
-  } else if (n == 6) {
+  } else if (n == kTimerPasito) {
     paso_caminar();
-  } else if (n == 11) {
+  } else if (n == kTimerNombre) {
     auto& p = pantalla();
     p.avista = id_mascota;
     p.vista = -1;
@@ -171,7 +171,7 @@ void Mascota::on_animation_end() {
     frame = 0;
     frame_speed = 0.1;
     m->hambre = 160;
-    set_timer(11, frames_de(2));
+    set_timer(kTimerNombre, frames_de(2));
   }
   if (m->nivel > -1 && cargada()) {
     if (m->comida > -1) sprite = sp_comer;
@@ -180,7 +180,7 @@ void Mascota::on_animation_end() {
   }
   if (m->nivel > -1) {
     paso_caminar();
-    if (dir != -1) set_timer(6, static_cast<int>(std::ceil(1 / frame_speed)));
+    if (dir != -1) set_timer(kTimerPasito, static_cast<int>(std::ceil(1 / frame_speed)));
   }
 }
 

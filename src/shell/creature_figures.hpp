@@ -21,6 +21,13 @@ std::vector<engine::SpriteId> imagenes_figura(const FichaMascota& m);
 /// breaking and, once hatched, the naming pad two seconds later.
 class Mascota final : public Obj {
  public:
+  enum Timer : int {
+    kTimerImagenes = 0,  // the pictures are loaded
+    kTimerIdea = 5,      // the creature decides to walk or rest
+    kTimerPasito = 6,    // one more walk step
+    kTimerNombre = 11,   // the naming pad opens for the hatchling
+  };
+
   /// The refuge slot shown; set by the creator right after creation.
   int id_mascota = -1;
   engine::SpriteId sp = engine::no_sprite, sp_mal = engine::no_sprite, sp_comer = engine::no_sprite;
@@ -31,7 +38,6 @@ class Mascota final : public Obj {
 
   /// Pictures on the next frame; the first idle decision.
   void on_create() override;
-  /// 0 loads the pictures, 5 decides to walk or rest, 6 takes one more walk step, 11 opens the naming pad.
   void on_timer(int n) override;
   /// Eating or sick creatures stand still at their place.
   void on_step() override;

@@ -13,6 +13,7 @@
 #include "shell/handoffs.hpp"
 #include "shell/naming_pads.hpp"
 #include "shell/run_room.hpp"
+#include "shell/signals.hpp"
 #include "shell/sound.hpp"
 #include "shell/templates.hpp"
 #include "shell/ui.hpp"
@@ -129,12 +130,12 @@ void Reloj::on_global_press() {
 }
 
 void Reloj::on_user(int n) {
-  if (n == 0) {
+  if (n == kSenalSesion) {
     nombre = nombre_cabecera(G().sesion.social_user_name);
     hay_nombre = nombre.empty() ? 0 : 1;
-  } else if (n == 10) {
+  } else if (n == kSenalBuzonAbierto) {
     alternar_buzon();
-  } else if (n == 15) {
+  } else if (n == kSenalMensajes) {
     contar();
   }
 }

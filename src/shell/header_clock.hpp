@@ -29,7 +29,7 @@ class Reloj final : public Obj {
   void on_timer(int n) override;
   /// A tap on the header toggles the inbox.
   void on_global_press() override;
-  /// 0 the name again, 10 toggles the inbox, 15 counts the unread messages again.
+  /// The Senal events (shell/signals.hpp): the name again, the inbox toggled, the unread counted again.
   void on_user(int n) override;
   void on_draw_screen(engine::Canvas& c) override;
 

@@ -36,7 +36,7 @@ FichaMascota* acting(Globals& g) {
 }
 
 void reconstruir_carrusel(engine::Engine& e) {
-  if (auto* c = e.first<CTRL_Mascotas>()) c->set_timer(9, 1);
+  if (auto* c = e.first<CTRL_Mascotas>()) c->set_timer(CTRL_Mascotas::kTimerCarrusel, 1);
 }
 
 // The minutes spent on the pad reach the creatures before the save.
@@ -176,7 +176,7 @@ void PonerNombre::close_own() {
   p.ok = 1;
   if (g.tutorial.new_tutorial_morvel == 0) {
     g.tutorial.new_tutorial_morvel = 1;
-    if (auto* b = engine().first<Bot_Inventario>()) engine().user_event(b->id(), 0);
+    if (auto* b = engine().first<Bot_Inventario>()) engine().user_event(b->id(), Bot_Inventario::kEventoPista);
   }
   destroy();
 }

@@ -111,7 +111,7 @@ void CTRL_Mascotas::on_create() {
 
   p.bloqueo_t = 0;
   a_muerto = actualizar(game(), 1).a_muerto;
-  if (a_muerto == 1) set_timer(9, 1);
+  if (a_muerto == 1) set_timer(kTimerCarrusel, 1);
 
   hv = std::round(engine().view_h() / 2.0) + 116;
   check(game(), campos, *this);
@@ -128,17 +128,17 @@ void CTRL_Mascotas::on_create() {
 
   if (campos.problem > -1) {
     p.ok = 0;
-    if (Mascota* f = figura(campos.problem)) f->set_timer(11, segundos(engine(), 2));
+    if (Mascota* f = figura(campos.problem)) f->set_timer(Mascota::kTimerNombre, segundos(engine(), 2));
   }
 
-  set_timer(11, segundos(engine(), 5));
+  set_timer(kTimerCuidado, segundos(engine(), 5));
   cima = hv - 224;
   touch = 0;
   touch_x = touch_y = 0;
   signo_x = signo_y = 0;
   entran = 0;
   a = 0;
-  set_timer(2, 10);
+  set_timer(kTimerParpadeo, 10);
 
   for (int i = 0; i < std::min(r.mascotas, Refugio::max_slots); ++i) {
     FichaMascota& m = r.slot[static_cast<std::size_t>(i)];
@@ -218,7 +218,7 @@ void CTRL_Mascotas::construir_carrusel() {
     const FichaEspecie& e = datos_especie(platform::to_int(r.slot[si].tipo));
     nom[si] = e.nombre_r;
     tip_m[si] = get_type(e.tipo_r, nqlang_);
-    if (auto it = nombre_pendiente.find(i); it != nombre_pendiente.end()) f.set_timer(11, std::max(1, it->second));
+    if (auto it = nombre_pendiente.find(i); it != nombre_pendiente.end()) f.set_timer(Mascota::kTimerNombre, std::max(1, it->second));
     if (rompiendo.count(i)) engine().create<NuevaMascota>(0, 0).ob = f.id();
   }
 }
@@ -251,7 +251,7 @@ void CTRL_Mascotas::deslizar(int n) {
   }
   set_timer(n, 2);
   double& rf = G().refugio_estado.factor_rf;
-  if (n == 0) {
+  if (n == kTimerCarruselSiguiente) {
     mover_figuras(-27);
     if (f0->x < lugar) {
       rf = lugar - f0->x;
@@ -268,10 +268,10 @@ void CTRL_Mascotas::deslizar(int n) {
 
 void CTRL_Mascotas::deslizar_panel(int n) {
   double& d = G().pantalla.desplazamiento;
-  if (n == 8) {
+  if (n == kTimerPanelAbre) {
     if (d < 72) {
       d += 24;
-      set_timer(8, 2);
+      set_timer(kTimerPanelAbre, 2);
     } else {
       d = 72;
       pantalla().ok = 1;
@@ -279,7 +279,7 @@ void CTRL_Mascotas::deslizar_panel(int n) {
   } else {
     if (d > 0) {
       d -= 24;
-      set_timer(10, 2);
+      set_timer(kTimerPanelCierra, 2);
     } else {
       d = 0;
       pantalla().ok = 1;
@@ -310,24 +310,24 @@ void CTRL_Mascotas::tumba(int m) {
 
 void CTRL_Mascotas::on_timer(int n) {
   switch (n) {
-    case 0:
-    case 1:
+    case kTimerCarruselSiguiente:
+    case kTimerCarruselAnterior:
       deslizar(n);
       break;
-    case 2:
+    case kTimerParpadeo:
       a = 1 - a;
-      set_timer(2, 10);
+      set_timer(kTimerParpadeo, 10);
       break;
-    case 3:
+    case kTimerDiaTrasPausa:
       tras_pausa_dia();
       break;
-    case 5:
+    case kTimerCuidadoTrasPausa:
       tras_pausa_cuidado();
       break;
-    case 6:
+    case kTimerFrotar:
       anim_frot = 1;
       break;
-    case 7: {
+    case kTimerTodosMuertos: {
       EstadoPantalla& p = pantalla();
       p.ok = 0;
       abrir_aviso_tos_m(game());
@@ -335,15 +335,15 @@ void CTRL_Mascotas::on_timer(int n) {
       p.vista = -1;
       break;
     }
-    case 8:
-    case 10:
+    case kTimerPanelAbre:
+    case kTimerPanelCierra:
       deslizar_panel(n);
       break;
-    case 9:
+    case kTimerCarrusel:
       construir_carrusel();
       break;
-    case 11:
-      set_timer(11, segundos(engine(), 5));
+    case kTimerCuidado:
+      set_timer(kTimerCuidado, segundos(engine(), 5));
       tick_cuidado();
       break;
     default:
@@ -366,8 +366,8 @@ void CTRL_Mascotas::pausa() {
   if (pantalla().bloqueo_t == 0) {
     actualizar(game(), 0);
     guardar_datos(game());
-    set_timer(5, 1);
-    set_timer(3, 1);
+    set_timer(kTimerCuidadoTrasPausa, 1);
+    set_timer(kTimerDiaTrasPausa, 1);
     notificar(game());
   } else {
     // A frozen game is neither aged nor saved.
@@ -386,7 +386,7 @@ void CTRL_Mascotas::tras_pausa_cuidado() {
   Globals& g = G();
   a_muerto = 0;
   a_muerto = actualizar(game(), 1).a_muerto;
-  if (a_muerto == 1) set_timer(9, 1);
+  if (a_muerto == 1) set_timer(kTimerCarrusel, 1);
   check(game(), campos, *this);
   if (g.ordenes.statsSent != fecha_hoy(game().clock())) {
     g.ficha.todayRecordCombo = 0;
@@ -410,7 +410,7 @@ void CTRL_Mascotas::cola_avisos() {
   } else if (g.refugio.mascotas > 0 && campos.c_muertos == g.refugio.mascotas) {
     p.ok = 0;
     p.importante = 1;
-    set_timer(7, segundos(engine(), 3));
+    set_timer(kTimerTodosMuertos, segundos(engine(), 3));
   }
 }
 

@@ -14,6 +14,20 @@ class Mascota;
 
 class CTRL_Mascotas final : public Obj, public FigurasRefugio {
  public:
+  enum Timer : int {
+    kTimerCarruselSiguiente = 0,  // the carousel slides a step on to the next creature
+    kTimerCarruselAnterior = 1,   // and back to the one before
+    kTimerParpadeo = 2,           // the blinking marks switch, every 10 frames
+    kTimerDiaTrasPausa = 3,       // after a pause: the day's dungeon and shop
+    kTimerCuidadoTrasPausa = 5,   // after a pause: the care update on resume
+    kTimerFrotar = 6,             // the egg's rub animation may run again
+    kTimerTodosMuertos = 7,       // the notice that every creature is dead
+    kTimerPanelAbre = 8,          // the info panel slides out a step
+    kTimerCarrusel = 9,           // the carousel is built again from the slots
+    kTimerPanelCierra = 10,       // the info panel slides in a step
+    kTimerCuidado = 11,           // the care tick, every 5 seconds
+  };
+
   /// Per slot: its creature figure, its kind's name, its element's display name.
   std::array<engine::InstanceId, Refugio::max_slots> masc{};
   std::array<std::string, Refugio::max_slots> nom, tip_m;

@@ -52,7 +52,7 @@ void CTRL_Mascotas::on_global_press() {
       p.ok = 0;
       p.vista += 1;
       direc_m = 1;
-      set_timer(0, 1);
+      set_timer(kTimerCarruselSiguiente, 1);
     } else {
       p.vista += 1;
       mover_figuras(-288);
@@ -65,7 +65,7 @@ void CTRL_Mascotas::on_global_press() {
       p.ok = 0;
       p.vista -= 1;
       direc_m = 0;
-      set_timer(1, 1);
+      set_timer(kTimerCarruselAnterior, 1);
     } else {
       p.vista -= 1;
       mover_figuras(288);
@@ -91,10 +91,10 @@ void CTRL_Mascotas::on_global_release() {
     p.ok = 0;
     if (G().pantalla.desplazamiento == 0) {
       play_FX(game(), sfx::kOpen);
-      set_timer(8, 2);
+      set_timer(kTimerPanelAbre, 2);
     } else {
       play_FX(game(), sfx::kClose);
-      set_timer(10, 2);
+      set_timer(kTimerPanelCierra, 2);
     }
   }
   touch = 0;
@@ -145,7 +145,7 @@ void CTRL_Mascotas::trazo() {
       if (f) f->frotar();
       play_FX(game(), sfx::kRub);
       anim_frot = 0;
-      set_timer(6, static_cast<int>(std::ceil(0.15 * engine().room_speed())));
+      set_timer(kTimerFrotar, static_cast<int>(std::ceil(0.15 * engine().room_speed())));
     }
     if (m.frot < 1) {
       if (f) f->primer_cuadro();
@@ -173,14 +173,14 @@ void CTRL_Mascotas::on_key(const engine::KeyEvent& k) {
       if (p.ok == 1 && p.vista > -1 && p.vista < n - 1) {
         p.ok = 0;
         p.vista += 1;
-        set_timer(0, 1);
+        set_timer(kTimerCarruselSiguiente, 1);
       }
       break;
     case engine::Key::Left:
       if (p.ok == 1 && p.vista > 0) {
         p.ok = 0;
         p.vista -= 1;
-        set_timer(1, 1);
+        set_timer(kTimerCarruselAnterior, 1);
       }
       break;
     case engine::Key::Back:

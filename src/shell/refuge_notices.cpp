@@ -64,7 +64,7 @@ void AvisoCerrar::si() {
   guardar_bk(game());
   // The notice stays under the fading cover until the game ends.
   set_timer(0, -1);
-  if (auto* r = engine().first<Resizer>()) r->set_timer(9, 1);
+  if (auto* r = engine().first<Resizer>()) r->set_timer(Resizer::kTimerCubrir, 1);
 }
 
 // ---- AvisoSeguro

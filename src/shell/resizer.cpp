@@ -25,14 +25,14 @@ void Resizer::on_create() {
 }
 
 void Resizer::on_timer(int n) {
-  if (n == 9) {
+  if (n == kTimerCubrir) {
     if (scal < 1) {
       scal = std::round((scal + 0.2) * 10) / 10;
-      set_timer(9, 1);
+      set_timer(kTimerCubrir, 1);
     } else {
-      set_timer(10, 2);
+      set_timer(kTimerSalir, 2);
     }
-  } else if (n == 10) {
+  } else if (n == kTimerSalir) {
     if (pantalla().bloqueo_t == 0) notificar(game());
     else limpiar_not(game());
     if (game().device.os != platform::Os::iOS) engine().end_game();

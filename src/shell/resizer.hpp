@@ -8,11 +8,15 @@ namespace qm {
 
 class Resizer final : public Obj {
  public:
+  enum Timer : int {
+    kTimerCubrir = 9,  // the quit cover grows a step
+    kTimerSalir = 10,  // the reminder is scheduled and the game ends
+  };
+
   /// Opacity of the quit cover, 0 to 1.
   double scal = 0;
 
   void on_create() override;
-  /// Timer 9 steps the quit cover; timer 10 schedules the reminder and ends the game.
   void on_timer(int n) override;
   void on_draw(engine::Canvas& c) override;
   void on_social(const platform::SocialEvent& e) override;

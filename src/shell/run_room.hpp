@@ -6,9 +6,14 @@
 namespace qm {
 
 /// The daily dungeon, tower and mission controllers derive from this, so dialogs hide its direction pad and
-/// its timer 11 hands control back after a dialog or menu closes.
+/// its resume timer hands control back after a dialog or menu closes.
 class RunController : public Obj {
  public:
+  /// The timer every run controller answers: the gate and the pad back after a dialog or menu.
+  enum TimerRun : int { kTimerReanudar = 11 };
+  /// The user event every run controller answers: a battle has ended (the care update and the day's check).
+  enum EventoRun : int { kEventoFinBatalla = 0 };
+
   /// 0 while the floor is being built or loaded, 1 once the avatar is placed.
   int listo = 0;
   /// 1 while the on-screen direction pad is drawn and handled.
@@ -16,9 +21,9 @@ class RunController : public Obj {
   /// 1 while the side display of the acting creature is drawn.
   int img_show = 1;
 
-  /// Derived controllers call this for timer 11.
+  /// Derived controllers call this for kTimerReanudar.
   void on_timer(int n) override {
-    if (n == 11) {
+    if (n == kTimerReanudar) {
       pantalla().ok = 1;
       mostfl = 1;
     }

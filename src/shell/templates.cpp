@@ -18,14 +18,14 @@ void Plantilla::compute_anchors() {
 void PlantillaPanel::on_create() {
   paso = 0;
   compute_anchors();
-  set_timer(1, 1);
+  set_timer(kTimerPuerta, 1);
   build();
 }
 
 void PlantillaPanel::on_timer(int n) {
-  if (n == 1) {
+  if (n == kTimerPuerta) {
     pantalla().ok = 1;
-  } else if (n == 0) {
+  } else if (n == kTimerCierre) {
     auto& p = pantalla();
     p.ok = 1;
     p.vista = p.avista;
@@ -55,7 +55,7 @@ void PlantillaPanel::on_global_press() {
 void PlantillaPanel::exit_panel() {
   close_gate();
   play_FX(game(), sfx::kClose);
-  set_timer(0, 1);
+  set_timer(kTimerCierre, 1);
 }
 
 void PlantillaAviso::on_create() {
@@ -74,8 +74,8 @@ void PlantillaAviso::on_create() {
 void PlantillaAviso::on_draw_screen(engine::Canvas& c) { draw_card(c, 28, hv - 180, 260, hv + 56); }
 
 void PlantillaAviso::on_timer(int n) {
-  if (n == 1) pantalla().ok = 1;
-  else if (n == 0) close_now();
+  if (n == kTimerPuerta) pantalla().ok = 1;
+  else if (n == kTimerCierre) close_now();
 }
 
 void PlantillaAviso::on_global_press() {
@@ -85,7 +85,7 @@ void PlantillaAviso::on_global_press() {
 void PlantillaAviso::choose(bool affirmative) {
   close_gate();
   play_FX(game(), affirmative ? sfx::kOpen : sfx::kClose);
-  set_timer(0, 1);
+  set_timer(kTimerCierre, 1);
 }
 
 void PlantillaAviso::close_now() {
@@ -100,7 +100,7 @@ void PlantillaAviso::close_now() {
     case Cierre::Run:
       G().vista_mapa.dun_visu = 1;
       if (sets_importante_) p.importante = 0;
-      if (auto* run = engine().first<RunController>()) run->set_timer(11, 2);
+      if (auto* run = engine().first<RunController>()) run->set_timer(RunController::kTimerReanudar, 2);
       destroy();
       break;
     case Cierre::Propio:

@@ -2,6 +2,8 @@
 // and PlantillaAviso (small modal dialogs). A screen adds only its pages; the gate, the timers and the closing
 // road live here.
 #pragma once
+#include <initializer_list>
+
 #include "core/obj.hpp"
 #include "data/texts.hpp"
 #include "shell/ui.hpp"
@@ -21,6 +23,19 @@ inline bool take_gate(EstadoPantalla& p) {
 /// What panels and dialogs share: the page step, the anchors and the input gate.
 class Plantilla : public Obj {
  public:
+  /// The timers the templates own. A screen's own timers are numbered from kPrimerTimerPropio up, and each
+  /// screen's header checks that at compile time: static_assert(timers_propios({...})).
+  enum TimerPlantilla : int {
+    kTimerCierre = 0,  // the panel or dialog closes
+    kTimerPuerta = 1,  // the input gate opens again
+  };
+  static constexpr int kPrimerTimerPropio = 2;
+  static constexpr bool timers_propios(std::initializer_list<int> timers) {
+    for (int t : timers)
+      if (t < kPrimerTimerPropio || t >= engine::kTimers) return false;
+    return true;
+  }
+
   /// The step of the page machine; 0 is the first page.
   int paso = 0;
   double hv = 0, hv2 = 0;
@@ -34,10 +49,10 @@ class Plantilla : public Obj {
   void close_gate() { pantalla().ok = 0; }
   /// take_gate on the shared screen state.
   bool take_gate() { return qm::take_gate(pantalla()); }
-  /// Closes the gate now and reopens it on the next frame (timer 1).
+  /// Closes the gate now and reopens it on the next frame.
   void hold_gate_one_frame() {
     close_gate();
-    set_timer(1, 1);
+    set_timer(kTimerPuerta, 1);
   }
   void compute_anchors();
 };
@@ -46,7 +61,7 @@ class PlantillaPanel : public Plantilla {
  public:
   /// Anchors, step 0, and the gate reopened one frame after creation; then build().
   void on_create() override;
-  /// Timer 0 closes the panel; timer 1 reopens the gate. Derived panels call this for other timers too.
+  /// kTimerCierre closes the panel; kTimerPuerta reopens the gate. Derived panels call this for other timers too.
   void on_timer(int n) override;
   /// Back performs the panel's bar button; the arrow keys turn the first page's list.
   void on_key(const engine::KeyEvent& k) override;
@@ -76,7 +91,7 @@ class PlantillaAviso : public Plantilla {
   enum class Cierre {
     /// importante 0, gate open, the creature view restored.
     Refugio,
-    /// The run's map shown again and its controller's timer 11 armed for 2 frames.
+    /// The run's map shown again and its controller's resume timer armed for 2 frames.
     Run,
     /// The dialog's own road (close_own).
     Propio,
@@ -88,7 +103,7 @@ class PlantillaAviso : public Plantilla {
   /// Hides the run's pad, anchors, step 0, the gate reopened one frame later, slow animation, importante,
   /// the notice sound; then build().
   void on_create() override;
-  /// Timer 0 closes; timer 1 reopens the gate.
+  /// kTimerCierre closes; kTimerPuerta reopens the gate.
   void on_timer(int n) override;
   void on_global_press() override;
   /// The dialog's card; dialogs that draw more call this first.
