@@ -8,6 +8,7 @@
 #include "creature/care.hpp"
 #include "creature/species.hpp"
 #include "creature/sprites.hpp"
+#include "data/item_table.hpp"
 #include "engine/engine.hpp"
 #include "hub/legacy_codes.hpp"
 #include "items/inventory.hpp"
@@ -32,7 +33,6 @@ namespace qm {
 
 namespace {
 
-constexpr double kTemaVeilport = 90;
 
 // Files of earlier releases that are deleted unread.
 constexpr const char* kObsoletos[] = {"shopdungeon.qxp", "initpet", "LABpet23", "LABpet32"};
@@ -269,7 +269,7 @@ void cargar_juego(Game& game, Album& album) {
   cargar_bbdd(a, album);
   guardar_bbdd(a, album);
 
-  if (ob_cantidad(game, kTemaVeilport) == 0) ob_anadirM(game, kTemaVeilport, 1);
+  if (ob_cantidad(game, data::kObjetoTemaVeilport) == 0) ob_anadirM(game, data::kObjetoTemaVeilport, 1);
   g.objetos.bdObjetos = nlohmann::json::object();
   ob_start(g.objetos, g.config.qlang, g.ficha.muertes);
 

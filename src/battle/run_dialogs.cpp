@@ -9,6 +9,7 @@
 #include "creature/care.hpp"
 #include "data/achievement_ids.hpp"
 #include "data/achievement_tiers.hpp"
+#include "data/item_table.hpp"
 #include "data/leaderboards.hpp"
 #include "data/legendary_floors.hpp"
 #include "data/room_names.hpp"
@@ -38,7 +39,6 @@ namespace {
 const data::TextosDialogosRun& T() { return data::run_dialog_texts(); }
 
 constexpr double kTopeMonedero = 999999999;
-constexpr double kDiamante = 22;
 constexpr double kUltimoPisoTorre = 50;
 constexpr int kHuevoTorre = 69;
 
@@ -116,7 +116,7 @@ void SubirPiso::handle_press() {
   l.quedan[2] = engine().count<HuevoM>();
   l.quedan[3] = engine().count<Objeto>();
   l.piso = j.piso;
-  l.diamantes = ob_cantidad(game(), kDiamante);
+  l.diamantes = ob_cantidad(game(), data::kObjetoDiamante);
   l.secreto = ep.enPisoS != 0;
   g.aventura.pisoS = probabilidad_secreto(l);
 
@@ -248,7 +248,7 @@ void NuevoItem::aceptar() {
     dungeon_save(gm);
   }
   // Also when it stayed on the floor.
-  const int diamantes = ob_cantidad(gm, kDiamante);
+  const int diamantes = ob_cantidad(gm, data::kObjetoDiamante);
   if (diamantes >= 1) hvn_social_achieve(gm, data::kLogroDiamante);
   if (diamantes >= 5) hvn_social_achieve(gm, data::kLogroCincoDiamantes);
 }

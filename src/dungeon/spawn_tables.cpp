@@ -8,6 +8,7 @@
 #include "data/egg_spawn_table.hpp"
 #include "data/enemy_spawn_table.hpp"
 #include "data/item_spawn_table.hpp"
+#include "data/item_table.hpp"
 #include "items/inventory.hpp"
 #include "platform/checked_number.hpp"
 #include "platform/random.hpp"
@@ -42,7 +43,7 @@ EntradaReparto entrada_reparto(const Globals& g, double f) {
   e.v.f = f;
   e.v.M = g.progreso.misiones_c;
   e.v.Z = g.ficha.qzone;
-  e.v.D = ob_cantidad(g.mochila, 22);
+  e.v.D = ob_cantidad(g.mochila, data::kObjetoDiamante);
   e.v.F = g.guardado.totalFormas;
   e.v.R = g.ficha.rescates;
   const int a = g.pantalla.avista;

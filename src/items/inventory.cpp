@@ -7,6 +7,7 @@
 #include "core/game.hpp"
 #include "data/achievement_ids.hpp"
 #include "data/achievement_tiers.hpp"
+#include "data/item_table.hpp"
 #include "data/leaderboards.hpp"
 #include "platform/checked_number.hpp"
 #include "shell/achievements.hpp"
@@ -16,8 +17,6 @@ namespace qm {
 
 namespace {
 
-constexpr double kDiamante = 22;
-constexpr double kTemaBurbujas = 2;
 constexpr double kMaxMonedero = 999999999;
 
 int buscar(const Mochila& m, double item) {
@@ -28,13 +27,13 @@ int buscar(const Mochila& m, double item) {
 }
 
 void logros_diamantes(Game& game) {
-  const int diamantes = ob_cantidad(game, kDiamante);
+  const int diamantes = ob_cantidad(game, data::kObjetoDiamante);
   if (diamantes >= 1) hvn_social_achieve(game, data::kLogroDiamante);
   if (diamantes >= 5) hvn_social_achieve(game, data::kLogroCincoDiamantes);
 }
 
 void contar_diamantes(Game& game, double item, double units) {
-  if (item != kDiamante) return;
+  if (item != data::kObjetoDiamante) return;
   game.g.ficha.totalDiamonds += units;
   hvn_social_post_score(game, data::kMarcadorDiamantes, game.g.ficha.totalDiamonds);
 }
@@ -76,7 +75,7 @@ int ob_anadirM(Game& game, double item, double units) {
     logros_diamantes(game);
     contar_diamantes(game, item, units);
   }
-  hvn_social_ios_update_achieve(game, data::kGrupoIosDiamantes, ob_cantidad(game, kDiamante));
+  hvn_social_ios_update_achieve(game, data::kGrupoIosDiamantes, ob_cantidad(game, data::kObjetoDiamante));
   return added ? 1 : 0;
 }
 
@@ -97,7 +96,7 @@ void ob_anadir(Game& game, double item, double units, double precio) {
   contar_diamantes(game, item, units);
   g.ficha.monedero = std::max(0.0, g.ficha.monedero - precio * units);
   logros_diamantes(game);
-  hvn_social_ios_update_achieve(game, data::kGrupoIosDiamantes, ob_cantidad(game, kDiamante));
+  hvn_social_ios_update_achieve(game, data::kGrupoIosDiamantes, ob_cantidad(game, data::kObjetoDiamante));
 }
 
 void restar_objeto(Mochila& m, int slot) { restar_objeto_ext(m, slot, 1); }
@@ -105,7 +104,7 @@ void restar_objeto(Mochila& m, int slot) { restar_objeto_ext(m, slot, 1); }
 void restar_objeto_ext(Mochila& m, int slot, double units) {
   if (slot < 0 || slot >= std::min(m.n_objetos, Mochila::max_ranuras)) return;
   RanuraMochila& r = m.ranura[static_cast<std::size_t>(slot)];
-  if (r.objeto == kTemaBurbujas) return;
+  if (r.objeto == data::kObjetoTemaBurbujas) return;
   r.cobjeto -= units;
   if (r.cobjeto >= 1) return;
   for (int i = slot; i + 1 < m.n_objetos; ++i)
@@ -120,7 +119,7 @@ void ob_vender(Game& game, int slot, double units, double precio) {
   if (slot < 0 || slot >= std::min(m.n_objetos, Mochila::max_ranuras)) return;
   const RanuraMochila r = m.ranura[static_cast<std::size_t>(slot)];
   // Only what actually leaves the inventory is paid for.
-  if (r.objeto == kTemaBurbujas) return;
+  if (r.objeto == data::kObjetoTemaBurbujas) return;
   const double vendidas = std::clamp(units, 0.0, r.cobjeto);
   restar_objeto_ext(m, slot, vendidas);
   FichaRescatador& f = g.ficha;

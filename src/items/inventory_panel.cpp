@@ -5,6 +5,7 @@
 #include <array>
 
 #include "data/inventory_panel_texts.hpp"
+#include "data/item_table.hpp"
 #include "engine/engine.hpp"
 #include "items/refuge_links.hpp"
 #include "save/gamedata_file.hpp"
@@ -68,7 +69,7 @@ void Inventario::construir_lista() {
     const double id = m.ranura[static_cast<std::size_t>(n - p)].objeto;
     const FichaObjeto o = ob_info(G().objetos, id);
     lista.push_back({o.nombre, o.desc, o.accion, o.ico, o.tipo, o.idac});
-    if (id == 0 && G().tutorial.new_tutorial_morvel == 1) id_aviso = p;
+    if (id == data::kObjetoPiensoPequeno && G().tutorial.new_tutorial_morvel == 1) id_aviso = p;
   }
   paginas.count = n + 1;
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/game.hpp"
+#include "data/item_table.hpp"
 #include "data/shop_base_articles.hpp"
 #include "platform/random.hpp"
 #include "save/day_number.hpp"
@@ -14,7 +15,6 @@ namespace qm {
 
 namespace {
 
-constexpr int kTarjetaNombre = 87;
 
 std::span<const int> articulos_base(double misiones_c) {
   const auto filas = data::shop_base_articles();
@@ -39,7 +39,7 @@ CatalogoTienda sortear_tienda(const TablaObjetos& t, double misiones_c, const pl
     if (o.publico == 1) {
       // Three chances, each drawn every time: care and run items, any public item, the name card.
       const double a = rnd.real(100), b = rnd.real(100), tarjeta = rnd.real(100);
-      elegido = ((o.tipo == 0 || o.tipo == 2) && a < 20) || b < 8 || (id == kTarjetaNombre && tarjeta < 40);
+      elegido = ((o.tipo == 0 || o.tipo == 2) && a < 20) || b < 8 || (id == data::kObjetoTarjetaNombre && tarjeta < 40);
     }
     if (elegido) c.articulo.push_back(id);
     else if (o.venta == 1 && o.tipo != 1) candidatos.push_back(id);

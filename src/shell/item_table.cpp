@@ -23,7 +23,7 @@ void ob_start(TablaObjetos& t, double qlang, double muertes) {
     map[key("accion")] = f.accion;
     map[key("ico")] = f.ico;
     map[key("tipo")] = f.tipo;
-    map[key("precio")] = id == 4 ? data::precio_pase(muertes) : f.precio;
+    map[key("precio")] = id == data::kObjetoPaseParaiso ? data::precio_pase(muertes) : f.precio;
     map[key("precio_v")] = f.precio_v;
     map[key("cantm")] = f.cantm;
     map[key("venta")] = f.venta;
