@@ -28,15 +28,14 @@ struct FilaObjeto {
   int publico;
 };
 
-/// The items the code names by id; the rows below hold them all.
-enum IdObjeto : int {
-  kObjetoPiensoPequeno = 0,  // Feed S, the first food the tutorial points at
-  kObjetoTemaBurbujas = 2,   // the default theme, never sold or dropped
-  kObjetoPaseParaiso = 4,    // priced by the deaths (precio_pase)
-  kObjetoDiamante = 22,
-  kObjetoTarjetaNombre = 87,
-  kObjetoTemaVeilport = 90,  // every game holds one
-};
+/// The items the code names by id; the rows below hold them all. (Ids are whole numbers kept as doubles in the
+/// records, so these are plain constants rather than an enum.)
+inline constexpr int kObjetoPiensoPequeno = 0;  // Feed S, the first food the tutorial points at
+inline constexpr int kObjetoTemaBurbujas = 2;   // the default theme, never sold or dropped
+inline constexpr int kObjetoPaseParaiso = 4;    // priced by the deaths (precio_pase)
+inline constexpr int kObjetoDiamante = 22;
+inline constexpr int kObjetoTarjetaNombre = 87;
+inline constexpr int kObjetoTemaVeilport = 90;  // every game holds one
 
 /// Rows by id 0-96.
 std::span<const FilaObjeto> item_table();
