@@ -16,7 +16,7 @@ void Plantilla::compute_anchors() {
 }
 
 void PlantillaPanel::on_create() {
-  paso = 0;
+  paso = kPasoInicial;
   compute_anchors();
   set_timer(kTimerPuerta, 1);
   build();
@@ -39,7 +39,7 @@ void PlantillaPanel::on_key(const engine::KeyEvent& key) {
     engine().perform_press(own_button());
     return;
   }
-  if (!gate_open() || paso != 0) return;
+  if (!gate_open() || paso != kPasoInicial) return;
   PagedList* list = page_list();
   if (!list) return;
   PagedList::Result r = PagedList::Result::None;
@@ -61,8 +61,8 @@ void PlantillaPanel::exit_panel() {
 void PlantillaAviso::on_create() {
   if (auto* run = engine().first<RunController>()) run->mostfl = 0;
   compute_anchors();
-  paso = 0;
-  set_timer(1, 1);
+  paso = kPasoInicial;
+  set_timer(kTimerPuerta, 1);
   frame_speed = 0.1;
   if (sets_importante_) pantalla().importante = 1;
   // Over the refuge, the panels and the bar.

@@ -36,8 +36,10 @@ class Plantilla : public Obj {
     return true;
   }
 
-  /// The step of the page machine; 0 is the first page.
-  int paso = 0;
+  /// The first page of every panel and dialog.
+  static constexpr int kPasoInicial = 0;
+  /// The step of the page machine.
+  int paso = kPasoInicial;
   double hv = 0, hv2 = 0;
   Controles k() const { return Controles(hv, hv2); }
   /// The language setting (0 Spanish).
