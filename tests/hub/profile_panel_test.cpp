@@ -9,6 +9,7 @@
 #include "save/gamedata_file.hpp"
 #include "shell/achievements.hpp"
 #include "shell/sound.hpp"
+#include "support/scene.hpp"
 
 namespace {
 
@@ -183,17 +184,7 @@ TEST_F(Perfil, UserDataCardsAndTheHelpCardsOpenButton) {
 
 TEST_F(Perfil, OpenSaysInOneLineWhenNoBrowserCouldOpenTheHelpPage) {
   // Dark ink in the band between the card's text and its buttons.
-  auto tinta = [&] {
-    auto& c = t->engine().canvas();
-    const int y0 = static_cast<int>(perfil_().hv) - 80;
-    int n = 0;
-    for (int y = y0; y < y0 + 16; ++y)
-      for (int x = 44; x < 248; ++x) {
-        const std::uint32_t px = c.pixel(x, y);
-        if (((px >> 16) & 0xff) + ((px >> 8) & 0xff) + (px & 0xff) < 300) ++n;
-      }
-    return n;
-  };
+  auto tinta = [&] { return test::tinta_del_aviso(*t, perfil_().hv); };
   struct Caso {
     const char* opener;
     bool line;

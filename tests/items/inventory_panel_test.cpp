@@ -27,19 +27,7 @@ class InventoryPanel : public test::Escena {
     t->enter_blank_room();
     g().config.qlang = 1;
     qm::ob_start(g().objetos, 1, 0);
-    auto& m = g().refugio.slot[0];
-    m = {};
-    m.felicidad = 50;
-    m.hambre = 60;
-    m.salud = 90;
-    m.nivel = 1;
-    m.maxHP = m.HP = 40;
-    m.nv = 3;
-    m.mas_nombre = "KIRA";
-    m.comida = -1;
-    g().refugio.mascotas = 1;
-    g().pantalla.avista = 0;
-    g().pantalla.vista = -1;
+    test::kira(g());
     g().ficha.monedero = 1234;
   }
   std::vector<double> ids() {

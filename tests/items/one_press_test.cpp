@@ -34,20 +34,8 @@ class Paneles : public test::Escena {
     t->enter_blank_room();
     g().config.qlang = 1;
     qm::ob_start(g().objetos, 1, 0);
-    auto& m = g().refugio.slot[0];
-    m = {};
-    m.felicidad = 50;
-    m.hambre = 60;
-    m.salud = 90;
-    m.nivel = 1;
-    m.maxHP = m.HP = 40;
-    m.nv = 3;
-    m.mas_nombre = "KIRA";
-    m.comida = -1;
-    g().refugio.mascotas = 1;
+    test::kira(g());
     g().refugio.maxMascotas = 4;
-    p().avista = 0;
-    p().vista = -1;
     g().ficha.monedero = kMonedas;
     poner({{static_cast<double>(kTemaGuardado), 1}, {static_cast<double>(kArtefacto), 1},
            {static_cast<double>(kPienso), 5}});

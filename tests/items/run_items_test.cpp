@@ -30,14 +30,9 @@ class RunItems : public ::testing::Test {
   RunItems() : t(test::start_game({.lang = "en"})) {
     g().config.qlang = 1;
     qm::ob_start(g().objetos, 1, 0);
-    auto& m = g().refugio.slot[0];
-    m = {};
-    m.nivel = 1;
+    auto& m = test::kira(g());
     m.nv = 5;
     m.salud = 80;
-    m.mas_nombre = "KIRA";
-    g().refugio.mascotas = 1;
-    g().pantalla.avista = 0;
   }
   qm::Globals& g() { return t->globals(); }
   qm::Game& game() { return t->game(); }

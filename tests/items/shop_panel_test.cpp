@@ -27,16 +27,7 @@ class ShopPanel : public test::Escena {
     t->enter_blank_room();
     g().config.qlang = 1;
     qm::ob_start(g().objetos, 1, 0);
-    auto& m = g().refugio.slot[0];
-    m = {};
-    m.nivel = 1;
-    m.salud = 90;
-    m.maxHP = m.HP = 40;
-    m.mas_nombre = "KIRA";
-    m.comida = -1;
-    g().refugio.mascotas = 1;
-    g().pantalla.avista = 0;
-    g().pantalla.vista = -1;
+    test::kira(g());
     g().ficha.monedero = 1000;
     poner({{2, 1}, {0, 5}});
   }

@@ -2,6 +2,7 @@
 #include "support/scene.hpp"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 
 #include "engine/engine.hpp"
@@ -14,6 +15,35 @@ void Fondo::on_draw(engine::Canvas& c) {
   c.set_colour({200, 220, 235});
   c.set_alpha(1);
   c.rect(0, 0, c.width(), c.height());
+}
+
+qm::FichaMascota& kira(qm::Globals& g) {
+  auto& m = g.refugio.slot[0];
+  m = {};
+  m.felicidad = 50;
+  m.hambre = 60;
+  m.salud = 90;
+  m.nivel = 1;
+  m.maxHP = m.HP = 40;
+  m.nv = 3;
+  m.mas_nombre = "KIRA";
+  m.comida = -1;
+  g.refugio.mascotas = 1;
+  g.pantalla.avista = 0;
+  g.pantalla.vista = -1;
+  return m;
+}
+
+int tinta_del_aviso(TestGame& t, double hv) {
+  auto& c = t.engine().canvas();
+  const int y0 = static_cast<int>(hv) - 80;
+  int n = 0;
+  for (int y = y0; y < y0 + 16; ++y)
+    for (int x = 44; x < 248; ++x) {
+      const std::uint32_t px = c.pixel(x, y);
+      if (((px >> 16) & 0xff) + ((px >> 8) & 0xff) + (px & 0xff) < 300) ++n;
+    }
+  return n;
 }
 
 bool sono(qm::Game& game, int n) {

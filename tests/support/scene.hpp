@@ -1,5 +1,6 @@
-// What the panel, item and online scenarios share: a backdrop for screenshots, taps in the middle of the standard
-// controls, the sounds played, the bag's contents and an item used from it.
+// What the panel, item and online scenarios share: a backdrop for screenshots, the panels' creature, taps in the
+// middle of the standard controls, the ink of a one-line notice, the sounds played, the bag's contents and an item
+// used from it.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -7,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/creature_record.hpp"
 #include "core/inventory_record.hpp"
 #include "core/obj.hpp"
 #include "items/item_actions.hpp"
@@ -22,6 +24,12 @@ class Fondo final : public qm::Obj {
   void on_draw(engine::Canvas& c) override;
 };
 
+/// KIRA alone in the refuge and acting, none on view: a hatched creature at stage 1 and level 3, with 40 HP, health
+/// 90, happiness 50, hunger 60 and no food held, the rest of its record empty.
+qm::FichaMascota& kira(qm::Globals& g);
+/// The dark pixels, as the canvas last drew them, in the band where a panel writes its one-line notice: between the
+/// text above and the buttons below its anchor `hv`.
+int tinta_del_aviso(TestGame& t, double hv);
 /// A tap in the middle of an area, then `frames` frames.
 void pulsar(TestGame& t, const qm::Area& a, int frames);
 /// The standard controls of the game's view.
