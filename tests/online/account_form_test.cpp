@@ -4,6 +4,7 @@
 
 #include "engine/engine.hpp"
 #include "online/account_form.hpp"
+#include "online_fixture.hpp"
 #include "save/secure_hash.hpp"
 #include "shell/first_run.hpp"
 #include "shell/startup_fixture.hpp"
@@ -49,15 +50,10 @@ TEST(AccountFormRules, EachTypeItsRule) {
   for (const auto& c : casos) EXPECT_EQ(qm::regla_campo(c.type, c.texto), c.bien) << c.type << " " << c.texto;
 }
 
-struct AccountForm : ::testing::Test {
-  std::unique_ptr<test::TestGame> t = test::start_game({.room = qm::first_room()});
-  test::TestService service{t->game().settings};
-  qm::Config_In* c = nullptr;
-
+struct AccountForm : test::FirstRunScene {
   void SetUp() override {
-    service.connect(t->game().settings);
-    c = test::hasta_eleccion(*t);
-    ASSERT_NE(c, nullptr);
+    FirstRunScene::SetUp();
+    if (HasFatalFailure()) return;
     // Nothing in the first run leads to its account page; the form's own closing does.
     c->paso = qm::Config_In::kCuenta;
     t->advance(1);
@@ -69,27 +65,9 @@ struct AccountForm : ::testing::Test {
   }
   MKU_Form* form() { return t->find<MKU_Form>(); }
   void foto(const std::string& nombre) { test::foto(*t, nombre); }
-  /// Frames until the page stands: every widget opaque and no overlay.
-  bool quieta(int max = 400) {
-    for (int n = 0; n < max; ++n) {
-      t->advance(1);
-      if (t->engine().exists<qm::IcoLoading>()) continue;
-      auto ws = t->engine().all<qm::MKU_Field>();
-      if (!ws.empty() && std::all_of(ws.begin(), ws.end(), [](qm::MKU_Field* w) { return w->ok == 1; })) return true;
-    }
-    return false;
-  }
-  qm::MKU_Field* widget(const std::string& texto) {
-    for (auto* w : t->engine().all<qm::MKU_Field>())
-      if (w->value == texto || w->str_default == texto) return w;
-    return nullptr;
-  }
-  void pulsar(const std::string& texto) {
-    auto* w = widget(texto);
-    ASSERT_NE(w, nullptr) << texto;
-    t->tap(w->x + w->ancho / 2, w->y + w->alto / 2);
-    t->advance(2);
-  }
+  bool quieta(int max = 400) { return test::formulario_quieto(*t, max); }
+  qm::MKU_Field* widget(const std::string& texto) { return test::campo(*t, texto); }
+  void pulsar(const std::string& texto) { test::tocar_campo(*t, texto, 2); }
   /// Presses a button and waits for the next page to stand.
   void a_pagina(const std::string& valor, int paso) {
     pulsar(valor);

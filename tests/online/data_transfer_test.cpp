@@ -50,7 +50,7 @@ json exportacion() {
   g.ficha.monedero = 4321;
   g.cuenta.id_code = kId;
   g.refugio = {};
-  g.refugio.slot[0] = test::criatura(5, 2, "PLUMA");
+  g.refugio.slot[0] = test::criatura_de_rosa(5, 2, "PLUMA");
   g.refugio.mascotas = 1;
   g.pantalla.bloqueo_t = 1;
   g.tiempo.hora_actual = 63500000;

@@ -62,19 +62,17 @@ Reply sin(Reply r, std::vector<std::string> claves) {
   return r;
 }
 
-struct TransferenciaFallida : test::OnlineScene {
-  const qm::FichaMascota pluma = test::criatura(5, 2, "PLUMA");
-  const qm::FichaMascota nube = test::criatura(7, 1, "NUBE", 2);
-  const qm::FichaMascota roca = test::criatura(11, 1, "ROCA", 3);
+struct TransferenciaFallida : test::OnlineGameScene {
+  const qm::FichaMascota pluma = test::criatura_de_rosa(5, 2, "PLUMA");
+  const qm::FichaMascota nube = test::criatura_de_rosa(7, 1, "NUBE", 2);
+  const qm::FichaMascota roca = test::criatura_de_rosa(11, 1, "ROCA", 3);
   std::int64_t cuenta = kCuenta;
 
   /// A new account (so that its box starts empty), the refuge of PLUMA, NUBE and ROCA saved and shown with
   /// PLUMA in view, as the player finds it before opening the hub.
   void al_refugio(std::int64_t id) {
     cuenta = id;
-    service.add_account(id, kSecreto);
-    g().cuenta.id_code = static_cast<double>(id);
-    g().cuenta.sec_code = kSecreto;
+    con_cuenta(id);
     refugio({pluma, nube, roca});
     p().vista = 0;
     g().refugio_estado.iniciado_sesion = 1;
@@ -90,14 +88,8 @@ struct TransferenciaFallida : test::OnlineScene {
   OnlineGame& abrir() {
     p().avista = p().vista;
     p().vista = -1;
-    qm::abrir_online_game(game());
-    t->advance(1);
-    auto* o = t->find<OnlineGame>();
-    EXPECT_NE(o, nullptr);
-    return *o;
+    return OnlineGameScene::abrir();
   }
-  OnlineGame* pantalla() { return t->find<OnlineGame>(); }
-  bool esperar(const std::function<bool()>& hecho) { return test::run_until(*t, hecho); }
   /// Waits for the screen to settle what it asked: a page on which no order waits.
   bool asentada(OnlineGame& o) {
     return esperar([&] {
@@ -121,20 +113,9 @@ struct TransferenciaFallida : test::OnlineScene {
     for (const auto& r : service.requests(orden)) n += r.map.is_object() && r.map["rescuer_id"] == cuenta;
     return n;
   }
-  int en_refugio(const std::string& nombre) {
-    int n = 0;
-    for (int i = 0; i < g().refugio.mascotas; ++i)
-      n += g().refugio.slot[static_cast<std::size_t>(i)].mas_nombre == nombre;
-    return n;
-  }
   bool en_caja() {
     const std::string codigo = service.box_code(cuenta);
     return !codigo.empty() && service.creature(codigo)["name"] == "PLUMA";
-  }
-  int guardadas() {
-    auto text = t->save().read(qm::kDatosFile);
-    auto map = text ? qm::qx_map_decode(*text) : std::nullopt;
-    return map ? (*map)["zezorav_n"].get<int>() : -1;
   }
 
   /// Every slot has one figure, with that slot's pictures, and the info panel's kind and element are its own.

@@ -26,7 +26,7 @@ using qm::SocialMenu;
 struct InboxPanel : test::OnlineScene {
   InboxPanel() {
     qm::ob_start(g().objetos, 1, 0);
-    refugio({test::criatura(7, 1, "NUBE")}, 3);
+    refugio({test::criatura_de_rosa(7, 1, "NUBE")}, 3);
     p().vista = 0;
     p().avista = -1;
   }
@@ -216,7 +216,7 @@ TEST_F(InboxPanel, WhatStopsAnAttachmentFromBeingTaken) {
   };
   for (const auto& c : casos) {
     g().buzon = {};
-    refugio({test::criatura(7, 1, "NUBE")}, 3);
+    refugio({test::criatura_de_rosa(7, 1, "NUBE")}, 3);
     qm::Mochila vacia;
     g().mochila = vacia;
     c.preparar(g());

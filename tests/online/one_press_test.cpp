@@ -33,24 +33,12 @@ using test::DosPulsaciones;
 
 // ---- The screens over the refuge
 
-class Online : public test::OnlineScene {
+class Online : public test::OnlineGameScene {
  public:
-  OnlineGame& abrir() {
-    qm::abrir_online_game(game());
-    t->advance(1);
-    return *pantalla();
-  }
-  OnlineGame* pantalla() { return t->find<OnlineGame>(); }
-  bool esperar(const std::function<bool()>& hecho) { return test::run_until(*t, hecho); }
-  /// The main page's entry n chosen and its button pressed.
-  void entrada(int n) {
-    pulsar(k().cell(n));
-    pulsar(k().panel_right_button());
-  }
   /// The online screen with an account and two creatures, waiting on the send confirmation.
   void hasta_confirmar_envio() {
     con_cuenta();
-    refugio({test::criatura(5, 2, "PLUMA"), test::criatura(7, 1, "NUBE", 2)});
+    refugio({test::criatura_de_rosa(5, 2, "PLUMA"), test::criatura_de_rosa(7, 1, "NUBE", 2)});
     auto& o = abrir();
     entrada(0);
     ASSERT_TRUE(esperar([&] { return o.final == 1; }));
@@ -76,7 +64,7 @@ const std::vector<Caso>& casos() {
   static const std::vector<Caso> c = {
       {"TermsAccept",
        [](Online& f) {
-         f.refugio({test::criatura(5, 2, "PLUMA")});
+         f.refugio({test::criatura_de_rosa(5, 2, "PLUMA")});
          f.abrir();
          f.pulsar(f.k().cell(1));
          return f.k().panel_right_button();
@@ -88,7 +76,7 @@ const std::vector<Caso>& casos() {
        }},
       {"TermsRead",
        [](Online& f) {
-         f.refugio({test::criatura(5, 2, "PLUMA")});
+         f.refugio({test::criatura_de_rosa(5, 2, "PLUMA")});
          f.abrir();
          return f.k().panel_right_button();
        },
@@ -99,7 +87,7 @@ const std::vector<Caso>& casos() {
       {"SendAsksTheBox",
        [](Online& f) {
          f.con_cuenta();
-         f.refugio({test::criatura(5, 2, "PLUMA"), test::criatura(7, 1, "NUBE", 2)});
+         f.refugio({test::criatura_de_rosa(5, 2, "PLUMA"), test::criatura_de_rosa(7, 1, "NUBE", 2)});
          f.abrir();
          f.pulsar(f.k().cell(0));
          return f.k().panel_right_button();
@@ -138,7 +126,7 @@ const std::vector<Caso>& casos() {
       {"ChangeConfirm",
        [](Online& f) {
          f.con_cuenta();
-         f.refugio({test::criatura(7, 1, "NUBE")});
+         f.refugio({test::criatura_de_rosa(7, 1, "NUBE")});
          auto& o = f.abrir();
          f.entrada(2);
          EXPECT_EQ(o.paso, OnlineGame::kConfirmarCambio);
@@ -154,7 +142,7 @@ const std::vector<Caso>& casos() {
       {"ReceiveByCode",
        [](Online& f) {
          f.con_cuenta();
-         f.refugio({test::criatura(7, 1, "NUBE")});
+         f.refugio({test::criatura_de_rosa(7, 1, "NUBE")});
          f.service.put_in_box(555, "0a1b2c3d", test::TestService::sample_creature());
          auto& o = f.abrir();
          f.entrada(1);
@@ -172,7 +160,7 @@ const std::vector<Caso>& casos() {
       {"ExportKey",
        [](Online& f) {
          f.con_cuenta();
-         f.refugio({test::criatura(7, 1, "NUBE")});
+         f.refugio({test::criatura_de_rosa(7, 1, "NUBE")});
          auto& o = f.abrir();
          f.entrada(3);
          f.pulsar(f.k().right_button());
@@ -187,7 +175,7 @@ const std::vector<Caso>& casos() {
       {"ErrorPageOk",
        [](Online& f) {
          f.con_cuenta();
-         f.refugio({test::criatura(7, 1, "NUBE")});
+         f.refugio({test::criatura_de_rosa(7, 1, "NUBE")});
          test::TestService::Reply up;
          up.status = "UP";
          f.service.reply_to("magical change", up);
@@ -208,7 +196,7 @@ const std::vector<Caso>& casos() {
       {"InboxTake",
        [](Online& f) {
          qm::ob_start(f.g().objetos, 1, 0);
-         f.refugio({test::criatura(7, 1, "NUBE")}, 3);
+         f.refugio({test::criatura_de_rosa(7, 1, "NUBE")}, 3);
          f.p().vista = 0;
          f.p().avista = -1;
          qm::FichaMensaje m;
@@ -233,7 +221,7 @@ const std::vector<Caso>& casos() {
        }},
       {"ErrorBoxOk",
        [](Online& f) {
-         f.refugio({test::criatura(7, 1, "NUBE")});
+         f.refugio({test::criatura_de_rosa(7, 1, "NUBE")});
          f.p().ok = 0;
          f.p().importante = 1;
          f.t->engine().create<qm::ErrorNo>(0, 0);
@@ -277,17 +265,8 @@ INSTANTIATE_TEST_SUITE_P(Botones, OnlineDosVeces,
 
 // ---- The first run's game import and account form
 
-class PrimeraVez : public ::testing::Test {
+class PrimeraVez : public test::FirstRunScene {
  public:
-  std::unique_ptr<test::TestGame> t = test::start_game({.room = qm::first_room()});
-  test::TestService service{t->game().settings};
-  qm::Config_In* c = nullptr;
-
-  void SetUp() override {
-    service.connect(t->game().settings);
-    c = test::hasta_eleccion(*t);
-    ASSERT_NE(c, nullptr);
-  }
   qm::Controles k() { return test::controles(*t); }
   qm::DataTransferCTRL* d() { return t->find<qm::DataTransferCTRL>(); }
   void pulsar(const qm::Area& a, int frames = 1) { test::pulsar(*t, a, frames); }
@@ -321,28 +300,10 @@ class PrimeraVez : public ::testing::Test {
       t->advance(1);
     }
   }
-  bool quieta() {
-    for (int n = 0; n < 400; ++n) {
-      t->advance(1);
-      if (t->engine().exists<qm::IcoLoading>()) continue;
-      auto ws = t->engine().all<qm::MKU_Field>();
-      if (!ws.empty() && std::all_of(ws.begin(), ws.end(), [](qm::MKU_Field* w) { return w->ok == 1; })) return true;
-    }
-    return false;
-  }
-  qm::MKU_Field* widget(const std::string& texto) {
-    for (auto* w : t->engine().all<qm::MKU_Field>())
-      if (w->value == texto || w->str_default == texto) return w;
-    return nullptr;
-  }
-  void boton(const std::string& texto, int frames) {
-    auto* w = widget(texto);
-    ASSERT_NE(w, nullptr) << texto;
-    t->tap(w->x + w->ancho / 2, w->y + w->alto / 2);
-    t->advance(frames);
-  }
+  bool quieta() { return test::formulario_quieto(*t); }
+  void boton(const std::string& texto, int frames) { test::tocar_campo(*t, texto, frames); }
   qm::Area area(const std::string& texto) {
-    auto* w = widget(texto);
+    auto* w = test::campo(*t, texto);
     EXPECT_NE(w, nullptr) << texto;
     if (!w) return {};
     return {w->x, w->y, w->x + w->ancho, w->y + w->alto};

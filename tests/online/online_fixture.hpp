@@ -1,21 +1,33 @@
-// Online-screen scenarios: a headless game against the test service, a refuge of creatures, taps on the
-// standard controls, and screenshots of each page on request.
+// Online-screen scenarios: a headless game against the test service, a refuge of creatures, the online screen
+// opened over it, taps on the standard controls, and screenshots of each page on request; the first run against the
+// service, and the account form's fields.
 #pragma once
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "creature/care.hpp"
 #include "engine/engine.hpp"
+#include "online/account_form.hpp"
+#include "online/online_game.hpp"
+#include "save/gamedata_file.hpp"
+#include "save/secure_hash.hpp"
+#include "shell/first_run.hpp"
+#include "shell/startup_fixture.hpp"
 #include "support/scene.hpp"
 #include "support/test_service.hpp"
+#include "wiring.hpp"
 
 namespace test {
 
-/// A hatched creature of a kind at a stage, with distinct figures.
-inline qm::FichaMascota criatura(int kind, int stage, const std::string& name, double semilla = 1) {
+/// One of rescuer ROSA's hatched creatures, of a kind at a stage, with distinct figures.
+inline qm::FichaMascota criatura_de_rosa(int kind, int stage, const std::string& name, double semilla = 1) {
   qm::FichaMascota m;
   m.felicidad = 55 + semilla;
   m.hambre = 60;
@@ -47,20 +59,27 @@ struct OnlineScene : Escena {
   static constexpr const char* kSecreto = "2b9f0e3c6a";
 
   explicit OnlineScene(Options o = {}) : Escena(start_game(o)), service(t->game().settings) {
+    entorno();
+    rosa();
+  }
+
+  /// The game talks to the test service, in English, in a blank room over the backdrop.
+  void entorno() {
     service.connect(t->game().settings);
     t->enter_blank_room();
     t->engine().create<Fondo>(0, 0);
     g().config.qlang = 1;
+  }
+  /// The player is rescuer ROSA, whose creatures were last brought up to date just now.
+  void rosa() {
     g().ficha.rescatador = "ROSA";
     g().ficha.IDR = 10042;
-    // The creatures were last brought up to date just now.
     g().tiempo.hora_actual = g().ficha.ultima_sesion = qm::ahora_minutos(t->clock());
   }
-
   /// An account the service knows.
-  void con_cuenta() {
-    service.add_account(kCuenta, kSecreto);
-    g().cuenta.id_code = kCuenta;
+  void con_cuenta(std::int64_t id = kCuenta) {
+    service.add_account(id, kSecreto);
+    g().cuenta.id_code = static_cast<double>(id);
     g().cuenta.sec_code = kSecreto;
   }
   /// The refuge's creatures, the first acting.
@@ -74,5 +93,78 @@ struct OnlineScene : Escena {
   }
   TestService service;
 };
+
+/// The online screen opened over the refuge.
+struct OnlineGameScene : OnlineScene {
+  using OnlineScene::OnlineScene;
+
+  /// Opens the screen as the hub does, and runs its first frame.
+  qm::OnlineGame& abrir() {
+    qm::abrir_online_game(game());
+    t->advance(1);
+    auto* o = pantalla();
+    EXPECT_NE(o, nullptr);
+    return *o;
+  }
+  qm::OnlineGame* pantalla() { return t->find<qm::OnlineGame>(); }
+  bool esperar(const std::function<bool()>& hecho) { return run_until(*t, hecho); }
+  /// The main page's entry n chosen and its button pressed.
+  void entrada(int n) {
+    pulsar(k().cell(n));
+    pulsar(k().panel_right_button());
+  }
+  /// How many of the refuge's creatures bear the name.
+  int en_refugio(const std::string& nombre) {
+    int n = 0;
+    for (int i = 0; i < g().refugio.mascotas; ++i)
+      n += g().refugio.slot[static_cast<std::size_t>(i)].mas_nombre == nombre;
+    return n;
+  }
+  /// The saved game's count of creatures.
+  int guardadas() {
+    auto text = t->save().read(qm::kDatosFile);
+    auto map = text ? qm::qx_map_decode(*text) : std::nullopt;
+    return map ? (*map)["zezorav_n"].get<int>() : -1;
+  }
+};
+
+// ---- The first run and the account form
+
+/// The first run against the test service, on its choice page.
+struct FirstRunScene : ::testing::Test {
+  std::unique_ptr<TestGame> t = start_game({.room = qm::first_room()});
+  TestService service{t->game().settings};
+  qm::Config_In* c = nullptr;
+
+  void SetUp() override {
+    service.connect(t->game().settings);
+    c = hasta_eleccion(*t);
+    ASSERT_NE(c, nullptr);
+  }
+};
+
+/// Frames until the form's page stands: every field opaque and no loading overlay.
+inline bool formulario_quieto(TestGame& t, int max = 400) {
+  for (int n = 0; n < max; ++n) {
+    t.advance(1);
+    if (t.engine().exists<qm::IcoLoading>()) continue;
+    auto ws = t.engine().all<qm::MKU_Field>();
+    if (!ws.empty() && std::all_of(ws.begin(), ws.end(), [](qm::MKU_Field* w) { return w->ok == 1; })) return true;
+  }
+  return false;
+}
+/// The form's field or button that shows, or stands for, the text.
+inline qm::MKU_Field* campo(TestGame& t, const std::string& texto) {
+  for (auto* w : t.engine().all<qm::MKU_Field>())
+    if (w->value == texto || w->str_default == texto) return w;
+  return nullptr;
+}
+/// A tap in the middle of that field, then `frames` frames.
+inline void tocar_campo(TestGame& t, const std::string& texto, int frames) {
+  auto* w = campo(t, texto);
+  ASSERT_NE(w, nullptr) << texto;
+  t.tap(w->x + w->ancho / 2, w->y + w->alto / 2);
+  t.advance(frames);
+}
 
 }  // namespace test

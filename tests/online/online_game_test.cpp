@@ -26,22 +26,13 @@ using nlohmann::json;
 using qm::OnlineGame;
 using Reply = test::TestService::Reply;
 
-struct OnlineGameScreen : test::OnlineScene {
-  OnlineGame& abrir() {
-    qm::abrir_online_game(game());
-    t->advance(1);
-    auto* o = t->find<OnlineGame>();
-    EXPECT_NE(o, nullptr);
-    return *o;
-  }
-  OnlineGame* pantalla() { return t->find<OnlineGame>(); }
-  /// Chooses a main-page entry and presses the right button.
+struct OnlineGameScreen : test::OnlineGameScene {
+  /// Chooses a main-page entry, the choice taken, and presses the right button.
   void entrada(int n) {
     pulsar(k().cell(n));
     ASSERT_EQ(pantalla()->sel10, n);
     pulsar(k().panel_right_button());
   }
-  bool esperar(const std::function<bool()>& hecho) { return test::run_until(*t, hecho); }
   /// Types letters on the screen's pad (turning its pages).
   void teclear(const std::string& letras) {
     for (char ch : letras) {
@@ -63,7 +54,7 @@ struct OnlineGameScreen : test::OnlineScene {
 // ---- The account
 
 TEST_F(OnlineGameScreen, WithoutAnAccountTheTermsPageCreatesOne) {
-  refugio({test::criatura(5, 2, "PLUMA")});
+  refugio({test::criatura_de_rosa(5, 2, "PLUMA")});
   g().ficha.rescates = 12;
   service.set_next_account(31337);
   auto& o = abrir();
@@ -108,20 +99,10 @@ TEST_F(OnlineGameScreen, WithoutAnAccountTheTermsPageCreatesOne) {
 
 
 TEST_F(OnlineGameScreen, ReadSaysInOneLineWhenNoBrowserCouldOpenTheTerms) {
-  refugio({test::criatura(5, 2, "PLUMA")});
+  refugio({test::criatura_de_rosa(5, 2, "PLUMA")});
   auto& o = abrir();
   ASSERT_EQ(o.paso, OnlineGame::kTerminos);
-  auto tinta = [&] {
-    auto& c = t->engine().canvas();
-    const int y0 = static_cast<int>(o.hv) - 80;
-    int n = 0;
-    for (int y = y0; y < y0 + 16; ++y)
-      for (int x = 44; x < 248; ++x) {
-        const std::uint32_t px = c.pixel(x, y);
-        if (((px >> 16) & 0xff) + ((px >> 8) & 0xff) + (px & 0xff) < 300) ++n;
-      }
-    return n;
-  };
+  auto tinta = [&] { return test::tinta_del_aviso(*t, o.hv); };
   game().browser.set_launch(true);
   game().browser.set_opener("/nonexistent/opener");
   EXPECT_EQ(tinta(), 0);
@@ -145,7 +126,7 @@ TEST_F(OnlineGameScreen, ReadSaysInOneLineWhenNoBrowserCouldOpenTheTerms) {
 }
 TEST_F(OnlineGameScreen, AnAccountOpensOnTheMainPage) {
   con_cuenta();
-  refugio({test::criatura(5, 2, "PLUMA")});
+  refugio({test::criatura_de_rosa(5, 2, "PLUMA")});
   auto& o = abrir();
   EXPECT_EQ(o.paso, OnlineGame::kPrincipal);
   foto("online_main");
@@ -157,7 +138,7 @@ TEST_F(OnlineGameScreen, AnAccountOpensOnTheMainPage) {
 }
 
 TEST_F(OnlineGameScreen, AnAccountReplyIsTakenOnlyWithItsHashAndCode) {
-  refugio({test::criatura(5, 2, "PLUMA")});
+  refugio({test::criatura_de_rosa(5, 2, "PLUMA")});
   struct Caso {
     const char* que;
     Reply como;
@@ -205,10 +186,10 @@ TEST_F(OnlineGameScreen, TheEntriesSayWhyTheyCannotBeChosen) {
     const char* recibir;
     const char* cambio;
   };
-  auto huevo = test::criatura(3, -1, " ");
-  auto muerto = test::criatura(3, 1, "RIP");
+  auto huevo = test::criatura_de_rosa(3, -1, " ");
+  auto muerto = test::criatura_de_rosa(3, 1, "RIP");
   muerto.muerto = 1;
-  const auto a = test::criatura(5, 2, "PLUMA"), b = test::criatura(7, 1, "NUBE");
+  const auto a = test::criatura_de_rosa(5, 2, "PLUMA"), b = test::criatura_de_rosa(7, 1, "NUBE");
   const Caso casos[] = {
       {"one living creature", {a}, 6, "(Alone)", nullptr, nullptr},
       {"an egg acting", {huevo, a}, 6, "(Unable)", nullptr, "(Unable)"},
@@ -242,7 +223,7 @@ TEST_F(OnlineGameScreen, TheEntriesSayWhyTheyCannotBeChosen) {
 
 TEST_F(OnlineGameScreen, ASendShowsItsCodeAndTheCreatureIsGone) {
   con_cuenta();
-  refugio({test::criatura(5, 2, "PLUMA"), test::criatura(7, 1, "NUBE", 2)});
+  refugio({test::criatura_de_rosa(5, 2, "PLUMA"), test::criatura_de_rosa(7, 1, "NUBE", 2)});
   auto& o = abrir();
   entrada(0);
   EXPECT_EQ(o.paso, OnlineGame::kConectando);
@@ -292,7 +273,7 @@ TEST_F(OnlineGameScreen, ASendShowsItsCodeAndTheCreatureIsGone) {
 
 TEST_F(OnlineGameScreen, ACreatureStillInTheBoxShowsItsCodeAndNothingLeaves) {
   con_cuenta();
-  refugio({test::criatura(5, 2, "PLUMA"), test::criatura(7, 1, "NUBE")});
+  refugio({test::criatura_de_rosa(5, 2, "PLUMA"), test::criatura_de_rosa(7, 1, "NUBE")});
   service.put_in_box(kCuenta, "2a07beef", test::TestService::sample_creature());
   auto& o = abrir();
   entrada(0);
@@ -305,7 +286,7 @@ TEST_F(OnlineGameScreen, ACreatureStillInTheBoxShowsItsCodeAndNothingLeaves) {
 
 TEST_F(OnlineGameScreen, AFailedSendGivesTheCreatureBackWhole) {
   con_cuenta();
-  const auto pluma = test::criatura(5, 2, "PLUMA"), nube = test::criatura(7, 1, "NUBE", 2);
+  const auto pluma = test::criatura_de_rosa(5, 2, "PLUMA"), nube = test::criatura_de_rosa(7, 1, "NUBE", 2);
   Reply ma;
   ma.status = "MA";
   ma.extra = {{"result", "00aa11bb"}};
@@ -345,7 +326,7 @@ TEST_F(OnlineGameScreen, AFailedSendGivesTheCreatureBackWhole) {
 
 TEST_F(OnlineGameScreen, ATimeOutWhileSendingKeepsTheRecordShowsErrorCAndTheNextOpeningSettles) {
   con_cuenta();
-  refugio({test::criatura(5, 2, "PLUMA"), test::criatura(7, 1, "NUBE")});
+  refugio({test::criatura_de_rosa(5, 2, "PLUMA"), test::criatura_de_rosa(7, 1, "NUBE")});
   Reply hold;
   hold.shape = Reply::Shape::Hold;
   service.reply_to("send morvel", hold);
@@ -392,7 +373,7 @@ TEST_F(OnlineGameScreen, ATimeOutWhileSendingKeepsTheRecordShowsErrorCAndTheNext
 
 TEST_F(OnlineGameScreen, LosingTheNetworkClosesTheScreenWithErrorNo) {
   con_cuenta();
-  refugio({test::criatura(5, 2, "PLUMA"), test::criatura(7, 1, "NUBE")});
+  refugio({test::criatura_de_rosa(5, 2, "PLUMA"), test::criatura_de_rosa(7, 1, "NUBE")});
   // On a quiet page.
   abrir();
   game().device.network = false;
@@ -431,7 +412,7 @@ TEST_F(OnlineGameScreen, LosingTheNetworkClosesTheScreenWithErrorNo) {
 
 TEST_F(OnlineGameScreen, TheNetworkLostOnAConfirmationTakesThePortraitWithTheBox) {
   con_cuenta();
-  refugio({test::criatura(5, 2, "PLUMA"), test::criatura(7, 1, "NUBE")});
+  refugio({test::criatura_de_rosa(5, 2, "PLUMA"), test::criatura_de_rosa(7, 1, "NUBE")});
   abrir();
   entrada(2);
   t->advance(2);
@@ -447,7 +428,7 @@ TEST_F(OnlineGameScreen, TheNetworkLostOnAConfirmationTakesThePortraitWithTheBox
 
 TEST_F(OnlineGameScreen, ReceivingByCodeBringsTheCreatureAndTheAlbumUpToDate) {
   con_cuenta();
-  refugio({test::criatura(7, 1, "NUBE")});
+  refugio({test::criatura_de_rosa(7, 1, "NUBE")});
   service.put_in_box(555, "0a1b2c3d", test::TestService::sample_creature());
   auto& o = abrir();
   entrada(1);
@@ -513,7 +494,7 @@ TEST_F(OnlineGameScreen, ReceivingByCodeBringsTheCreatureAndTheAlbumUpToDate) {
 
 TEST_F(OnlineGameScreen, PastingAndTheLeftButtonOfThePad) {
   con_cuenta();
-  refugio({test::criatura(7, 1, "NUBE")});
+  refugio({test::criatura_de_rosa(7, 1, "NUBE")});
   auto& o = abrir();
   entrada(1);
   auto pegar = [&](const std::string& texto) {
@@ -541,7 +522,7 @@ TEST_F(OnlineGameScreen, PastingAndTheLeftButtonOfThePad) {
 
 TEST_F(OnlineGameScreen, AnUnknownCodeChangesNothing) {
   con_cuenta();
-  refugio({test::criatura(7, 1, "NUBE")});
+  refugio({test::criatura_de_rosa(7, 1, "NUBE")});
   auto& o = abrir();
   entrada(1);
   pulsar(k().panel_right_button());
@@ -556,7 +537,7 @@ TEST_F(OnlineGameScreen, AnUnknownCodeChangesNothing) {
 
 TEST_F(OnlineGameScreen, AReceivedCreatureOfAKindTheGameLacksBringsNothing) {
   con_cuenta();
-  refugio({test::criatura(7, 1, "NUBE")});
+  refugio({test::criatura_de_rosa(7, 1, "NUBE")});
   auto rara = test::TestService::sample_creature();
   rara["kind"] = 700;
   service.put_in_box(555, "0a1b2c3d", rara);
@@ -573,7 +554,7 @@ TEST_F(OnlineGameScreen, AReceivedCreatureOfAKindTheGameLacksBringsNothing) {
 
 TEST_F(OnlineGameScreen, TheMagicalChangeSwapsTheActingCreature) {
   con_cuenta();
-  refugio({test::criatura(7, 1, "NUBE")});
+  refugio({test::criatura_de_rosa(7, 1, "NUBE")});
   auto otra = test::TestService::sample_creature();
   otra["name"] = "OTRA";
   service.set_exchange_creature(otra);
@@ -601,7 +582,7 @@ TEST_F(OnlineGameScreen, TheMagicalChangeSwapsTheActingCreature) {
 
 TEST_F(OnlineGameScreen, AFailedMagicalChangeGivesTheCreatureBack) {
   con_cuenta();
-  refugio({test::criatura(7, 1, "NUBE")});
+  refugio({test::criatura_de_rosa(7, 1, "NUBE")});
   Reply up;
   up.status = "UP";
   service.reply_to("magical change", up);
@@ -618,7 +599,7 @@ TEST_F(OnlineGameScreen, AFailedMagicalChangeGivesTheCreatureBack) {
 
 TEST_F(OnlineGameScreen, TheExportGivesTheGameUpAndLeavesForTheLock) {
   con_cuenta();
-  refugio({test::criatura(7, 1, "NUBE")});
+  refugio({test::criatura_de_rosa(7, 1, "NUBE")});
   auto a = qm::archivos(game());
   qm::guardar_config(a, g().config);
   qm::Album al;
@@ -678,7 +659,7 @@ TEST_F(OnlineGameScreen, TheExportGivesTheGameUpAndLeavesForTheLock) {
 
 TEST_F(OnlineGameScreen, AnExportRefusedDeletesNothing) {
   con_cuenta();
-  refugio({test::criatura(7, 1, "NUBE")});
+  refugio({test::criatura_de_rosa(7, 1, "NUBE")});
   qm::guardar_datos(game());
   Reply up;
   up.status = "UP";

@@ -30,20 +30,18 @@ struct Carpeta {
   test::Options opciones() const { return {.save_dir = dir->path() / "save"}; }
 };
 
-struct EnvioInterrumpido : Carpeta, test::OnlineScene {
-  EnvioInterrumpido() : test::OnlineScene(opciones()) {}
+struct EnvioInterrumpido : Carpeta, test::OnlineGameScene {
+  EnvioInterrumpido() : test::OnlineGameScene(opciones()) {}
 
-  const qm::FichaMascota pluma = test::criatura(5, 2, "PLUMA");
-  const qm::FichaMascota nube = test::criatura(7, 1, "NUBE", 2);
+  const qm::FichaMascota pluma = test::criatura_de_rosa(5, 2, "PLUMA");
+  const qm::FichaMascota nube = test::criatura_de_rosa(7, 1, "NUBE", 2);
   std::int64_t cuenta = kCuenta;
 
   /// The player's account (a new one for each game of a loop, so that every box starts empty), the refuge with
   /// PLUMA acting, all saved.
   void partida(std::int64_t id, std::initializer_list<qm::FichaMascota> ms, int capacidad = 6) {
     cuenta = id;
-    service.add_account(id, kSecreto);
-    g().cuenta.id_code = static_cast<double>(id);
-    g().cuenta.sec_code = kSecreto;
+    con_cuenta(id);
     refugio(ms, capacidad);
     qm::guardar_datos(game());
   }
@@ -53,9 +51,7 @@ struct EnvioInterrumpido : Carpeta, test::OnlineScene {
     dir = std::make_unique<test::TempDir>();
     t = test::start_game(opciones());
     entorno();
-    g().ficha.rescatador = "ROSA";
-    g().ficha.IDR = 10042;
-    g().tiempo.hora_actual = g().ficha.ultima_sesion = qm::ahora_minutos(t->clock());
+    rosa();
   }
   /// The game is killed where it stands; a new one starts on its folder through the loader.
   void reiniciar() {
@@ -65,22 +61,7 @@ struct EnvioInterrumpido : Carpeta, test::OnlineScene {
     qm::cargar_juego(t->game(), album);
     entorno();
   }
-  void entorno() {
-    service.connect(t->game().settings);
-    t->enter_blank_room();
-    t->engine().create<test::Fondo>(0, 0);
-    g().config.qlang = 1;
-  }
 
-  OnlineGame& abrir() {
-    qm::abrir_online_game(game());
-    t->advance(1);
-    auto* o = t->find<OnlineGame>();
-    EXPECT_NE(o, nullptr);
-    return *o;
-  }
-  OnlineGame* pantalla() { return t->find<OnlineGame>(); }
-  bool esperar(const std::function<bool()>& hecho) { return test::run_until(*t, hecho); }
   /// From the main page to the sending confirmation, through an empty box.
   void hasta_confirmar() {
     auto& o = abrir();
@@ -98,20 +79,8 @@ struct EnvioInterrumpido : Carpeta, test::OnlineScene {
   /// Runs frames until the service has answered everything it holds or was asked.
   void asentado_servicio() { ASSERT_TRUE(esperar([&] { return service.busy() == 0; })); }
 
-  int en_refugio(const std::string& nombre) {
-    int n = 0;
-    for (int i = 0; i < g().refugio.mascotas; ++i)
-      n += g().refugio.slot[static_cast<std::size_t>(i)].mas_nombre == nombre;
-    return n;
-  }
   bool registro() { return t->save().exists(qm::kEnvioFile); }
   bool en_caja() { return !service.box_code(cuenta).empty(); }
-  /// The saved game's count of creatures.
-  int guardadas() {
-    auto text = t->save().read(qm::kDatosFile);
-    auto map = text ? qm::qx_map_decode(*text) : std::nullopt;
-    return map ? (*map)["zezorav_n"].get<int>() : -1;
-  }
   /// Opens the online screen and lets it settle a record; the page it ends on.
   int asentar() {
     auto& o = abrir();
@@ -258,8 +227,8 @@ TEST_F(EnvioInterrumpido, AfterARestartASendThatNeverArrivedGivesTheCreatureBack
 }
 
 TEST_F(EnvioInterrumpido, ARecordWaitsWhileTheRefugeHasNoRoom) {
-  const auto lluvia = test::criatura(9, 1, "LLUVIA", 3);
-  partida(kCuenta, {nube, lluvia, test::criatura(11, 1, "ROCA", 4)}, 3);
+  const auto lluvia = test::criatura_de_rosa(9, 1, "LLUVIA", 3);
+  partida(kCuenta, {nube, lluvia, test::criatura_de_rosa(11, 1, "ROCA", 4)}, 3);
   qm::Archivos a = qm::archivos(game());
   qm::guardar_envio(a, pluma, g().ficha.IDR);
 

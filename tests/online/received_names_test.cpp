@@ -12,25 +12,12 @@ namespace {
 using nlohmann::json;
 using qm::OnlineGame;
 
-struct ReceivedNames : test::OnlineScene {
-  OnlineGame& abrir() {
-    qm::abrir_online_game(game());
-    t->advance(1);
-    auto* o = t->find<OnlineGame>();
-    EXPECT_NE(o, nullptr);
-    return *o;
-  }
-  void entrada(int n) {
-    pulsar(k().cell(n));
-    pulsar(k().panel_right_button());
-  }
-  bool esperar(const std::function<bool()>& hecho) { return test::run_until(*t, hecho); }
-};
+using ReceivedNames = test::OnlineGameScene;
 
 TEST_F(ReceivedNames, AReceivedCreatureKeepsItsNameAndFirstOwnerAndSendsThemOn) {
   const std::string nombre = "PLUMAROSAS", dueno = "Jos\xc3\xa9 M\xc3\xbcller";  // ten letters; José Müller
   con_cuenta();
-  refugio({test::criatura(7, 1, "NUBE")});
+  refugio({test::criatura_de_rosa(7, 1, "NUBE")});
   json c = test::TestService::sample_creature();
   c["name"] = nombre;
   c["rescuer"] = dueno;
