@@ -1,5 +1,6 @@
 // A battle scenario: a run room of the test's own (a controller that notes what the battle hands back, and map
-// pieces that stand in for the map), a creature in slot 0, and taps on the battle's buttons and timing bar.
+// pieces that stand in for the map), a creature in slot 0, a battle begun there (or lost), and taps on the battle's
+// buttons and timing bar.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -124,6 +125,22 @@ struct BattleTest : ::testing::Test {
       t->advance(1);
     ASSERT_EQ(b()->paso, 0);
     ASSERT_EQ(g().pantalla.ok, 1);
+  }
+
+  /// A battle against a kind-2 monster (at level 5 outside the daily dungeon) in a run room, its choice page up.
+  void en_batalla(const std::string& room = "Dungeon", int speed = 20, std::vector<qm::ClasePieza> piezas = {}) {
+    entrar(room, speed, piezas);
+    empezar(2, 5);
+    abrir();
+  }
+  /// The creature's turn finds it beaten: the monster slow and too strong to fall, the creature at 0 HP.
+  void perder() {
+    b()->veloc = 0;
+    b()->hp = b()->maxhp = 5000;
+    luchar();
+    parar();
+    criatura().HP = 0;
+    ASSERT_TRUE(hasta_paso(10));
   }
 
   double hv() { return b()->hv; }

@@ -13,11 +13,6 @@
 namespace {
 
 struct Outcome : test::BattleTest {
-  void listo(const std::string& room = "Dungeon", int speed = 20, std::vector<qm::ClasePieza> piezas = {}) {
-    entrar(room, speed, piezas);
-    empezar(2, 5);
-    abrir();
-  }
   /// One plain strike ends the monster in the monster's turn.
   void ganar() {
     b()->hp = 1;
@@ -26,19 +21,10 @@ struct Outcome : test::BattleTest {
     parar();
     ASSERT_TRUE(hasta_paso(11));
   }
-  /// The creature's turn finds it beaten.
-  void perder() {
-    b()->veloc = 0;
-    b()->hp = b()->maxhp = 5000;
-    luchar();
-    parar();
-    criatura().HP = 0;
-    ASSERT_TRUE(hasta_paso(10));
-  }
 };
 
 TEST_F(Outcome, AVictoryInTheMonstersTurnPaysAndCountsTheVitaminsDown) {
-  listo();
+  en_batalla();
   g().bono.bonus_at = 3;
   g().bono.bonus_atc = 1.25;
   game().audio().clear_log();
@@ -56,7 +42,7 @@ TEST_F(Outcome, AVictoryInTheMonstersTurnPaysAndCountsTheVitaminsDown) {
 }
 
 TEST_F(Outcome, AVictoryAtARoundsEndLeavesTheVitaminsAsTheyAre) {
-  listo();
+  en_batalla();
   g().bono.bonus_def = 3;
   b()->hp = 1;
   b()->veloc = 999;
@@ -67,7 +53,7 @@ TEST_F(Outcome, AVictoryAtARoundsEndLeavesTheVitaminsAsTheyAre) {
 }
 
 TEST_F(Outcome, TheOkOfAPlainVictoryAddsHappinessTakesTheExpAndGivesTheMapBack) {
-  listo("Dungeon", 20, {qm::ClasePieza::Enemigo, qm::ClasePieza::Trap});
+  en_batalla("Dungeon", 20, {qm::ClasePieza::Enemigo, qm::ClasePieza::Trap});
   criatura().expe = 5000;
   g().equipo.aura = 1;
   ganar();
@@ -102,7 +88,7 @@ TEST_F(Outcome, TheOkOfAPlainVictoryAddsHappinessTakesTheExpAndGivesTheMapBack) 
 }
 
 TEST_F(Outcome, HappinessStopsAtOneHundred) {
-  listo();
+  en_batalla();
   criatura().felicidad = 99.9;
   g().equipo.aura = 1;
   ganar();
@@ -112,7 +98,7 @@ TEST_F(Outcome, HappinessStopsAtOneHundred) {
 }
 
 TEST_F(Outcome, AWinAcrossTwoLevelsShowsOneLevelUpPageFromTheFiguresBeforeTheWin) {
-  listo();
+  en_batalla();
   criatura().expe = 10;
   const double antes_hp = criatura().maxHP, antes_at = criatura().ataque;
   ganar();
@@ -137,7 +123,7 @@ TEST_F(Outcome, AWinAcrossTwoLevelsShowsOneLevelUpPageFromTheFiguresBeforeTheWin
 TEST_F(Outcome, ALevelHundredCreatureWinsHappinessOnly) {
   poner_criatura(0, 100);
   criatura().expe = qm::exp_necesaria(100);
-  listo();
+  en_batalla();
   EXPECT_EQ(b()->ver_exper, 0);
   ganar();
   t->advance(1);
@@ -151,7 +137,7 @@ TEST_F(Outcome, ALevelHundredCreatureWinsHappinessOnly) {
 TEST_F(Outcome, ASurplusOnReachingLevelOneHundredIsLost) {
   poner_criatura(0, 99);
   criatura().expe = 10;
-  listo();
+  en_batalla();
   ganar();
   b()->n_exp = 100000;
   t->advance(1);
@@ -172,7 +158,7 @@ TEST_F(Outcome, LinkExpSharesHalfWithTheOtherLivingHatchedCreatures) {
   criatura(5).muerto = 1;
   criatura(5).expe = 1000;
   g().equipo.repartir = 1;
-  listo();
+  en_batalla();
   b()->n_exp = 857;
   ganar();
   EXPECT_EQ(b()->n_exp, 429);
@@ -186,7 +172,7 @@ TEST_F(Outcome, LinkExpLevelsUpTheOthersAndWithNoOneToShareWithKeepsItAll) {
   poner_criatura(1, 10);
   criatura(1).expe = 100;
   g().equipo.repartir = 1;
-  listo();
+  en_batalla();
   b()->n_exp = 1000;
   ganar();
   EXPECT_EQ(criatura(1).nv, 11);
@@ -195,7 +181,7 @@ TEST_F(Outcome, LinkExpLevelsUpTheOthersAndWithNoOneToShareWithKeepsItAll) {
   b()->destroy();
   g().encuentro = {};
   g().refugio.mascotas = 1;
-  listo();
+  en_batalla();
   b()->n_exp = 1000;
   ganar();
   EXPECT_EQ(b()->n_exp, 1000);
@@ -209,7 +195,7 @@ TEST_F(Outcome, ADefeatInTheDungeonPaysHalfTheRunsCoinsAndStartsTheDayAgainFromF
   g().jornada.piso = 12;
   t->save().write(qm::kDungeonMapFile, "x");
   t->save().write(qm::kDungeonDataFile, "x");
-  listo();
+  en_batalla();
   game().audio().clear_log();
   perder();
   for (const auto& l : game().audio().log())  // the music does not change
@@ -244,7 +230,7 @@ TEST_F(Outcome, AKillWhileADefeatSavesLeavesTheFloorAndThePurseOfOneMoment) {
     g().jornada.piso = 12;
     t->save().write(qm::kDungeonMapFile, "x");
     t->save().write(qm::kDungeonDataFile, "x");
-    listo();
+    en_batalla();
     perder();
     t->advance(30);
     t->save().kill_after_writes(kill_at);
@@ -264,7 +250,7 @@ TEST_F(Outcome, ADefeatInTheTowerPaysNothingAndLeavesTheFloorFilesAlone) {
   g().aventura.mon_ac = 75;
   g().ficha.monedero = 100;
   t->save().write(qm::kDungeonMapFile, "x");
-  listo("Torre", 30);
+  en_batalla("Torre", 30);
   criatura().cansancio = 90;
   perder();
   aceptar();
@@ -275,7 +261,7 @@ TEST_F(Outcome, ADefeatInTheTowerPaysNothingAndLeavesTheFloorFilesAlone) {
 }
 
 TEST_F(Outcome, AfterATowerVictoryTheTowersTuneStillPlaysAndItsControllerRecountsAtOnce) {
-  listo("Torre", 30);
+  en_batalla("Torre", 30);
   game().audio().play(18, true, 1);
   game().audio().clear_log();
   ganar();
@@ -308,7 +294,7 @@ TEST_F(Outcome, MissionRoomsOpenTheWayOrEndTheMission) {
   };
   for (const Caso& c : casos) {
     criatura().expe = 1400;
-    listo(c.room, 30, c.piezas);
+    en_batalla(c.room, 30, c.piezas);
     ganar();
     t->advance(1);
     aceptar();

@@ -31,12 +31,7 @@ TEST(SecretChance, FollowsTheSharesOfWhatWasTaken) {
 struct FloorUp : test::DialogTest {
   qm::CTRL_Dungeon& ctrl() { return *t->find<qm::CTRL_Dungeon>(); }
   /// The stairs reached: the avatar closes the gate and hides the map, then opens the dialog.
-  qm::SubirPiso& escalera() {
-    p().ok = 0;
-    g().vista_mapa.dun_visu = 0;
-    t->engine().create<qm::SubirPiso>(0, 0);
-    return dialogo<qm::SubirPiso>();
-  }
+  qm::SubirPiso& escalera() { return abrir<qm::SubirPiso>(); }
   void limpiar_piso() {
     t->engine().destroy_all<qm::Moneda>();
     t->engine().destroy_all<qm::HuevoM>();

@@ -68,28 +68,12 @@ TEST(MissionScore, EachFinalRoomWeighsItsTwoRequirements) {
 
 struct Rewards : test::DialogTest {
   qm::CTRL_Misiones& ctrl() { return *t->find<qm::CTRL_Misiones>(); }
-  /// The mission as the hub starts it: its number, its row's tiers, the counts at 0, the start now.
-  void mision(int m) {
-    qm::ContextoMision& c = g().mision;
-    c.mision_actual = m;
-    const auto& fila = qm::data::mission_rows()[static_cast<std::size_t>(m - 1)];
-    for (std::size_t i = 0; i < 3; ++i) {
-      c.reco[i] = fila.tiers[i].id;
-      c.reco_tipo[i] = fila.tiers[i].tipo;
-      c.reco_cantidad[i] = fila.tiers[i].cantidad;
-    }
-    c.p_usadas = c.b_usados = 0;
-    c.inicio_mision = qm::ahora_minutos(t->clock());
-  }
   /// The last enemy of the mission's last room beaten: the end notice, then its View.
   qm::Recompensas& terminar(const std::string& sala) {
     enter(sala, 3);
     t->engine().destroy_all<qm::Enemigo>();
-    p().ok = 0;
-    g().vista_mapa.dun_visu = 0;
     g().encuentro.porderrotar = -1;
-    t->engine().create<qm::FinMision>(0, 0);
-    qm::FinMision& fin = dialogo<qm::FinMision>();
+    qm::FinMision& fin = abrir<qm::FinMision>();
     shot("mission_end");
     aceptar(fin, 2);
     EXPECT_EQ(t->find<qm::FinMision>(), nullptr);

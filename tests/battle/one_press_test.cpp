@@ -47,26 +47,6 @@ struct OnePress : test::DialogTest {
     const auto& log = t->game().audio().log();
     return static_cast<int>(std::count(log.begin(), log.end(), "play " + std::to_string(sonido)));
   }
-  /// A dialog the run opens with the gate closed and the map hidden, once its gate is open.
-  template <class D>
-  D& abrir() {
-    p().ok = 0;
-    g().vista_mapa.dun_visu = 0;
-    t->engine().create<D>(0, 0);
-    return dialogo<D>();
-  }
-  /// The mission as the hub starts it.
-  void mision(int m) {
-    qm::ContextoMision& c = g().mision;
-    c.mision_actual = m;
-    const auto& fila = qm::data::mission_rows()[static_cast<std::size_t>(m - 1)];
-    for (std::size_t i = 0; i < 3; ++i) {
-      c.reco[i] = fila.tiers[i].id;
-      c.reco_tipo[i] = fila.tiers[i].tipo;
-      c.reco_cantidad[i] = fila.tiers[i].cantidad;
-    }
-    c.inicio_mision = qm::ahora_minutos(t->clock());
-  }
   /// Mission 1's last enemy beaten, its end notice read: the rewards.
   qm::Recompensas& recompensas() {
     mision(1);
@@ -75,13 +55,6 @@ struct OnePress : test::DialogTest {
     g().encuentro.porderrotar = -1;
     aceptar(abrir<qm::FinMision>(), 2);
     return dialogo<qm::Recompensas>();
-  }
-  void en_torre(double piso) {
-    g().progreso.piso_torre = piso;
-    qm::guardar_datos(t->game());
-    qm::Archivos a = qm::archivos(t->game());
-    qm::guardar_huevos(a, g().huevera, g().ficha.IDR);
-    enter("Torre", 3);
   }
   double inbox() { return static_cast<double>(g().buzon.vpt_messages.size()); }
   /// What the game data on disk holds, read as the next start would.
@@ -450,11 +423,6 @@ TEST_F(OnePress, EveryRunButtonPressedTwiceInOneFrameActsOnce) {
 // ---- The battle's buttons
 
 struct OnePressBattle : test::BattleTest {
-  void listo() {
-    entrar("Dungeon", 20);
-    empezar(2, 5);
-    abrir();
-  }
   void dos(double x, double y, test::DosPulsaciones d) { test::dos_en_un_cuadro(*t, x, y, d); }
   int veces(int sonido) {
     const auto& log = game().audio().log();
@@ -470,13 +438,8 @@ TEST_F(OnePressBattle, TheDefeatsOkPaysHalfTheRunsCoinsOnce) {
     g().aventura.mon_ac = 80;
     g().ficha.monedero = 1000;
     g().ficha.total_obtained_coins = 5000;
-    listo();
-    b()->veloc = 0;
-    b()->hp = b()->maxhp = 5000;
-    luchar();
-    parar();
-    criatura().HP = 0;
-    ASSERT_TRUE(hasta_paso(10));
+    en_batalla();
+    ASSERT_NO_FATAL_FAILURE(perder());
     t->advance(30);
     ASSERT_EQ(g().pantalla.ok, 1);
     dos(195, hv() - 17, d);
@@ -494,7 +457,7 @@ TEST_F(OnePressBattle, TheVictorysOkTheFightAndTheBarTakeOnePressAFrame) {
     SCOPED_TRACE(test::nombre(d));
     t = test::start_game({.lang = "en"});
     SetUp();
-    listo();
+    en_batalla();
     // Fight: the bar starts once.
     game().audio().clear_log();
     dos(195, hv() + 28, d);

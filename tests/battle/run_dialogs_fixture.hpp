@@ -1,6 +1,7 @@
 // A run-dialog scenario: the real daily dungeon (or tower, or mission room) in a save folder of the test's own,
-// so a test can stop the folder mid-save and start the game again on it; pieces laid beside the avatar and
-// stepped onto; taps on a dialog's buttons; what the game service and the speaker heard.
+// so a test can stop the folder mid-save and start the game again on it; the tower floor and the mission the hub
+// starts; pieces laid beside the avatar and stepped onto; a dialog opened as the run opens it, and taps on its
+// buttons; what the game service and the speaker heard.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -9,12 +10,14 @@
 #include <string>
 
 #include "battle/run_dialogs.hpp"
+#include "data/mission_table.hpp"
 #include "dungeon/map_hooks.hpp"
 #include "dungeon/map_pieces.hpp"
 #include "dungeon/run_fixture.hpp"
 #include "save/album_file.hpp"
 #include "save/floor_file_names.hpp"
 #include "save/floor_files.hpp"
+#include "save/gamedata_file.hpp"
 #include "save/incubator_file.hpp"
 #include "shell/achievements.hpp"
 #include "shell/item_table.hpp"
@@ -59,6 +62,27 @@ struct DialogTest : RunTest {
     t->advance(1);
     ASSERT_EQ(p().ok, 1);
   }
+  /// The tower on the given floor, with the game and the incubator saved as the hub leaves them.
+  void en_torre(double piso) {
+    g().progreso.piso_torre = piso;
+    qm::guardar_datos(t->game());
+    qm::Archivos a = qm::archivos(t->game());
+    qm::guardar_huevos(a, g().huevera, g().ficha.IDR);
+    enter("Torre", 3);
+  }
+  /// The mission as the hub starts it: its number, its row's tiers, the counts at 0, the start now.
+  void mision(int m) {
+    qm::ContextoMision& c = g().mision;
+    c.mision_actual = m;
+    const auto& fila = qm::data::mission_rows()[static_cast<std::size_t>(m - 1)];
+    for (std::size_t i = 0; i < 3; ++i) {
+      c.reco[i] = fila.tiers[i].id;
+      c.reco_tipo[i] = fila.tiers[i].tipo;
+      c.reco_cantidad[i] = fila.tiers[i].cantidad;
+    }
+    c.p_usadas = c.b_usados = 0;
+    c.inicio_mision = qm::ahora_minutos(t->clock());
+  }
 
   /// A direction (0 right, 1 up, 2 left, 3 down) whose next cell the avatar can walk onto and holds no stairs,
   /// cleared of pieces.
@@ -102,6 +126,14 @@ struct DialogTest : RunTest {
     EXPECT_NE(d, nullptr);
     for (int i = 0; i < 3 && p().ok == 0; ++i) t->advance(1);
     return *d;
+  }
+  /// A dialog opened as the run opens it, with the gate closed and the map hidden; once its gate is open.
+  template <class D>
+  D& abrir() {
+    p().ok = 0;
+    g().vista_mapa.dun_visu = 0;
+    t->engine().create<D>(0, 0);
+    return dialogo<D>();
   }
   void aceptar(const qm::Plantilla& d, int frames = 2) {
     t->tap(195, d.hv + 28);

@@ -20,22 +20,13 @@ TEST(TowerCoins, GrowWithTheFloor) {
 }
 
 struct TowerEnd : test::DialogTest {
-  /// The tower on the given floor, with the game and the incubator saved as the hub leaves them.
+  /// The tower on the given floor, saved as the hub leaves it, its controller up.
   void en_torre(double piso) {
-    g().progreso.piso_torre = piso;
-    qm::guardar_datos(t->game());
-    qm::Archivos a = qm::archivos(t->game());
-    qm::guardar_huevos(a, g().huevera, g().ficha.IDR);
-    enter("Torre", 3);
+    DialogTest::en_torre(piso);
     ASSERT_NE(t->find<qm::CTRL_Tower>(), nullptr);
   }
   /// The enabled stairs reached.
-  qm::TorreOkPiso& escalera() {
-    p().ok = 0;
-    g().vista_mapa.dun_visu = 0;
-    t->engine().create<qm::TorreOkPiso>(0, 0);
-    return dialogo<qm::TorreOkPiso>();
-  }
+  qm::TorreOkPiso& escalera() { return abrir<qm::TorreOkPiso>(); }
   /// The body as the dialog shows it.
   std::string cuerpo() { return static_cast<const qm::AvisoRun&>(*t->find<qm::TorreOkPiso>()).cuerpo(); }
 };
