@@ -1,5 +1,6 @@
 // Recovering names stored by earlier releases.
 #include "save/legacy_names.hpp"
+#include "save/text_bounds.hpp"
 
 #include <algorithm>
 #include <cctype>
@@ -76,24 +77,6 @@ char32_t mayuscula(char32_t c) {
   --r;
   if (c > r->hasta || (c - r->desde) % r->paso != 0) return c;
   return static_cast<char32_t>(static_cast<std::int32_t>(c) + r->salto);
-}
-
-void poner_utf8(std::string& out, char32_t c) {
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (c >> 18));
-    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
 }
 
 bool es_continuacion(unsigned char b) { return (b & 0xC0) == 0x80; }

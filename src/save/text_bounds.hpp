@@ -14,4 +14,7 @@ inline constexpr std::size_t kLargoTexto = 2000;
 /// The first `max` characters of a text; a UTF-8 sequence is never split.
 std::string acotar_texto(std::string_view text, std::size_t max = kLargoTexto);
 
+/// Appends one character, encoded in UTF-8.
+void poner_utf8(std::string& out, char32_t c);
+
 }  // namespace qm
