@@ -33,7 +33,6 @@ namespace qm {
 
 namespace {
 
-
 // Files of earlier releases that are deleted unread.
 constexpr const char* kObsoletos[] = {"shopdungeon.qxp", "initpet", "LABpet23", "LABpet32"};
 

@@ -30,7 +30,6 @@ namespace {
 
 const data::TextosMenusRun& T() { return data::run_menu_texts(); }
 
-
 // Items usable in runs.
 constexpr int kTipoRun = 2;
 

@@ -36,7 +36,6 @@ constexpr struct {
   int logro;
 } kLogrosPiso[] = {{5, 2}, {10, 38}, {15, 39}, {20, 40}, {30, 41}, {35, 42}, {40, 43}, {50, 44}};
 
-
 }  // namespace
 
 void CTRL_Dungeon::on_create() {

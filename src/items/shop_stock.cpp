@@ -15,7 +15,6 @@ namespace qm {
 
 namespace {
 
-
 std::span<const int> articulos_base(double misiones_c) {
   const auto filas = data::shop_base_articles();
   std::span<const int> elegida = filas.front().articulos;

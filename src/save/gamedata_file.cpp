@@ -366,8 +366,8 @@ class Lector {
   void capacidad(std::string_view k, int& v) {
     v = static_cast<int>(std::clamp(std::floor(leer(k)), 3.0, static_cast<double>(Refugio::max_slots)));
   }
-  void nombre(std::string_view k, std::string& v) { v = acotar_texto(qx_map_load_string(map_, code_, k)); }
   void texto(std::string_view k, std::string& v) { v = acotar_texto(qx_map_load_string(map_, code_, k)); }
+  void nombre(std::string_view k, std::string& v) { texto(k, v); }
 
   void criaturas(std::string_view k, Refugio& r) {
     const CuentaLeida mascotas = cuenta(k, Refugio::max_slots);

@@ -100,10 +100,10 @@ int Reloj::medio_segundo() const { return static_cast<int>(std::ceil(engine().ro
 
 void Reloj::on_create() {
   depth = -200;
-  on_user(0);
+  on_user(kSenalSesion);
   enabledMenu = 0;
   enabledButton = es_inicio(engine()) ? 0 : 1;
-  on_user(15);
+  on_user(kSenalMensajes);
   G().cabecera.hqver = 1;
   dos_puntos = 1;
   set_timer(0, medio_segundo());
