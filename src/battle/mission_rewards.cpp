@@ -13,6 +13,7 @@
 #include "data/mission_table.hpp"
 #include "data/reward_screen_texts.hpp"
 #include "data/room_names.hpp"
+#include "dungeon/mission_controller.hpp"
 #include "engine/engine.hpp"
 #include "items/inventory.hpp"
 #include "platform/checked_number.hpp"
@@ -202,7 +203,8 @@ void Recompensas::close_own() {
   }
   hvn_social_ios_update_achieve(gm, data::kGrupoIosMisiones, pr.misiones_c);
   hvn_social_achieve_reached(gm, data::kGrupoMisiones, pr.misiones_c);
-  if (auto* run = engine().first<RunController>()) run->set_timer(4, 1);
+  // Missions end with this screen; the end is the mission controller's.
+  if (auto* run = engine().first<RunController>()) run->set_timer(CTRL_Misiones::kTimerFinMision, 1);
   destroy();
 }
 

@@ -1,6 +1,6 @@
 // The reward screen at a mission's end, Recompensas: the mission scored on its two requirements, the tier won
 // granted, the completion recorded with the notices a first one unlocks, then the hand-over to the mission
-// controller (its timer 4), which saves and goes home.
+// controller (its kTimerFinMision), which saves and goes home.
 #pragma once
 #include <string>
 

@@ -162,7 +162,7 @@ std::string NuevoHuevo::cuerpo() const {
 
 void NuevoHuevo::on_draw_screen(engine::Canvas& c) {
   AvisoRun::on_draw_screen(c);
-  if (paso != 0) return;
+  if (paso != kPasoInicial) return;
   static const char* const kDestinos[] = {"icon_refuge", "icon_incubator", "icon_rescuer"};
   draw(c, *this, engine::sprite(kDestinos[std::clamp(ico, 0, 2)]), 0, 62, hv + 12);
 }
@@ -179,9 +179,9 @@ void NuevoHuevo::handle_press() {
   if (bien != kPerdido) tomar();
   if (avisar == 1) {
     paso = kPaginaLlena;
-    set_timer(1, 1);
+    set_timer(kTimerPuerta, 1);
   } else {
-    set_timer(0, 1);
+    set_timer(kTimerCierre, 1);
   }
 }
 
@@ -223,7 +223,7 @@ void NuevoHuevo::tomar() {
 // ---- An item found
 
 void NuevoItem::on_timer(int n) {
-  if (n == 1 && paso < 0) paso = 0;
+  if (n == kTimerPuerta && paso < kPasoInicial) paso = kPasoInicial;
   AvisoRun::on_timer(n);
 }
 
@@ -232,7 +232,7 @@ std::string NuevoItem::cuerpo() const {
 }
 
 void NuevoItem::on_draw_screen(engine::Canvas& c) {
-  if (paso < 0) return;
+  if (paso < kPasoInicial) return;
   AvisoRun::on_draw_screen(c);
   if (ico != engine::no_sprite) draw(c, *this, ico, 0, 128, hv - 40);
 }
@@ -296,7 +296,7 @@ void FinMision::close_own() {
 
 void Explicacion::handle_press() {
   if (!k().right_button().hit(*this)) return;
-  if (paso < 2) {
+  if (paso < kUltimaPagina) {
     hold_gate_one_frame();
     play_FX(game(), sfx::kOpen);
     ++paso;
@@ -306,9 +306,13 @@ void Explicacion::handle_press() {
 }
 
 std::string EXP_D::titulo() const { return tr(T().exp_d_titulo); }
-std::string EXP_D::cuerpo() const { return tr(T().exp_d[static_cast<std::size_t>(std::clamp(paso, 0, 2))]); }
+std::string EXP_D::cuerpo() const {
+  return tr(T().exp_d[static_cast<std::size_t>(std::clamp(paso, kPasoInicial, kUltimaPagina))]);
+}
 std::string EXP_M::titulo() const { return tr(T().exp_m_titulo); }
-std::string EXP_M::cuerpo() const { return tr(T().exp_m[static_cast<std::size_t>(std::clamp(paso, 0, 2))]); }
+std::string EXP_M::cuerpo() const {
+  return tr(T().exp_m[static_cast<std::size_t>(std::clamp(paso, kPasoInicial, kUltimaPagina))]);
+}
 
 // ---- The tower
 
@@ -390,11 +394,11 @@ void FalloTiempo::on_step() {
   actualizar(game(), 0);
   guardar_datos(game());
   notificar(game());
-  set_timer(5, 1);
+  set_timer(kTimerTrasPausa, 1);
 }
 
 void FalloTiempo::on_timer(int n) {
-  if (n == 5) actualizar(game(), 1);
+  if (n == kTimerTrasPausa) actualizar(game(), 1);
   else AvisoRun::on_timer(n);
 }
 

@@ -2,7 +2,7 @@
 // notice (AvisoVolver), a mission's way opened (CaminoLibre, CaminoLibre2), the mission's end (FinMision, which
 // leads to its rewards), the first-visit explanations (EXP_D, EXP_M), a cleared tower floor (TorreOkPiso) and
 // the tower's time-out (FalloTiempo, the room "FinTiempo"). Each closes to the run controller through its
-// timer 11 unless it leaves the room.
+// kTimerReanudar unless it leaves the room.
 #pragma once
 #include <string>
 
@@ -83,6 +83,8 @@ class NuevoHuevo final : public AvisoRun {
 
 class NuevoItem final : public AvisoRun {
  public:
+  /// Before the first page, which the gate's opening shows.
+  static constexpr int kPasoOculto = -1;
   double idobjeto = 0;
   std::string nombre;
   engine::SpriteId ico = engine::no_sprite;
@@ -94,7 +96,7 @@ class NuevoItem final : public AvisoRun {
 
  protected:
   /// Nothing shows and nothing answers in the first frame.
-  void build() override { paso = -1; }
+  void build() override { paso = kPasoOculto; }
   std::string titulo() const override { return ""; }
   std::string cuerpo() const override;
   void aceptar() override;
@@ -138,6 +140,9 @@ class FinMision final : public AvisoRun {
 
 /// The three pages of a first-visit explanation.
 class Explicacion : public AvisoRun {
+ public:
+  static constexpr int kUltimaPagina = 2;
+
  protected:
   void handle_press() override;
 };
@@ -180,6 +185,9 @@ class TorreOkPiso final : public AvisoRun {
 class FalloTiempo final : public AvisoRun {
  public:
   FalloTiempo() : AvisoRun(Cierre::Propio) {}
+  enum Timer : int { kTimerTrasPausa = 5 };  // the frame after a pause of the game
+  static_assert(timers_propios({kTimerTrasPausa}));
+
   void on_create() override;
   /// The system's pause: the game is saved and the reminder scheduled.
   void on_step() override;

@@ -154,7 +154,7 @@ void MenuRun::build() {
   paginas.sel = 0;
   // The refuge is one press away.
   preparar_vuelta(game());
-  // Reopened by timer 1, one frame from now.
+  // Reopened by kTimerPuerta, one frame from now.
   close_gate();
 }
 
@@ -243,7 +243,7 @@ void MenuRun::pulsar_principal() {
   if (kk.panel_left_button().hit(*this)) {
     close_gate();
     play_FX(game(), sfx::kClose);
-    set_timer(0, 1);
+    set_timer(kTimerCierre, 1);
     return;
   }
   if (!kk.panel_right_button().hit(*this) || !opcion_activa(sel2)) return;
@@ -274,7 +274,7 @@ void MenuRun::pulsar_lista() {
     if (maxobjetos() < 1) return;
     close_gate();
     play_FX(game(), sfx::kOpen);
-    set_timer(2, 1);
+    set_timer(kTimerPreguntaUso, 1);
     return;
   }
   const PagedList::Result r = paginas.press(*this, kk);
@@ -326,9 +326,9 @@ void MenuRun::pulsar_resultado() {
 // ---- Timers and closing
 
 void MenuRun::on_timer(int n) {
-  if (n == 2) {
+  if (n == kTimerPreguntaUso) {
     preparar_pregunta();
-  } else if (n == 0) {
+  } else if (n == kTimerCierre) {
     EstadoPantalla& p = pantalla();
     p.sel = engine::noone;
     G().vista_mapa.dun_visu = 1;

@@ -1,6 +1,7 @@
 // The pause menus of a run, opened and closed by the run button of the bar: GoHome (the daily dungeon: State,
 // Inventory, Go back to the refuge and Go back to floor 1), GoHomeM (the missions) and GoHomeT (the tower), which
-// offer the first three and ask before leaving. Each hands control back through the run controller's timer 11.
+// offer the first three and ask before leaving. Each hands control back through the run controller's
+// kTimerReanudar.
 #pragma once
 #include <array>
 #include <string>
@@ -44,6 +45,8 @@ class MenuRun : public PlantillaPanel {
     kPreguntaSalir = 900,
   };
   enum Opcion : int { kEstado = 0, kInventario = 1, kRefugio = 2, kPisoUno = 3 };
+  enum Timer : int { kTimerPreguntaUso = 2 };
+  static_assert(timers_propios({kTimerPreguntaUso}));
 
   /// One run item held: name, description, action number, icon, type and its inventory slot.
   struct Entrada {
@@ -79,7 +82,8 @@ class MenuRun : public PlantillaPanel {
   /// The EXP bar's ticks drawn on the State page (of 28), or -1 at level 100, which shows "-" and no bar.
   int marcas_exp() const;
 
-  /// Timers: 0 closes, 1 reopens the gate, 2 opens the use question.
+  /// kTimerCierre closes and shows the map, kTimerPuerta reopens the gate, kTimerPreguntaUso opens the use
+  /// question.
   void on_timer(int n) override;
   /// The arrow keys turn the hidden list on the main page; the back key belongs to the run button.
   void on_key(const engine::KeyEvent& k) override;

@@ -6,6 +6,7 @@
 #include "creature/sprites.hpp"
 #include "data/room_names.hpp"
 #include "dungeon/map_drawing.hpp"
+#include "dungeon/mission_controller.hpp"
 #include "dungeon/mission_traps.hpp"
 #include "dungeon/run_handoffs.hpp"
 #include "items/inventory.hpp"
@@ -149,7 +150,7 @@ void M_Dungeon::sub_paso() {
   y += kSubPaso * paso_y(dir);
   v.desX -= kSubPaso * paso_x(dir);
   v.desY -= kSubPaso * paso_y(dir);
-  engine().user_event_all<Trap>(0);
+  engine().user_event_all<Trap>(Trap::kEventoSubPaso);
   anim_ += kAnimAvatar;
   if (++sub_ >= 4) {
     sub_ = 0;
@@ -237,10 +238,11 @@ void M_Dungeon::tocar() {
   for (Trap* t : engine().all<Trap>()) {
     if (!tocan(*this, *t)) continue;
     if (g.encuentro.batalla == 0 && p.importante == 0) {
+      // Traps lie in mission rooms: the blink is the mission controller's.
       if (!engine().room_is(sala::kMazmorra))
         if (RunController* run = engine().first<RunController>()) {
-          run->set_timer(3, 10);
-          run->set_timer(2, 2 * engine().room_speed());
+          run->set_timer(CTRL_Misiones::kTimerParpadeo, 10);
+          run->set_timer(CTRL_Misiones::kTimerFinParpadeo, 2 * engine().room_speed());
         }
       if (FichaMascota* m = actor(g)) {
         m->HP -= std::ceil(m->maxHP * 0.3333333);
@@ -291,11 +293,11 @@ void Enemigo::on_create() {
   x0_ = x;
   y0_ = y;
   i = static_cast<int>(game().random().whole(3));
-  set_timer(0, 1);
+  set_timer(kTimerAspecto, 1);
 }
 
 void Enemigo::on_timer(int n) {
-  if (n != 0) return;
+  if (n != kTimerAspecto) return;
   if (es_senuelo(tipo)) {
     estatico = 1;
     const Globals& g = G();

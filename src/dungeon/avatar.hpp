@@ -54,6 +54,7 @@ class M_Dungeon final : public PiezaMapa {
 
 class Enemigo final : public PiezaMapa {
  public:
+  enum Timer : int { kTimerAspecto = 0 };
   /// The enemy kind 0-84, set by the creator.
   double tipo = 0;
   /// The fixed level outside the daily dungeon.
@@ -73,7 +74,7 @@ class Enemigo final : public PiezaMapa {
   bool senuelo() const override { return estatico == 1; }
   void desenmascarar() override { marcado = 1; }
   void on_create() override;
-  /// 0 settles the look one frame after creation.
+  /// kTimerAspecto settles the look one frame after creation.
   void on_timer(int n) override;
   void on_step() override;
   void on_draw(engine::Canvas& c) override;

@@ -57,13 +57,13 @@ void CTRL_Dungeon::on_create() {
   sp_el = get_element(g.jornada.dun_tipo);
   carga_fondos_maz(g.capas, g.jornada.dun_tipo);
   comprobar_regalos(game());
-  set_timer(0, 3);
+  set_timer(kTimerPiso, 3);
 }
 
 void CTRL_Dungeon::on_timer(int n) {
-  if (n == 0)
+  if (n == kTimerPiso)
     piso_listo();
-  else if (n == 5)
+  else if (n == kTimerTrasPausa)
     tras_pausa();
   else
     RunController::on_timer(n);
@@ -142,13 +142,13 @@ void CTRL_Dungeon::on_step() {
   actualizar(game(), 0);
   check_dungeon(game(), campos);
   guardar_datos(game());
-  set_timer(5, 1);
+  set_timer(kTimerTrasPausa, 1);
   notificar(game());
 }
 
 void CTRL_Dungeon::paso_sin_guardar() {
   if (!engine().paused()) return;
-  set_timer(5, 1);
+  set_timer(kTimerTrasPausa, 1);
   notificar(game());
 }
 
@@ -243,22 +243,20 @@ void AvisoSP::on_create() {
   play_FX(game(), sfx::kCurtain);
   des = 5;
   mitad = std::round(engine().view_h() / 2.0);
-  set_timer(0, 2);
+  set_timer(kTimerCierra, 2);
 }
 
 void AvisoSP::on_timer(int n) {
-  if (n == 0) {
-    // Closing.
+  if (n == kTimerCierra) {
     if (++des < 21)
-      set_timer(0, 2);
+      set_timer(kTimerCierra, 2);
     else
-      set_timer(1, 2);
-  } else if (n == 1) {
-    set_timer(2, 60);
-  } else if (n == 2) {
-    // Opening.
+      set_timer(kTimerEspera, 2);
+  } else if (n == kTimerEspera) {
+    set_timer(kTimerAbre, 60);
+  } else if (n == kTimerAbre) {
     if (--des > 5) {
-      set_timer(2, 2);
+      set_timer(kTimerAbre, 2);
       return;
     }
     G().vista_mapa.dun_visu = 1;

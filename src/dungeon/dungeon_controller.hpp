@@ -17,6 +17,12 @@ class M_Dungeon;
 
 class CTRL_Dungeon : public RunController {
  public:
+  /// The timers the daily dungeon answers; the tower's and the missions' controllers answer these too.
+  enum TimerMazmorra : int {
+    kTimerPiso = 0,       // the floor built, loaded or shown, and the avatar on it
+    kTimerTrasPausa = 5,  // the frame after a pause of the game
+  };
+
   /// 1 while the floor is a legendary-egg floor whose egg is still to be taken.
   int floorEvent_ = 0;
   /// The language when the room was entered; the screen's own texts follow it.
@@ -34,9 +40,9 @@ class CTRL_Dungeon : public RunController {
   double hv = 0, hv2 = 0, desp_tecla = 0;
 
   void on_create() override;
-  /// 0 the floor, 5 the return from a pause, 11 the resume after a dialog.
+  /// kTimerPiso, kTimerTrasPausa and kTimerReanudar.
   void on_timer(int n) override;
-  /// 0 after a battle: the care update in play and the evolution tick.
+  /// kEventoFinBatalla: the care update in play and the evolution tick.
   void on_user(int n) override;
   /// The pause of the game.
   void on_step() override;
@@ -56,10 +62,10 @@ class CTRL_Dungeon : public RunController {
   void mandar_a_casa();
   /// The unfit test on the return from a pause (the daily dungeon waits for the map to be shown).
   void prueba_apto(bool pide_mapa);
-  /// The tower's and the missions' step: a pause of the game only arms timer 5 for the frame after it and the
-  /// reminder (their floors are not saved).
+  /// The tower's and the missions' step: a pause of the game only arms kTimerTrasPausa and the reminder (their
+  /// floors are not saved).
   void paso_sin_guardar();
-  /// Their timer 5, on the return from a pause: the creatures brought up to date, the unfit test, the day's
+  /// Their kTimerTrasPausa, on the return from a pause: the creatures brought up to date, the unfit test, the day's
   /// statistics and the sign-in.
   void tras_pausa_sin_guardar();
   const char* tr(const Texto& t) const { return t.in(nqlang_); }
@@ -106,6 +112,11 @@ class CTRL_Dungeon : public RunController {
 /// floor back.
 class AvisoSP final : public Obj {
  public:
+  enum Timer : int {
+    kTimerCierra = 0,  // one step of closing
+    kTimerEspera = 1,  // shut, the words shown
+    kTimerAbre = 2,    // one step of opening
+  };
   /// The curtain's step, 5 open to 21 shut.
   int des = 5;
   double mitad = 0;

@@ -47,18 +47,18 @@ void BloqueoE::on_draw(engine::Canvas& c) {
 void Puerta::on_create() {
   depth = 100;
   ver = 1;
-  if (engine().room_is(sala::kMazmorra)) set_timer(0, engine().room_speed());
+  if (engine().room_is(sala::kMazmorra)) set_timer(kTimerDia, engine().room_speed());
 }
 
 void Puerta::on_timer(int n) {
-  if (n == 0) {
+  if (n == kTimerDia) {
     if (G().jornada.lastf != fecha_hoy(game().clock()))
-      set_timer(1, 10);
+      set_timer(kTimerParpadeo, 10);
     else
-      set_timer(0, engine().room_speed());
-  } else if (n == 1) {
+      set_timer(kTimerDia, engine().room_speed());
+  } else if (n == kTimerParpadeo) {
     ver = ver == 1 ? 0 : 1;
-    set_timer(1, 10);
+    set_timer(kTimerParpadeo, 10);
   }
 }
 

@@ -56,10 +56,13 @@ class BloqueoE final : public Muro {
 /// they were entered on is over.
 class Puerta : public PiezaMapa {
  public:
+  enum Timer : int {
+    kTimerDia = 0,       // the day watched, every second
+    kTimerParpadeo = 1,  // the blink toggled, once the day is over
+  };
   int ver = 1;
   ClasePieza clase() const override { return ClasePieza::Puerta; }
   void on_create() override;
-  /// 0 watches the day every second; 1 toggles the blink.
   void on_timer(int n) override;
   void on_draw(engine::Canvas& c) override;
 

@@ -31,9 +31,9 @@ void CTRL_Misiones::on_create() {
     g.vista_mapa.desY = engine().view_h() / 2.0 - 12 - a->y;
   }
   g.pantalla.ok = 1;
-  set_timer(1, 1);
-  set_timer(0, 2);
-  set_timer(8, 2);
+  set_timer(kTimerRecuento, 1);
+  set_timer(kTimerPiso, 2);
+  set_timer(kTimerSalida, 2);
   comprobar_regalos(game());
 }
 
@@ -41,7 +41,7 @@ void CTRL_Misiones::on_timer(int n) {
   Globals& g = G();
   EstadoPantalla& p = g.pantalla;
   switch (n) {
-    case 0:
+    case kTimerPiso:
       g.vista_mapa.dun_visu = 1;
       listo = 1;
       mostfl = 1;
@@ -53,13 +53,13 @@ void CTRL_Misiones::on_timer(int n) {
         enlaces_run(game()).explicacion_mision.crear(engine());
       }
       break;
-    case 1:
+    case kTimerRecuento:
       g.encuentro.porderrotar = engine().count<Enemigo>();
       break;
-    case 8:
+    case kTimerSalida:
       itae = engine().exists<Puerta>() ? 1 : 0;
       break;
-    case 4:
+    case kTimerFinMision:
       g.vista_mapa.dun_visu = 1;
       p.importante = 0;
       actualizar(game(), 0);
@@ -69,15 +69,15 @@ void CTRL_Misiones::on_timer(int n) {
       // The refuge opens the gate; this room takes no more presses.
       engine().goto_room(sala::kRefugio);
       break;
-    case 3:
+    case kTimerParpadeo:
       g.vista_mapa.vermd = g.vista_mapa.vermd == 1 ? 0 : 1;
-      set_timer(3, static_cast<int>(std::lround(engine().room_speed() / 2.0)));
+      set_timer(kTimerParpadeo, static_cast<int>(std::lround(engine().room_speed() / 2.0)));
       break;
-    case 2:
-      set_timer(3, 0);
+    case kTimerFinParpadeo:
+      set_timer(kTimerParpadeo, 0);
       g.vista_mapa.vermd = 1;
       break;
-    case 5:
+    case kTimerTrasPausa:
       tras_pausa_sin_guardar();
       break;
     default:

@@ -16,7 +16,7 @@ void Trap::on_create() {
 void Trap::on_step() { anim_ += 0.2; }
 
 void Trap::on_user(int n) {
-  if (n != 0) return;
+  if (n != kEventoSubPaso) return;
   if (comp == 0) {
     dir = -1;
     for (int k = 0; k < 4; ++k) {

@@ -7,6 +7,8 @@ namespace qm {
 
 class Trap final : public PiezaMapa {
  public:
+  /// Raised by the avatar once per sub-step of its own.
+  enum Evento : int { kEventoSubPaso = 0 };
   /// Heading in degrees: 0 right, 90 up, 180 left, 270 down.
   double dire = 0;
   /// Direction of the current step 0-3, or -1 while it stays.
@@ -18,7 +20,7 @@ class Trap final : public PiezaMapa {
   /// A heading drawn from the four; the placer sets its own right after.
   void on_create() override;
   void on_step() override;
-  /// 0: one sub-step (run by the avatar once per sub-step of its own).
+  /// kEventoSubPaso: one sub-step.
   void on_user(int n) override;
   void on_draw(engine::Canvas& c) override;
 

@@ -47,8 +47,8 @@ void CTRL_Tower::on_create() {
   clean(game());
   g.encuentro.porderrotar = 0;
   play_music(game(), music::kTower);
-  set_timer(0, 2);
-  set_timer(9, medio_segundo());
+  set_timer(kTimerPiso, 2);
+  set_timer(kTimerParpadeo, medio_segundo());
   mosh = 1;
   g.pantalla.ok = 1;
   comprobar_regalos(game());
@@ -57,7 +57,7 @@ void CTRL_Tower::on_create() {
 void CTRL_Tower::on_timer(int n) {
   Globals& g = G();
   switch (n) {
-    case 0: {
+    case kTimerPiso: {
       new_tower(game(), *this);
       poner_avatar();
       g.vista_mapa.dun_visu = 1;
@@ -67,30 +67,30 @@ void CTRL_Tower::on_timer(int n) {
       t_restante = tiempo_torre(platform::to_int(g.progreso.piso_torre, 0, kPisoTorreHecha),
                                 platform::to_int(g.encuentro.porderrotar));
       escribir_tiempo();
-      set_timer(10, engine().room_speed());
-      set_timer(1, 5);
+      set_timer(kTimerCuenta, engine().room_speed());
+      set_timer(kTimerRecuento, 5);
       clean(game());
       break;
     }
-    case 1:
+    case kTimerRecuento:
       g.encuentro.porderrotar = engine().count<Enemigo>();
       if (g.encuentro.porderrotar == 0)
         for (PuertaT* p : engine().all<PuertaT>()) p->enable = 1;
       break;
-    case 5:
+    case kTimerTrasPausa:
       tras_pausa_sin_guardar();
       break;
-    case 9:
+    case kTimerParpadeo:
       mosh = mosh == 1 ? 0 : 1;
-      set_timer(9, medio_segundo());
+      set_timer(kTimerParpadeo, medio_segundo());
       break;
-    case 10:
+    case kTimerCuenta:
       // Over for good once the floor is cleared or the creature sent home; still while paused or reading mail.
       if (enlaces_run(game()).torre_ok_piso.existe(engine()) || enlaces_run(game()).aviso_volver.existe(engine())) break;
       if (enlaces_run(game()).menu_torre.existe(engine()) || enlaces_shell(game()).buzon.existe(engine())) {
-        set_timer(10, 2);
+        set_timer(kTimerCuenta, 2);
       } else if (t_restante > 0) {
-        set_timer(10, engine().room_speed());
+        set_timer(kTimerCuenta, engine().room_speed());
         --t_restante;
         escribir_tiempo();
       } else {

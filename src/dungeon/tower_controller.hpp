@@ -9,6 +9,13 @@ namespace qm {
 
 class CTRL_Tower final : public CTRL_Dungeon {
  public:
+  /// The tower's own timers, beside kTimerPiso (the floor built) and kTimerTrasPausa.
+  enum TimerTorre : int {
+    kTimerRecuento = 1,  // the monsters recounted, and the stairs opened at none (the battle runs it at once)
+    kTimerParpadeo = 9,  // every half second
+    kTimerCuenta = 10,   // the countdown, one second a step
+  };
+
   /// Whole seconds left; 0 until the floor is built.
   int t_restante = 0;
   /// The time left as "mm:ss".
@@ -17,8 +24,7 @@ class CTRL_Tower final : public CTRL_Dungeon {
   int mosh = 1;
 
   void on_create() override;
-  /// 0 the floor, 1 the recount (the battle runs it at once), 5 the return from a pause, 9 the blink, 10 the
-  /// countdown, 11 the resume after a dialog.
+  /// kTimerPiso, kTimerTrasPausa, kTimerReanudar and the tower's own.
   void on_timer(int n) override;
   void on_step() override;
   void on_draw_screen(engine::Canvas& c) override;
