@@ -1,7 +1,7 @@
 // A run-dialog scenario: the real daily dungeon (or tower, or mission room) in a save folder of the test's own,
 // so a test can stop the folder mid-save and start the game again on it; the tower floor and the mission the hub
-// starts; pieces laid beside the avatar and stepped onto; a dialog opened as the run opens it, and taps on its
-// buttons; what the game service and the speaker heard.
+// starts; pieces laid beside the avatar and stepped onto; a dialog opened as the run opens it; what the game
+// service and the speaker heard.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -134,14 +134,6 @@ struct DialogTest : RunTest {
     g().vista_mapa.dun_visu = 0;
     t->engine().create<D>(0, 0);
     return dialogo<D>();
-  }
-  void aceptar(const qm::Plantilla& d, int frames = 2) {
-    t->tap(195, d.hv + 28);
-    t->advance(frames);
-  }
-  void cancelar(const qm::Plantilla& d, int frames = 2) {
-    t->tap(95, d.hv + 28);
-    t->advance(frames);
   }
 
   // ---- What was heard and posted

@@ -10,6 +10,7 @@
 
 #include "creature/levels.hpp"
 #include "creature/species.hpp"
+#include "data/leaderboards.hpp"
 #include "dungeon/map_pieces.hpp"
 #include "dungeon/run_fixture.hpp"
 #include "dungeon/tower_controller.hpp"
@@ -20,6 +21,7 @@
 #include "shell/achievements.hpp"
 #include "shell/creature_figures.hpp"
 #include "shell/item_table.hpp"
+#include "shell/sound.hpp"
 
 namespace {
 
@@ -51,10 +53,6 @@ struct PauseMenu : test::RunTest {
   }
   qm::MenuRun* menu() { return t->find<qm::MenuRun>(); }
   qm::Controles k() { return menu()->k(); }
-  void pulsar(const qm::Area& a, int frames = 2) {
-    t->tap((a.left + a.right) / 2, (a.top + a.bottom) / 2);
-    t->advance(frames);
-  }
   void ir_a_lista() {
     pulsar(k().cell(qm::MenuRun::kInventario));
     pulsar(k().panel_right_button());
@@ -102,28 +100,28 @@ TEST_F(PauseMenu, OpensOnTheStatePageOverTheHiddenMapAndItsCancelHandsTheGateBac
 
   // Icons choose without closing the gate; on State the right button does nothing.
   t->game().audio().clear_log();
-  pulsar(k().cell(2), 1);
-  EXPECT_EQ(m.sel2, 2);
-  EXPECT_TRUE(sono(6));
+  pulsar(k().cell(qm::MenuRun::kRefugio), 1);
+  EXPECT_EQ(m.sel2, qm::MenuRun::kRefugio);
+  EXPECT_TRUE(sono(qm::sfx::kSelect));
   EXPECT_EQ(p().ok, 1);
-  pulsar(k().cell(0), 1);
+  pulsar(k().cell(qm::MenuRun::kEstado), 1);
   pulsar(k().panel_right_button(), 1);
   EXPECT_EQ(m.paso, Paso::kPrincipal);
   EXPECT_EQ(p().ok, 1);
   // A secondary press counts as a tap.
-  t->secondary(k().cell(1).left + 10, k().cell(1).top + 10);
+  t->secondary(k().cell(qm::MenuRun::kInventario).left + 10, k().cell(qm::MenuRun::kInventario).top + 10);
   t->advance(1);
-  EXPECT_EQ(m.sel2, 1);
+  EXPECT_EQ(m.sel2, qm::MenuRun::kInventario);
 
   t->game().audio().clear_log();
   pulsar(k().panel_left_button(), 1);
-  EXPECT_TRUE(sono(11));
+  EXPECT_TRUE(sono(qm::sfx::kClose));
   EXPECT_EQ(p().ok, 0);
   t->advance(1);
   EXPECT_EQ(menu(), nullptr);
   EXPECT_EQ(p().sel, engine::noone);
   EXPECT_EQ(g().vista_mapa.dun_visu, 1);
-  EXPECT_EQ(run->timer(11), 2);
+  EXPECT_EQ(run->timer(qm::RunController::kTimerReanudar), 2);
   EXPECT_EQ(p().ok, 0);
   t->advance(2);
   EXPECT_EQ(p().ok, 1);
@@ -185,8 +183,8 @@ TEST_F(PauseMenu, FloorOnePaysTheRunsCoinsOnceAndTheRefugeLaterPaysOnlyWhatCameA
   EXPECT_EQ(g().aventura.mon_ac, 0);
   EXPECT_EQ(g().aventura.hue_ac, 2);
   EXPECT_EQ(g().aventura.regalos, 1);
-  EXPECT_EQ(marcador(3), 5300);
-  EXPECT_EQ(marcador(6), 300);
+  EXPECT_EQ(marcador(qm::data::kMarcadorMonedas), 5300);
+  EXPECT_EQ(marcador(qm::data::kMarcadorPagados), 300);
   shot("menu_after_floor_one");
 
   // 120 more picked up on floor 1, then home.
@@ -196,9 +194,9 @@ TEST_F(PauseMenu, FloorOnePaysTheRunsCoinsOnceAndTheRefugeLaterPaysOnlyWhatCameA
   pulsar(k().panel_right_button(), 1);
   EXPECT_TRUE(t->engine().room_is("room0"));
   EXPECT_EQ(g().ficha.monedero, 1420);
-  EXPECT_EQ(marcador(3), 5420);
-  EXPECT_EQ(marcador(5), 1);
-  EXPECT_EQ(marcador(4), 2);
+  EXPECT_EQ(marcador(qm::data::kMarcadorMonedas), 5420);
+  EXPECT_EQ(marcador(qm::data::kMarcadorObjetos), 1);
+  EXPECT_EQ(marcador(qm::data::kMarcadorHuevos), 2);
   // The floor is kept for the next visit.
   EXPECT_TRUE(t->save().exists(qm::kDungeonMapFile));
   EXPECT_TRUE(t->save().exists(qm::kDungeonDataFile));
@@ -228,7 +226,7 @@ TEST_F(PauseMenu, OnFloorOneTheOptionReadsYoureOnAndDoesNothing) {
   pulsar(k().panel_right_button(), 1);
   EXPECT_EQ(m.paso, Paso::kPrincipal);
   EXPECT_EQ(p().ok, 1);
-  EXPECT_FALSE(sono(10));
+  EXPECT_FALSE(sono(qm::sfx::kOpen));
   EXPECT_TRUE(t->engine().room_is("Dungeon"));
 }
 
@@ -309,7 +307,7 @@ TEST_F(PauseMenu, TheListHoldsTheRunItemsTheKindsAcquiredLastFirst) {
   t->advance(1);
   EXPECT_EQ(m.paginas.pagina, 0);
   EXPECT_EQ(m.paginas.sel, 3);
-  pulsar(k().cell(1), 1);
+  pulsar(k().cell(qm::MenuRun::kInventario), 1);
   ir_a_lista();
   ASSERT_EQ(m.paso, Paso::kLista);
   std::vector<int> slots, ids;
@@ -328,11 +326,11 @@ TEST_F(PauseMenu, TheListHoldsTheRunItemsTheKindsAcquiredLastFirst) {
   t->game().audio().clear_log();
   pulsar(k().cell(2), 1);
   EXPECT_EQ(m.paginas.sel, 2);
-  EXPECT_TRUE(sono(6));
+  EXPECT_TRUE(sono(qm::sfx::kSelect));
   pulsar(k().next_arrow(), 1);
   EXPECT_EQ(m.paginas.pagina, 1);
   EXPECT_EQ(m.paginas.sel, 4);
-  EXPECT_TRUE(sono(8));
+  EXPECT_TRUE(sono(qm::sfx::kPage));
   pulsar(k().cell(3), 1);  // no entry there
   EXPECT_EQ(m.paginas.sel, 4);
   pulsar(k().previous_arrow(), 1);
@@ -376,7 +374,7 @@ TEST_F(PauseMenu, UsingAnItemRunsItsRoutineOnItsSlotAndPlacesTheSelection) {
     EXPECT_EQ(m.paso, Paso::kResultado);
     EXPECT_EQ(p().importante, 1);
     EXPECT_EQ(t->find<qm::MascotaP>(), nullptr);
-    EXPECT_TRUE(sono(10));
+    EXPECT_TRUE(sono(qm::sfx::kOpen));
     EXPECT_EQ(m.uso.usa_txt, "Attack power of HERO has been increased temporarily!");
     EXPECT_EQ(g().bono.bonus_at, 3);
     EXPECT_EQ(qm::ob_cantidad(g().mochila, 40), unidades - 1);

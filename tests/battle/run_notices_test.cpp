@@ -54,7 +54,7 @@ TEST_F(RunNotices, EachNoticeReadsToItsEndAndHandsTheWalkBack) {
     EXPECT_EQ(t->find<qm::AvisoRun>(), nullptr);
     EXPECT_EQ(g().vista_mapa.dun_visu, 1);
     EXPECT_EQ(p().importante, 0);
-    EXPECT_EQ(run->timer(11), 2);
+    EXPECT_EQ(run->timer(qm::RunController::kTimerReanudar), 2);
     t->advance(2);
     EXPECT_EQ(p().ok, 1);
     EXPECT_EQ(run->mostfl, 1);

@@ -15,6 +15,7 @@
 #include "dungeon/map_pieces.hpp"
 #include "engine/engine.hpp"
 #include "hub/hub_panel.hpp"
+#include "hub/hub_rules.hpp"
 #include "items/inventory.hpp"
 #include "save/album_file.hpp"
 #include "save/gamedata_file.hpp"
@@ -22,6 +23,7 @@
 #include "shell/startup_fixture.hpp"
 #include "shell/ui.hpp"
 #include "support/game_harness.hpp"
+#include "support/scene.hpp"
 
 namespace {
 
@@ -36,12 +38,19 @@ struct RunScenario : ::testing::Test {
 
   std::filesystem::path carpeta() { return dir.path() / "save"; }
   qm::Globals& g() { return t->globals(); }
-  double hv() { return qm::anchor_hv(t->engine().view_h()); }
-  void tap(double x, double y, int frames = 2) {
-    t->tap(x, y);
-    t->advance(frames);
+  qm::Controles k() { return test::controles(*t); }
+  void pulsar(const qm::Area& a, int frames = 2) { test::pulsar(*t, a, frames); }
+  /// A dialog's OK.
+  void aceptar(int frames = 2) { pulsar(k().right_button(), frames); }
+  void pulsar_hub() {
+    t->tap(qm::x_boton_refugio(1) + 24, t->engine().view_h() - qm::BotonBarra::kAlto + 20);
+    t->advance(2);
   }
-  void boton_derecho(int frames = 2) { tap(195, hv() + 28, frames); }
+  /// The run button in the middle of the bar.
+  void pulsar_boton_run() {
+    t->tap(144, t->engine().view_h() - 24);
+    t->advance(2);
+  }
   qm::M_Dungeon& avatar() { return *t->find<qm::M_Dungeon>(); }
   Celda donde(const qm::PiezaMapa& p) { return {static_cast<int>(p.y / 24), static_cast<int>(p.x / 24)}; }
   /// With QM_RUN_SHOTS set to a folder, writes <folder>/scenario_<name>.png of the current frame.
@@ -138,14 +147,15 @@ TEST_F(RunScenario, ADailyRunFromTheFirstRunSaveBringsItsFindsHome) {
   const double rescates = g().ficha.rescates;
 
   // The hub's adventure entry, the daily dungeon, its launch.
-  tap(qm::x_boton_refugio(1) + 24, t->engine().view_h() - qm::BotonBarra::kAlto + 20);
+  pulsar_hub();
   ASSERT_NE(t->find<qm::hub::Game>(), nullptr);
-  tap(72, hv() + 24);
-  tap(195, hv() - 32);
-  tap(195, hv() - 32);
+  pulsar(k().cell(qm::hub::kEntAventura));
+  pulsar(k().panel_right_button());
+  // The adventures page opens on the daily dungeon.
+  pulsar(k().panel_right_button());
   ASSERT_EQ(t->find<qm::hub::Game>()->paso, qm::hub::Game::kLanzaMazmorra);
   shot("launch");
-  boton_derecho(1);
+  aceptar(1);
   ASSERT_TRUE(t->engine().room_is("Dungeon"));
   t->advance(6);
   auto* ctrl = t->find<qm::CTRL_Dungeon>();
@@ -154,7 +164,7 @@ TEST_F(RunScenario, ADailyRunFromTheFirstRunSaveBringsItsFindsHome) {
   // The first visit's explanation, three pages.
   for (int pagina = 0; pagina < 3; ++pagina) {
     ASSERT_NE(t->find<qm::EXP_D>(), nullptr) << pagina;
-    boton_derecho();
+    aceptar();
   }
   t->advance(3);
   ASSERT_EQ(t->find<qm::EXP_D>(), nullptr);
@@ -172,7 +182,7 @@ TEST_F(RunScenario, ADailyRunFromTheFirstRunSaveBringsItsFindsHome) {
   ASSERT_NE(huevo, nullptr);
   t->advance(1);
   shot("egg");
-  boton_derecho(4);
+  aceptar(4);
   ASSERT_EQ(t->find<qm::NuevoHuevo>(), nullptr);
   ASSERT_EQ(g().refugio.mascotas, 2);
 
@@ -194,7 +204,7 @@ TEST_F(RunScenario, ADailyRunFromTheFirstRunSaveBringsItsFindsHome) {
   EXPECT_EQ(objeto->bien, 1);
   t->advance(1);
   shot("item");
-  boton_derecho(4);
+  aceptar(4);
   ASSERT_EQ(t->find<qm::NuevoItem>(), nullptr);
   ASSERT_EQ(qm::ob_cantidad(g().mochila, kPalo), 1);
 
@@ -204,7 +214,7 @@ TEST_F(RunScenario, ADailyRunFromTheFirstRunSaveBringsItsFindsHome) {
   ASSERT_NE(subir, nullptr);
   t->advance(1);
   shot("stairs");
-  boton_derecho(1);
+  aceptar(1);
   t->advance(6);
   ASSERT_TRUE(t->engine().room_is("Dungeon"));
   ctrl = t->find<qm::CTRL_Dungeon>();
@@ -215,31 +225,30 @@ TEST_F(RunScenario, ADailyRunFromTheFirstRunSaveBringsItsFindsHome) {
   ASSERT_EQ(g().pantalla.ok, 1);
 
   // The pause menu by the run button: Inventory, the vitamin, given to the creature.
-  tap(144, t->engine().view_h() - 24);
+  pulsar_boton_run();
   auto* menu = t->find<qm::GoHome>();
   ASSERT_NE(menu, nullptr);
-  const qm::Controles k = menu->k();
-  auto pulsar = [&](const qm::Area& a, int frames = 2) { tap((a.left + a.right) / 2, (a.top + a.bottom) / 2, frames); };
-  pulsar(k.cell(qm::MenuRun::kInventario), 1);
-  pulsar(k.panel_right_button());
+  const qm::Controles menu_k = menu->k();
+  pulsar(menu_k.cell(qm::MenuRun::kInventario), 1);
+  pulsar(menu_k.panel_right_button());
   ASSERT_EQ(menu->paso, qm::MenuRun::kLista);
   ASSERT_EQ(menu->maxobjetos(), 1);
   shot("menu_list");
-  pulsar(k.panel_right_button());
+  pulsar(menu_k.panel_right_button());
   ASSERT_EQ(menu->paso, qm::MenuRun::kPreguntaUso);
-  pulsar(k.right_button());
+  pulsar(menu_k.right_button());
   ASSERT_EQ(menu->paso, qm::MenuRun::kResultado);
   shot("menu_result");
   EXPECT_EQ(g().bono.bonus_at, 3) << "the vitamin's boost";
-  pulsar(k.right_button());
-  pulsar(k.panel_left_button());
+  pulsar(menu_k.right_button());
+  pulsar(menu_k.panel_left_button());
   ASSERT_EQ(menu->paso, qm::MenuRun::kPrincipal);
 
   // Back to the refuge, paying the run's coins.
   const double del_run = g().aventura.mon_ac;
   EXPECT_GT(del_run, 0) << "coins were picked up on the way";
-  pulsar(k.cell(qm::MenuRun::kRefugio), 1);
-  pulsar(k.panel_right_button(), 4);
+  pulsar(menu_k.cell(qm::MenuRun::kRefugio), 1);
+  pulsar(menu_k.panel_right_button(), 4);
   ASSERT_TRUE(t->engine().room_is("room0"));
   t->advance(10);
   shot("refuge_after");

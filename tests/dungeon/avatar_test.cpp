@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "battle/run_dialogs.hpp"
+#include "dungeon/mission_controller.hpp"
 #include "dungeon/mission_traps.hpp"
 #include "dungeon/run_fixture.hpp"
 #include "shell/item_table.hpp"
@@ -188,7 +189,7 @@ TEST_F(Walk, TrapsTakeAThirdOfTheHPAndTheThirdSendsTheCreatureHome) {
     paso(engine::Key::Right);
     EXPECT_EQ(m.HP, queda);
   }
-  EXPECT_GE(run->timer(2), 0);  // the avatar blinks
+  EXPECT_GE(run->timer(qm::CTRL_Misiones::kTimerFinParpadeo), 0);  // the avatar blinks
   EXPECT_NE(t->find<qm::AvisoVolver>(), nullptr);
   EXPECT_EQ(p().importante, 1);
   EXPECT_EQ(t->engine().count<qm::Trap>(), 0);

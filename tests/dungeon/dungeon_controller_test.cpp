@@ -147,9 +147,7 @@ TEST_F(Dungeon, BackFromAPauseAnUnfitCreatureIsSentHomeButNotDuringABattle) {
   // Its OK keeps the floor and goes home without paying the run's coins.
   g().aventura.mon_ac = 300;
   const double bolsa = g().ficha.monedero;
-  auto* d = t->find<qm::AvisoVolver>();
-  t->tap(190, d->hv + 20);
-  t->advance(3);
+  aceptar(*t->find<qm::AvisoVolver>(), 3);
   EXPECT_TRUE(t->engine().room_is("room0"));
   EXPECT_EQ(g().ficha.monedero, bolsa);
 }
@@ -211,8 +209,7 @@ TEST_F(Dungeon, AFloorWalkedToItsStairsLeadsUpToTheNext) {
     for (int k = 0; k < 3; ++k)
       if (auto* d = t->find<qm::AvisoRun>()) {
         t->advance(1);
-        t->tap(190, d->hv + 20);
-        t->advance(4);
+        aceptar(*d, 4);
       }
     const engine::Key k = nc > c   ? engine::Key::Right
                           : nc < c ? engine::Key::Left
@@ -230,8 +227,7 @@ TEST_F(Dungeon, AFloorWalkedToItsStairsLeadsUpToTheNext) {
   t->advance(1);
   shot("dungeon_go_up");
   const double coins = g().aventura.mon_ac;
-  t->tap(190, subir->hv + 20);
-  t->advance(6);
+  aceptar(*subir, 6);
   EXPECT_EQ(g().jornada.piso, 2);
   EXPECT_EQ(g().jornada.record_hoy, 2);
   EXPECT_EQ(ctrl().listo, 1);
@@ -245,10 +241,8 @@ TEST_F(Dungeon, AFloorWalkedToItsStairsLeadsUpToTheNext) {
   auto* menu = t->find<qm::GoHome>();
   ASSERT_NE(menu, nullptr);
   shot("dungeon_pause");
-  t->tap(168, menu->hv + 24);
-  t->advance(1);
-  t->tap(194, menu->hv - 32);
-  t->advance(2);
+  pulsar(menu->k().cell(qm::MenuRun::kRefugio), 1);
+  pulsar(menu->k().panel_right_button());
   EXPECT_TRUE(t->engine().room_is("room0"));
   EXPECT_EQ(g().ficha.monedero, bolsa + 250);
 }

@@ -56,7 +56,7 @@ TEST_F(Pieces, TheDailyStairsBlinkOnceTheDayIsOverAndOtherStairsNever) {
   auto& tt = t->engine().create<qm::PuertaT>(48, 48);
   t->advance(60);
   EXPECT_EQ(tt.ver, 1);
-  EXPECT_EQ(tt.timer(0), -1);
+  EXPECT_EQ(tt.timer(qm::Puerta::kTimerDia), -1);
 }
 
 TEST_F(Pieces, WallsAndBarriersStopWhatTheyShouldStop) {

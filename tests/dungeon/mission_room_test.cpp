@@ -62,21 +62,21 @@ TEST_F(Mission, TheFirstMissionShowsItsExplanationOnce) {
 TEST_F(Mission, ATrapHitBlinksTheAvatarForTwoSeconds) {
   enter("Mision1", 3);
   const int fps = t->engine().room_speed();
-  ctrl().set_timer(3, 10);
-  ctrl().set_timer(2, 2 * fps);
+  ctrl().set_timer(qm::CTRL_Misiones::kTimerParpadeo, 10);
+  ctrl().set_timer(qm::CTRL_Misiones::kTimerFinParpadeo, 2 * fps);
   t->advance(10);
   EXPECT_EQ(g().vista_mapa.vermd, 0);
   t->advance(static_cast<int>(std::lround(fps / 2.0)));
   EXPECT_EQ(g().vista_mapa.vermd, 1);
   t->advance(2 * fps);
   EXPECT_EQ(g().vista_mapa.vermd, 1);
-  EXPECT_EQ(ctrl().timer(3), -1);
+  EXPECT_EQ(ctrl().timer(qm::CTRL_Misiones::kTimerParpadeo), -1);
 }
 
 TEST_F(Mission, TheMissionEndsBackInTheRefuge) {
   enter("Mision1", 3);
   p().avista = 0;
-  ctrl().set_timer(4, 1);
+  ctrl().set_timer(qm::CTRL_Misiones::kTimerFinMision, 1);
   t->advance(2);
   EXPECT_TRUE(t->engine().room_is("room0"));
   EXPECT_EQ(p().vista, 0);
@@ -91,12 +91,10 @@ TEST_F(Mission, TheMissionsEndNoticeLeadsHomeThroughItsReward) {
   auto& fin = t->engine().create<qm::FinMision>(0, 0);
   t->advance(2);
   shot("mission_end");
-  t->tap(190, fin.hv + 20);
-  t->advance(2);
+  aceptar(fin);
   auto* premio = t->find<qm::Recompensas>();
   ASSERT_NE(premio, nullptr);
-  t->tap(190, premio->hv + 20);
-  t->advance(4);
+  aceptar(*premio, 4);
   EXPECT_TRUE(t->engine().room_is("room0"));
 }
 
@@ -115,7 +113,7 @@ TEST_F(Traps, ATrapTurnsCounterClockwiseWhenBlocked) {
   qm::Trap& trap = qm::poner_trampa(t->engine(), 5 * 24, 5 * 24, 0);
   muro(6, 5);  // right
   muro(5, 4);  // up
-  for (int k = 0; k < 4; ++k) t->engine().user_event(trap.id(), 0);
+  for (int k = 0; k < 4; ++k) t->engine().user_event(trap.id(), qm::Trap::kEventoSubPaso);
   EXPECT_EQ(trap.dire, 180);
   EXPECT_EQ(trap.x, 4 * 24);
   // Boxed in: it stays and tries again.
@@ -123,7 +121,7 @@ TEST_F(Traps, ATrapTurnsCounterClockwiseWhenBlocked) {
   muro(4, 4);
   muro(4, 6);
   muro(5, 5);
-  for (int k = 0; k < 4; ++k) t->engine().user_event(trap.id(), 0);
+  for (int k = 0; k < 4; ++k) t->engine().user_event(trap.id(), qm::Trap::kEventoSubPaso);
   EXPECT_EQ(trap.x, 4 * 24);
   EXPECT_EQ(trap.dir, -1);
 }

@@ -1,4 +1,5 @@
-// A run scenario: a headless game with one healthy creature on the run, parked until the test enters a run room.
+// A run scenario: a headless game with one healthy creature on the run, parked until the test enters a run room;
+// taps on the standard controls and on a dialog's buttons.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -10,8 +11,10 @@
 #include "dungeon/dungeon_controller.hpp"
 #include "engine/engine.hpp"
 #include "shell/refuge_fixture.hpp"
+#include "shell/templates.hpp"
 #include "shell/themes.hpp"
 #include "support/game_harness.hpp"
+#include "support/scene.hpp"
 
 namespace test {
 
@@ -49,6 +52,11 @@ struct RunTest : ::testing::Test {
     t->advance(frames);
   }
   qm::M_Dungeon& avatar() { return *t->find<qm::M_Dungeon>(); }
+  /// A tap in the middle of an area, then `frames` frames.
+  void pulsar(const qm::Area& a, int frames = 2) { test::pulsar(*t, a, frames); }
+  /// A dialog's OK (its right button) and Cancel (its left button).
+  void aceptar(const qm::Plantilla& d, int frames = 2) { pulsar(d.k().right_button(), frames); }
+  void cancelar(const qm::Plantilla& d, int frames = 2) { pulsar(d.k().left_button(), frames); }
   /// With QM_RUN_SHOTS set to a folder, writes <folder>/<name>.png of the current frame.
   void shot(const std::string& name) {
     if (const char* dir = std::getenv("QM_RUN_SHOTS")) {

@@ -143,7 +143,7 @@ TEST_F(Tower, TheStairsOpenWhenTheLastMonsterFalls) {
   enter("Torre", 3);
   t->engine().destroy_all<qm::Enemigo>();
   t->advance(1);
-  ctrl().on_timer(1);
+  ctrl().on_timer(qm::CTRL_Tower::kTimerRecuento);
   EXPECT_EQ(g().encuentro.porderrotar, 0);
   EXPECT_EQ(t->find<qm::PuertaT>()->enable, 1);
 }
