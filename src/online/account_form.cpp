@@ -109,11 +109,11 @@ void MKU_Field::on_step() {
 }
 
 void MKU_Field::on_user(int n) {
-  if (n == 0) {
+  if (n == kEventoQuitar) {
     saliendo_ = true;
     ok = 0;
     pulsado = false;
-  } else if (n == 1) {
+  } else if (n == kEventoEscribir) {
     // A password is typed afresh, hidden as it is typed.
     msg = game().dialog.open(str_default, type == kCampoClave ? std::string() : str_saved, type == kCampoClave);
   }
@@ -134,7 +134,7 @@ void MKU_Field::on_global_held() {
   if (G().online.mouse_select == id()) pulsado = bajo_puntero();
 }
 
-void MKU_Field::actuar() { on_user(1); }
+void MKU_Field::actuar() { on_user(kEventoEscribir); }
 
 void MKU_Field::on_dialog(const platform::DialogEvent& e) {
   if (e.id != msg || msg < 0) return;
@@ -183,7 +183,7 @@ void MKU_Button::on_create() {
 void MKU_Button::actuar() {
   if (auto* f = engine().find_as<MKU_Form>(myCTRL)) {
     f->returnValue = value;
-    engine().user_event(myCTRL, 10);
+    engine().user_event(myCTRL, MKU_Form::kEventoValor);
   }
 }
 
@@ -202,7 +202,7 @@ void MKU_Clickable::on_create() {
 void MKU_Clickable::actuar() {
   if (auto* f = engine().find_as<MKU_Form>(myCTRL)) {
     f->returnValue = value;
-    engine().user_event(myCTRL, 10);
+    engine().user_event(myCTRL, MKU_Form::kEventoValor);
   }
 }
 
@@ -233,7 +233,7 @@ void IcoLoading::on_step() {
 }
 
 void IcoLoading::on_user(int n) {
-  if (n == 0) activo = false;
+  if (n == kEventoQuitar) activo = false;
 }
 
 void IcoLoading::on_draw_screen(engine::Canvas& c) {
@@ -267,29 +267,29 @@ void MKU_Form::on_create() {
   paso = p_paso = kVincular;
   str_header = T().cabecera_vincular;
   cargando();
-  set_timer(0, engine().room_speed());
+  set_timer(kTimerAbre, engine().room_speed());
 }
 
 void MKU_Form::cargando() { engine().create<IcoLoading>(0, 0); }
 
 void MKU_Form::on_timer(int n) {
   switch (n) {
-    case 0:
+    case kTimerAbre:
       fase_ = Fase::panel_entra;
       break;
-    case 1:
+    case kTimerCierra:
       fase_ = Fase::cierre_contenido;
       break;
-    case 2:
-      engine().user_event_all<IcoLoading>(0);
+    case kTimerQuitaCarga:
+      engine().user_event_all<IcoLoading>(IcoLoading::kEventoQuitar);
       break;
-    case 3:
+    case kTimerCambio:
       fase_ = Fase::contenido_sale;
       break;
-    case 4:
+    case kTimerEntraPagina:
       fase_ = Fase::panel_entra;
       break;
-    case 5: {
+    case kTimerErrorRegistro: {
       // The error page comes at once, under the header of the sign-up.
       paso = kErrorRegistro;
       quitar_widgets();
@@ -313,14 +313,14 @@ void MKU_Form::on_step() {
       if (angulo <= 0 && a_panel >= 1) {
         fase_ = Fase::contenido_entra;
         // The overlay of the opening goes a second after the panel is in.
-        if (ok == 0) set_timer(2, fps);
+        if (ok == 0) set_timer(kTimerQuitaCarga, fps);
       }
       break;
     case Fase::contenido_entra:
       a_contenido = std::min(1.0, a_contenido + 0.2);
       if (a_contenido >= 1) {
         fase_ = Fase::quieta;
-        on_user(0);
+        on_user(kEventoWidgets);
         ok = 1;
       }
       break;
@@ -335,10 +335,10 @@ void MKU_Form::on_step() {
       angulo -= 18;
       a_panel = std::max(0.0, a_panel - 0.2);
       if (angulo <= 270) {
-        on_user(1);
+        on_user(kEventoPagina);
         angulo = 90;
         fase_ = Fase::quieta;
-        set_timer(4, 1);
+        set_timer(kTimerEntraPagina, 1);
       }
       break;
     case Fase::cierre_contenido:
@@ -354,19 +354,19 @@ void MKU_Form::on_step() {
       a_panel = std::max(0.0, a_panel - 0.2);
       if (a_form <= 0) {
         pantalla().ok = 1;
-        if (auto* primera = engine().first<Config_In>()) primera->paso = 0;
+        if (auto* primera = engine().first<Config_In>()) primera->paso = Config_In::kCuenta;
         destroy();
       }
       break;
   }
 }
 
-void MKU_Form::quitar_widgets() { engine().user_event_all<MKU_Field>(0); }
+void MKU_Form::quitar_widgets() { engine().user_event_all<MKU_Field>(MKU_Field::kEventoQuitar); }
 
 void MKU_Form::cambiar_a(int destino, int retraso) {
   quitar_widgets();
   p_paso = destino;
-  set_timer(3, std::max(1, retraso));
+  set_timer(kTimerCambio, std::max(1, retraso));
 }
 
 MKU_Field& MKU_Form::campo(double x0, double y0, int type, const std::string& caption, const std::string& texto_ini) {
@@ -405,7 +405,7 @@ std::string MKU_Form::texto_de(engine::InstanceId c) const {
 void MKU_Form::on_user(int n) {
   const auto& t = T();
   const double top = cima();
-  if (n == 0) {
+  if (n == kEventoWidgets) {
     _f_username = _f_email = _f_pwd = _f_displayname = engine::noone;
     switch (paso) {
       case kVincular:
@@ -440,7 +440,7 @@ void MKU_Form::on_user(int n) {
       default:
         break;
     }
-  } else if (n == 1) {
+  } else if (n == kEventoPagina) {
     paso = p_paso;
     switch (paso) {
       case kEntrar:
@@ -455,7 +455,7 @@ void MKU_Form::on_user(int n) {
       case kRegistro: str_header = t.cabecera_registro; break;
       default: break;  // the display name keeps the sign-up's header
     }
-  } else if (n == 10) {
+  } else if (n == kEventoValor) {
     if (ok != 1) return;
     const std::string v = returnValue;
     if (v == "next1") cambiar_a(kEstrella);
@@ -465,7 +465,7 @@ void MKU_Form::on_user(int n) {
     else if (v == "sign_step2") enviar();
     else if (v == "exit") {
       quitar_widgets();
-      set_timer(1, 1);
+      set_timer(kTimerCierra, 1);
     }
     // Signing in, the password reset, the two links and "Finish" lead nowhere.
   }
@@ -509,7 +509,7 @@ void MKU_Form::enviar() {
 void MKU_Form::on_http(const platform::HttpEvent& e) {
   if (_sy_new_account < 0 || e.id != _sy_new_account) return;
   const int fps = engine().room_speed();
-  set_timer(2, fps);
+  set_timer(kTimerQuitaCarga, fps);
   auto r = leer_respuesta(e);
   if (!r) return;
   const auto& t = T();
@@ -529,7 +529,7 @@ void MKU_Form::on_http(const platform::HttpEvent& e) {
   else if (estado == "WR") error = t.error_valores;
   else if (estado == "MA") error = t.error_mantenimiento;
   else error = t.error_desconocido;
-  set_timer(5, frames(0.7, fps));
+  set_timer(kTimerErrorRegistro, frames(0.7, fps));
 }
 
 void MKU_Form::on_draw_screen(engine::Canvas& c) {

@@ -43,10 +43,14 @@ class MKU_Field : public Obj {
   static constexpr engine::Color kGris{110, 110, 110};
   static constexpr engine::Color kAviso{236, 200, 40};
 
+  enum Evento : int {
+    kEventoQuitar = 0,    // it fades out and is destroyed
+    kEventoEscribir = 1,  // its text entry opens
+  };
+
   void on_create() override;
-  /// The fade in, and the fade out its user event 0 starts.
+  /// The fade in, and the fade out kEventoQuitar starts.
   void on_step() override;
-  /// 0 fades it out and destroys it; 1 opens its text entry.
   void on_user(int n) override;
   void on_global_press() override;
   void on_global_held() override;
@@ -87,9 +91,11 @@ class MKU_Clickable : public MKU_Field {
   void dibujar(engine::Canvas& c, double a) override;
 };
 
-/// The loading overlay: the view darkened and a turning loader that grows in; user event 0 fades it out.
+/// The loading overlay: the view darkened and a turning loader that grows in; kEventoQuitar fades it out.
 class IcoLoading final : public Obj {
  public:
+  enum Evento : int { kEventoQuitar = 0 };
+
   double escala = 0.1;
   /// The turning layer's angle in degrees, clockwise.
   double angulo = 0;
@@ -104,13 +110,28 @@ class IcoLoading final : public Obj {
 class MKU_Form final : public Obj {
  public:
   /// The pages.
-  static constexpr int kEntrar = 0;
-  static constexpr int kVincular = 1;
-  static constexpr int kEstrella = 2;
-  static constexpr int kTerminos = 10;
-  static constexpr int kRegistro = 11;
-  static constexpr int kErrorRegistro = -11;
-  static constexpr int kNombre = 12;
+  enum Paso : int {
+    kEntrar = 0,
+    kVincular = 1,
+    kEstrella = 2,
+    kTerminos = 10,
+    kRegistro = 11,
+    kErrorRegistro = -11,
+    kNombre = 12,
+  };
+  enum Timer : int {
+    kTimerAbre = 0,           // the panel turns in
+    kTimerCierra = 1,         // the contents go and the form closes
+    kTimerQuitaCarga = 2,     // the loading overlay fades out
+    kTimerCambio = 3,         // a page change begins: the contents go
+    kTimerEntraPagina = 4,    // the new page's panel turns in
+    kTimerErrorRegistro = 5,  // the sign-up's error page comes
+  };
+  enum Evento : int {
+    kEventoWidgets = 0,  // the page's fields and buttons are built
+    kEventoPagina = 1,   // the page waiting becomes the page, with its header
+    kEventoValor = 10,   // a button or link posted its value (returnValue)
+  };
 
   int paso = kVincular;
   int p_paso = kVincular;
@@ -126,12 +147,10 @@ class MKU_Form final : public Obj {
   /// The form's alpha (the veil), the panel's angle and alpha, the contents' alpha.
   double a_form = 0, angulo = 90, a_panel = 0, a_contenido = 0;
 
-  /// The loading overlay, the form closed on the screen layer, and timer 0 a second later.
+  /// The loading overlay, the form closed on the screen layer, and kTimerAbre a second later.
   void on_create() override;
-  /// 0 opens, 1 closes, 2 fades the overlay, 3 starts a page change, 4 brings the new page in, 5 the error page.
   void on_timer(int n) override;
   void on_step() override;
-  /// 0 builds the page's widgets, 1 switches the page and its header, 10 acts on the posted value.
   void on_user(int n) override;
   /// A release acts on the widget the press selected, if the pointer is still on it.
   void on_global_release() override;

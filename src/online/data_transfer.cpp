@@ -24,25 +24,25 @@ void DataTransferCTRL::on_create() {
   paso = kId;
   depth = -100;
   pantalla().importante = 1;
-  set_timer(1, 1);
+  set_timer(kTimerPuerta, 1);
 }
 
 void DataTransferCTRL::on_timer(int n) {
   switch (n) {
-    case 1:
+    case kTimerPuerta:
       pantalla().ok = 1;
       break;
-    case 7:
+    case kTimerExito:
       paso = kExito;
       break;
-    case 9:
+    case kTimerPlazo:
       if (final != 0) break;
       final = 1;
       error = tr(T().conexion);
       pantalla().ok = 1;
       paso = kError;
       break;
-    case 10:
+    case kTimerError:
       paso = kError;
       break;
     default:
@@ -79,7 +79,7 @@ void DataTransferCTRL::pulsar_pad() {
       G().online.transfer_id = qx_numero(pad.texto()).value_or(0);
       pad = Teclado::alfabeto();
       paso = kClave;
-      set_timer(1, 2);
+      set_timer(kTimerPuerta, 2);
     } else {
       G().online.transfer_key = pad.texto();
       enviar();
@@ -108,13 +108,13 @@ void DataTransferCTRL::enviar() {
   final = 0;
   er_estado.clear();
   paso = kEsperando;
-  set_timer(9, plazo_frames(Orden::import_data, engine().room_speed()));
+  set_timer(kTimerPlazo, plazo_frames(Orden::import_data, engine().room_speed()));
 }
 
 void DataTransferCTRL::fallar(const std::string& texto) {
   error = texto;
   pantalla().ok = 1;
-  set_timer(10, kEsperaError * engine().room_speed());
+  set_timer(kTimerError, kEsperaError * engine().room_speed());
 }
 
 void DataTransferCTRL::on_http(const platform::HttpEvent& e) {
@@ -135,9 +135,9 @@ void DataTransferCTRL::on_http(const platform::HttpEvent& e) {
   auto partida = leer_importacion(game(), *r);
   if (!partida) return fallar(tr(T().desconocido));
   escribir_importacion(game(), album, *partida);
-  set_timer(9, 0);
+  set_timer(kTimerPlazo, 0);
   pantalla().ok = 1;
-  set_timer(7, kEsperaExito * engine().room_speed());
+  set_timer(kTimerExito, kEsperaExito * engine().room_speed());
 }
 
 void DataTransferCTRL::cancelar() {
@@ -152,7 +152,7 @@ void DataTransferCTRL::devolver_eleccion() {
   pantalla().ok = 0;
   if (auto* primera = engine().first<Config_In>()) {
     primera->paso = Config_In::kEleccion;
-    primera->set_timer(1, 2);
+    primera->set_timer(Config_In::kTimerPuerta, 2);
   }
   pantalla().importante = 0;
   destroy();

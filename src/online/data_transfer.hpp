@@ -14,11 +14,14 @@ namespace qm {
 class DataTransferCTRL final : public Plantilla {
  public:
   /// The pages.
-  static constexpr int kId = 0;
-  static constexpr int kClave = 1;
-  static constexpr int kEsperando = 2;
-  static constexpr int kExito = 3;
-  static constexpr int kError = 10;
+  enum Paso : int { kId = kPasoInicial, kClave = 1, kEsperando = 2, kExito = 3, kError = 10 };
+  /// Its own timers; kTimerPuerta opens the gate.
+  enum Timer : int {
+    kTimerExito = 7,   // the success page shows
+    kTimerPlazo = 9,   // the order gets no reply in time
+    kTimerError = 10,  // the error page shows
+  };
+  static_assert(timers_propios({kTimerExito, kTimerPlazo, kTimerError}));
 
   /// The pad of the page shown: digits for the id, letters for the key.
   Teclado pad = Teclado::numeros();
@@ -30,9 +33,8 @@ class DataTransferCTRL final : public Plantilla {
   /// The album the imported game loads into.
   Album album;
 
-  /// The gate reopens one frame later (timer 1).
+  /// The gate reopens one frame later.
   void on_create() override;
-  /// 1 opens the gate, 7 shows the success page, 9 is the time-out, 10 shows the error page.
   void on_timer(int n) override;
   void on_global_press() override;
   void on_secondary_press() override { on_global_press(); }

@@ -189,7 +189,7 @@ void SocialMenu::build() {
   sel10 = 0;
   pagina10 = 0;
   lista();
-  on_user(0);
+  on_user(kSenalSesion);
   paso = kPrincipal;
   pantalla().importante = 0;
   pagina3 = 0;
@@ -201,11 +201,11 @@ void SocialMenu::on_destroy() {
 }
 
 void SocialMenu::on_timer(int n) {
-  if (n == 3) {
-    if (waiting_response == 1) on_user(0);
+  if (n == kTimerEsperaSesion) {
+    if (waiting_response == 1) on_user(kSenalSesion);
     return;
   }
-  if (n != 0) {
+  if (n != kTimerCierre) {
     PlantillaPanel::on_timer(n);
     return;
   }
@@ -232,14 +232,14 @@ void SocialMenu::on_key(const engine::KeyEvent& key) {
 }
 
 void SocialMenu::on_user(int n) {
-  if (n == 15) {
+  if (n == kEventoListar) {
     lista();
-  } else if (n == 14) {
+  } else if (n == kEventoAbrirMensaje) {
     abrir_mensaje();
   } else if (n == kSenalSesion) {
     const bool espera = waiting_response == 1;
     waiting_response = 0;
-    set_timer(3, 0);
+    set_timer(kTimerEsperaSesion, 0);
     entradas();
     // The sign-in changed: the setting it switched is kept.
     Archivos a = archivos(game());
@@ -252,7 +252,7 @@ void SocialMenu::on_user(int n) {
 }
 
 void SocialMenu::mensaje_nuevo(int nuevos) {
-  on_user(15);
+  on_user(kEventoListar);
   if (paso == kLista || paso == kLectura || paso == kCogido) {
     for (int i = 0; i < nuevos; ++i) {
       sel10 += 1;
@@ -262,8 +262,8 @@ void SocialMenu::mensaje_nuevo(int nuevos) {
   } else {
     sel10 = 0;
   }
-  on_user(15);
-  on_user(14);
+  on_user(kEventoListar);
+  on_user(kEventoAbrirMensaje);
 }
 
 // ---- The main page's entries
@@ -449,8 +449,8 @@ void SocialMenu::handle_press() {
       if (k().right_button().hit(*this)) {
         play_FX(game(), sfx::kOpen);
         pasar_pagina(kLectura);
-        on_user(15);
-        on_user(14);
+        on_user(kEventoListar);
+        on_user(kEventoAbrirMensaje);
       }
       break;
     default:
@@ -484,13 +484,13 @@ void SocialMenu::accion_principal() {
       pagina10 = 0;
       play_FX(gm, sfx::kOpen);
       pasar_pagina(kLista);
-      on_user(15);
+      on_user(kEventoListar);
       break;
     case Entrada::servicio:
       if (!s.available() || ios) break;
       waiting_response = 1;
       paso = kEsperando;
-      set_timer(3, kEsperaMaxima * engine().room_speed());
+      set_timer(kTimerEsperaSesion, kEsperaMaxima * engine().room_speed());
       if (conectado == 1) {
         G().sesion.social_login_ready = 0;
         s.sign_out();
@@ -521,7 +521,7 @@ void SocialMenu::pulsar_lista() {
   }
   if (kk.panel_right_button().hit(*this)) {
     play_FX(game(), sfx::kOpen);
-    on_user(14);
+    on_user(kEventoAbrirMensaje);
     pasar_pagina(kLectura);
     return;
   }
@@ -547,8 +547,8 @@ void SocialMenu::pulsar_lectura() {
   sel10 = (sel10 + paso_sel + n_mensajes) % n_mensajes;
   pagina10 = sel10 / 4;
   play_FX(game(), sfx::kPage);
-  on_user(15);
-  on_user(14);
+  on_user(kEventoListar);
+  on_user(kEventoAbrirMensaje);
 }
 
 void SocialMenu::coger() {

@@ -16,11 +16,24 @@ class SocialMenu final : public PlantillaPanel {
   /// Only the newest messages are listed and counted.
   static constexpr int kListados = 48;
   /// The pages.
-  static constexpr int kEsperando = -1;
-  static constexpr int kPrincipal = 0;
-  static constexpr int kLista = 10;
-  static constexpr int kLectura = 11;
-  static constexpr int kCogido = 12;
+  enum Paso : int {
+    kEsperando = -1,  // a sign-in or sign-out waits for the game service
+    kPrincipal = kPasoInicial,
+    kLista = 10,
+    kLectura = 11,
+    kCogido = 12,  // the attachment taken
+  };
+  /// Its own timer; kTimerCierre is its own close (the refuge's creature view, or the run's map and pad, come
+  /// back).
+  enum Timer : int {
+    kTimerEsperaSesion = 3,  // a sign-in wait the service never answered ends
+  };
+  static_assert(timers_propios({kTimerEsperaSesion}));
+  /// Its own user events; kSenalSesion (the sign-in changed) also builds the game-service entries again.
+  enum Evento : int {
+    kEventoAbrirMensaje = 14,  // the selected message opens
+    kEventoListar = 15,        // the list and the selected message are built again
+  };
 
   /// What a main-page entry is.
   enum class Entrada { cuenta, buzon, marcadores, logros, servicio };
@@ -76,13 +89,10 @@ class SocialMenu final : public PlantillaPanel {
 
   /// Tells the header the inbox is no longer open.
   void on_destroy() override;
-  /// Timer 0 is its own close (the refuge's creature view, or the run's map and pad, come back); 3 ends a
-  /// sign-in wait the service never answered.
   void on_timer(int n) override;
   /// Back toggles the inbox through the header.
   void on_key(const engine::KeyEvent& k) override;
-  /// 15 rebuilds the list and the selected message, 14 opens the selected message, 0 rebuilds the game-service
-  /// entries and ends a sign-in wait.
+  /// kSenalSesion also ends a sign-in wait.
   void on_user(int n) override;
   void on_draw(engine::Canvas& c) override;
 

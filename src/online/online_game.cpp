@@ -99,7 +99,7 @@ void OnlineGame::asentar_envio() {
 void OnlineGame::cerrar(int sonido) {
   close_gate();
   play_FX(game(), sonido);
-  set_timer(0, 1);
+  set_timer(kTimerCierre, 1);
 }
 
 void OnlineGame::cambiar_pagina(int p) {
@@ -115,29 +115,29 @@ bool OnlineGame::esperando() const {
 void OnlineGame::on_timer(int n) {
   EstadoPantalla& p = pantalla();
   switch (n) {
-    case 0:
+    case kTimerCierre:
       p.ok = 1;
       p.vista = p.avista;
       p.sel = engine::noone;
       p.importante = 0;
       destroy();
       break;
-    case 5:
+    case kTimerCodigoEnviado:
       paso = kCodigoAmigo;
       p.ok = 1;
       break;
-    case 6:
+    case kTimerRecibido:
       paso = kRecibido;
       poner_retrato();
       p.ok = 1;
       break;
-    case 7:
+    case kTimerTrasExportacion:
       if (paso == kTransfiriendo) {
         game().audio().stop_all();
         engine().goto_room(sala::kCandado);
       }
       break;
-    case 9:
+    case kTimerPlazo:
       if (final != 0) break;
       sin_respuesta();
       final = 1;
@@ -186,7 +186,7 @@ void OnlineGame::envio_en_duda() {
   restart_morvel_wait = 0;
   envio_pendiente = copia;
   envio_en_duda_ = true;
-  set_timer(9, 0);
+  set_timer(kTimerPlazo, 0);
   comprobar_caja();
 }
 
@@ -409,7 +409,7 @@ void OnlineGame::on_dialog(const platform::DialogEvent& e) {
 
 void OnlineGame::esperar(data::Orden orden) {
   final = 0;
-  if (const int f = plazo_frames(orden, engine().room_speed()); f > 0) set_timer(9, f);
+  if (const int f = plazo_frames(orden, engine().room_speed()); f > 0) set_timer(kTimerPlazo, f);
 }
 
 void OnlineGame::nuevo_rescatador() {
@@ -527,7 +527,7 @@ void OnlineGame::on_http(const platform::HttpEvent& e) {
 void OnlineGame::fallar(const std::string& estado) {
   devolver();
   final = 1;
-  set_timer(9, 0);
+  set_timer(kTimerPlazo, 0);
   quitar_retrato();
   error = tr(data::texto_estado_online(estado));
   paso = kError;
@@ -548,7 +548,7 @@ void OnlineGame::respuesta_cuenta(const platform::HttpEvent& e) {
   cuenta.account_confirmed = 1;
   guardar_datos(game());
   final = 1;
-  set_timer(9, 0);
+  set_timer(kTimerPlazo, 0);
   paso = kPrincipal;
   pantalla().ok = 1;
   asentar_envio();
@@ -586,8 +586,8 @@ void OnlineGame::respuesta_envio(const platform::HttpEvent& e) {
   envio_entregado(game());
   pedir_carrusel(game());
   final = 1;
-  set_timer(9, 0);
-  set_timer(5, 3 * engine().room_speed());
+  set_timer(kTimerPlazo, 0);
+  set_timer(kTimerCodigoEnviado, 3 * engine().room_speed());
 }
 
 void OnlineGame::respuesta_criatura(const platform::HttpEvent& e, bool con_confirmacion) {
@@ -607,8 +607,8 @@ void OnlineGame::respuesta_criatura(const platform::HttpEvent& e, bool con_confi
                              {parte_entera(g.cuenta.id_code), codeget, g.cuenta.sec_code});
   }
   final = 1;
-  set_timer(9, 0);
-  set_timer(6, 5 * engine().room_speed());
+  set_timer(kTimerPlazo, 0);
+  set_timer(kTimerRecibido, 5 * engine().room_speed());
 }
 
 void OnlineGame::respuesta_exportacion(const platform::HttpEvent& e) {
@@ -617,10 +617,10 @@ void OnlineGame::respuesta_exportacion(const platform::HttpEvent& e) {
   const std::string estado = estado_respuesta(*r);
   if (estado != "OK") return fallar(estado);
   ceder_partida(game());
-  set_timer(9, 0);
+  set_timer(kTimerPlazo, 0);
   final = 1;
   pantalla().ok = 1;
-  set_timer(7, 3 * engine().room_speed());
+  set_timer(kTimerTrasExportacion, 3 * engine().room_speed());
 }
 
 // ---- Drawing

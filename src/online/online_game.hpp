@@ -19,22 +19,32 @@ namespace qm {
 class OnlineGame final : public PlantillaPanel {
  public:
   /// The pages (paso).
-  static constexpr int kTerminos = -1;
-  static constexpr int kActivando = 0;
-  static constexpr int kPrincipal = 10;
-  static constexpr int kConectando = 100;
-  static constexpr int kConfirmarEnvio = 20;
-  static constexpr int kEnviando = 21;
-  static constexpr int kCodigoAmigo = 23;
-  static constexpr int kConfirmarCambio = 3020;
-  static constexpr int kCambiando = 3021;
-  static constexpr int kCodigo = 31;
-  static constexpr int kRecibiendo = 32;
-  static constexpr int kRecibido = 35;
-  static constexpr int kConfirmarTransferencia = 2900;
-  static constexpr int kClave = 2901;
-  static constexpr int kTransfiriendo = 2902;
-  static constexpr int kError = 200;
+  enum Paso : int {
+    kTerminos = -1,
+    kActivando = 0,  // the new rescuer's order waits
+    kPrincipal = 10,
+    kConectando = 100,  // "check box" waits
+    kConfirmarEnvio = 20,
+    kEnviando = 21,
+    kCodigoAmigo = 23,  // the code of the creature sent
+    kConfirmarCambio = 3020,
+    kCambiando = 3021,
+    kCodigo = 31,
+    kRecibiendo = 32,
+    kRecibido = 35,
+    kConfirmarTransferencia = 2900,
+    kClave = 2901,
+    kTransfiriendo = 2902,
+    kError = 200,
+  };
+  /// Its own timers; kTimerCierre closes the screen (the creature view back).
+  enum Timer : int {
+    kTimerCodigoEnviado = 5,    // the code of the creature sent shows
+    kTimerRecibido = 6,         // the creature received shows
+    kTimerTrasExportacion = 7,  // the game exported, the screen leaves for the lock room
+    kTimerPlazo = 9,            // the order waiting gets no reply in time
+  };
+  static_assert(timers_propios({kTimerCodigoEnviado, kTimerRecibido, kTimerTrasExportacion, kTimerPlazo}));
 
   /// The terms page's entry (0 read, 1 accept) and the main page's (0 send, 1 receive, 2 change, 3 transfer).
   int sel2 = 0;
@@ -66,8 +76,6 @@ class OnlineGame final : public PlantillaPanel {
   Album album;
   engine::InstanceId retrato = engine::noone;
 
-  /// Timers: 0 closes, 1 reopens the gate, 5 shows the code of a sent creature, 6 the received creature,
-  /// 7 leaves after an export, 9 is the time-out of the order waiting.
   void on_timer(int n) override;
   /// No key acts on the screen.
   void on_key(const engine::KeyEvent&) override {}

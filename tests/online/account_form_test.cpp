@@ -69,7 +69,7 @@ struct AccountForm : test::FirstRunScene {
   qm::MKU_Field* widget(const std::string& texto) { return test::campo(*t, texto); }
   void pulsar(const std::string& texto) { test::tocar_campo(*t, texto, 2); }
   /// Presses a button and waits for the next page to stand.
-  void a_pagina(const std::string& valor, int paso) {
+  void a_pagina(const std::string& valor, MKU_Form::Paso paso) {
     pulsar(valor);
     ASSERT_TRUE(quieta());
     ASSERT_EQ(form()->paso, paso);

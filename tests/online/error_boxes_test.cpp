@@ -4,6 +4,7 @@
 #include "online/error_boxes.hpp"
 #include "shell/templates.hpp"
 #include "support/game_harness.hpp"
+#include "support/scene.hpp"
 
 namespace {
 
@@ -57,8 +58,7 @@ struct ErrorBoxes : ::testing::Test {
     EXPECT_EQ(p().importante, 1);
     EXPECT_EQ(p().vista, -1);
 
-    t->tap(195, hv + 28);
-    t->advance(1);
+    test::pulsar(*t, box.k().right_button(), 1);
     EXPECT_EQ(p().ok, 0);
     ASSERT_NE(t->engine().find(id), nullptr);
     t->advance(1);

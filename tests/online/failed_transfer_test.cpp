@@ -142,8 +142,7 @@ struct TransferenciaFallida : test::OnlineGameScene {
   /// From the refuge to the order posted: the send through an empty box, or the exchange.
   void pedir(bool enviar) {
     auto& o = abrir();
-    pulsar(k().cell(enviar ? 0 : 2));
-    pulsar(k().panel_right_button());
+    entrada(enviar ? kEnviar : kCambiar);
     if (enviar) {
       ASSERT_TRUE(esperar([&] { return o.final == 1; }));
       ASSERT_EQ(o.paso, OnlineGame::kConfirmarEnvio);

@@ -104,7 +104,7 @@ TEST_F(InboxPanel, OnlyTheNewest48AreListedAndCounted) {
   EXPECT_EQ(s.sel2, 1) << "unread messages select the inbox";
   foto("inbox_main_unread");
   auto* r = &t->engine().create<qm::Reloj>(0, 0);
-  r->on_user(15);
+  r->on_user(qm::kSenalMensajes);
   EXPECT_EQ(r->sin_leer, 48);
 }
 

@@ -40,7 +40,7 @@ class Online : public test::OnlineGameScene {
     con_cuenta();
     refugio({test::criatura_de_rosa(5, 2, "PLUMA"), test::criatura_de_rosa(7, 1, "NUBE", 2)});
     auto& o = abrir();
-    entrada(0);
+    enviar();
     ASSERT_TRUE(esperar([&] { return o.final == 1; }));
     ASSERT_EQ(o.paso, OnlineGame::kConfirmarEnvio);
     t->advance(2);
@@ -66,7 +66,7 @@ const std::vector<Caso>& casos() {
        [](Online& f) {
          f.refugio({test::criatura_de_rosa(5, 2, "PLUMA")});
          f.abrir();
-         f.pulsar(f.k().cell(1));
+         f.elegir(Online::kAceptar);
          return f.k().panel_right_button();
        },
        [](Online& f) {
@@ -89,7 +89,7 @@ const std::vector<Caso>& casos() {
          f.con_cuenta();
          f.refugio({test::criatura_de_rosa(5, 2, "PLUMA"), test::criatura_de_rosa(7, 1, "NUBE", 2)});
          f.abrir();
-         f.pulsar(f.k().cell(0));
+         f.elegir(Online::kEnviar);
          return f.k().panel_right_button();
        },
        [](Online& f) {
@@ -128,7 +128,7 @@ const std::vector<Caso>& casos() {
          f.con_cuenta();
          f.refugio({test::criatura_de_rosa(7, 1, "NUBE")});
          auto& o = f.abrir();
-         f.entrada(2);
+         f.cambiar();
          EXPECT_EQ(o.paso, OnlineGame::kConfirmarCambio);
          return f.k().right_button();
        },
@@ -145,7 +145,7 @@ const std::vector<Caso>& casos() {
          f.refugio({test::criatura_de_rosa(7, 1, "NUBE")});
          f.service.put_in_box(555, "0a1b2c3d", test::TestService::sample_creature());
          auto& o = f.abrir();
-         f.entrada(1);
+         f.recibir();
          EXPECT_EQ(o.paso, OnlineGame::kCodigo);
          o.pad.poner("GAHBICJD");
          return f.k().panel_right_button();
@@ -162,7 +162,7 @@ const std::vector<Caso>& casos() {
          f.con_cuenta();
          f.refugio({test::criatura_de_rosa(7, 1, "NUBE")});
          auto& o = f.abrir();
-         f.entrada(3);
+         f.transferir();
          f.pulsar(f.k().right_button());
          EXPECT_EQ(o.paso, OnlineGame::kClave);
          o.pad.poner("CLAVEXYZ");
@@ -180,7 +180,7 @@ const std::vector<Caso>& casos() {
          up.status = "UP";
          f.service.reply_to("magical change", up);
          auto& o = f.abrir();
-         f.entrada(2);
+         f.cambiar();
          f.pulsar(f.k().right_button(), 1);
          f.asentar();
          EXPECT_EQ(o.paso, OnlineGame::kError);

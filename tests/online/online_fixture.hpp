@@ -108,10 +108,36 @@ struct OnlineGameScene : OnlineScene {
   }
   qm::OnlineGame* pantalla() { return t->find<qm::OnlineGame>(); }
   bool esperar(const std::function<bool()>& hecho) { return run_until(*t, hecho); }
-  /// The main page's entry n chosen and its button pressed.
-  void entrada(int n) {
-    pulsar(k().cell(n));
+
+  /// The main page's entries, in their cells' order.
+  enum Entrada : int { kEnviar = 0, kRecibir = 1, kCambiar = 2, kTransferir = 3 };
+  /// The terms page's entries.
+  enum EntradaTerminos : int { kLeer = 0, kAceptar = 1 };
+  /// An entry of the page shown chosen, its button not pressed.
+  void elegir(int entrada) { pulsar(k().cell(entrada)); }
+  /// The main page's entry chosen, the choice taken, and its button pressed.
+  void entrada(Entrada e) {
+    elegir(e);
+    ASSERT_EQ(pantalla()->sel10, e);
     pulsar(k().panel_right_button());
+  }
+  /// Send: the box is asked, then the confirmation (or the code of a creature already there).
+  void enviar() { entrada(kEnviar); }
+  /// Receive: the code page.
+  void recibir() { entrada(kRecibir); }
+  /// The magical change: its confirmation.
+  void cambiar() { entrada(kCambiar); }
+  /// The transfer of the game: its confirmation.
+  void transferir() { entrada(kTransferir); }
+  /// Read, the terms page's first entry, pressed: the browser opens the terms.
+  void leer_terminos() {
+    ASSERT_EQ(pantalla()->sel2, kLeer);
+    pulsar(k().panel_right_button());
+  }
+  /// Accept chosen on the terms page and pressed: the new account is asked for; then `frames` frames.
+  void aceptar_terminos(int frames = -1) {
+    elegir(kAceptar);
+    pulsar(k().panel_right_button(), frames);
   }
   /// How many of the refuge's creatures bear the name.
   int en_refugio(const std::string& nombre) {

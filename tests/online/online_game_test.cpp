@@ -27,12 +27,6 @@ using qm::OnlineGame;
 using Reply = test::TestService::Reply;
 
 struct OnlineGameScreen : test::OnlineGameScene {
-  /// Chooses a main-page entry, the choice taken, and presses the right button.
-  void entrada(int n) {
-    pulsar(k().cell(n));
-    ASSERT_EQ(pantalla()->sel10, n);
-    pulsar(k().panel_right_button());
-  }
   /// Types letters on the screen's pad (turning its pages).
   void teclear(const std::string& letras) {
     for (char ch : letras) {
@@ -65,13 +59,13 @@ TEST_F(OnlineGameScreen, WithoutAnAccountTheTermsPageCreatesOne) {
 
   // Read opens the service's terms page, with no sound and no change of page.
   game().audio().clear_log();
-  pulsar(k().panel_right_button());
+  leer_terminos();
   ASSERT_EQ(game().browser.opened().size(), 1u);
   EXPECT_EQ(game().browser.opened()[0], service.host() + "/tos");
   EXPECT_EQ(o.paso, OnlineGame::kTerminos);
   EXPECT_TRUE(game().audio().log().empty());
 
-  pulsar(k().cell(1));
+  elegir(kAceptar);
   foto("online_terms_accept");
   pulsar(k().panel_right_button(), 1);
   EXPECT_EQ(o.paso, OnlineGame::kActivando);
@@ -94,7 +88,7 @@ TEST_F(OnlineGameScreen, WithoutAnAccountTheTermsPageCreatesOne) {
   EXPECT_EQ(req.map["rescues"], 12);
   EXPECT_TRUE(req.map["rank"].is_number());
   EXPECT_EQ(req.map["test"].get<std::string>().size(), 40u);
-  EXPECT_EQ(o.timer(9), -1) << "the time-out is disarmed";
+  EXPECT_EQ(o.timer(OnlineGame::kTimerPlazo), -1) << "the time-out is disarmed";
 }
 
 
@@ -108,15 +102,15 @@ TEST_F(OnlineGameScreen, ReadSaysInOneLineWhenNoBrowserCouldOpenTheTerms) {
   EXPECT_EQ(tinta(), 0);
   for (int ql : {0, 1}) {
     g().config.qlang = ql;
-    pulsar(k().panel_right_button());
+    leer_terminos();
     EXPECT_EQ(o.paso, OnlineGame::kTerminos);
     EXPECT_GT(tinta(), 0) << "language " << ql;
     foto(ql == 0 ? "online_terms_no_browser_es" : "online_terms_no_browser_en");
   }
   // The other entry shows its own text only, and the line has gone when Read's entry comes back.
-  pulsar(k().cell(1));
+  elegir(kAceptar);
   EXPECT_EQ(tinta(), 0);
-  pulsar(k().cell(0));
+  elegir(kLeer);
   EXPECT_EQ(tinta(), 0);
   platform::Art art("");
   engine::Canvas c(art, 288, 512);
@@ -162,8 +156,7 @@ TEST_F(OnlineGameScreen, AnAccountReplyIsTakenOnlyWithItsHashAndCode) {
   for (const auto& c : casos) {
     service.reply_to("new rescuer", c.como);
     auto& o = abrir();
-    pulsar(k().cell(1));
-    pulsar(k().panel_right_button(), 1);
+    aceptar_terminos(1);
     ASSERT_TRUE(esperar([&] { return o.final == 1; })) << c.que;
     EXPECT_EQ(o.paso, OnlineGame::kError) << c.que;
     EXPECT_EQ(o.error.rfind(c.texto, 0), 0u) << c.que << ": " << o.error;
@@ -204,12 +197,12 @@ TEST_F(OnlineGameScreen, TheEntriesSayWhyTheyCannotBeChosen) {
     p().avista = 0;
     auto& o = abrir();
     auto etiqueta = [&](int e) { return o.etiqueta_no_disponible(e) ? std::string(o.etiqueta_no_disponible(e)) : ""; };
-    EXPECT_EQ(etiqueta(0), c.envio ? c.envio : "") << c.que;
-    EXPECT_EQ(etiqueta(1), c.recibir ? c.recibir : "") << c.que;
-    EXPECT_EQ(etiqueta(2), c.cambio ? c.cambio : "") << c.que;
-    EXPECT_TRUE(o.disponible(3)) << c.que;
+    EXPECT_EQ(etiqueta(kEnviar), c.envio ? c.envio : "") << c.que;
+    EXPECT_EQ(etiqueta(kRecibir), c.recibir ? c.recibir : "") << c.que;
+    EXPECT_EQ(etiqueta(kCambiar), c.cambio ? c.cambio : "") << c.que;
+    EXPECT_TRUE(o.disponible(kTransferir)) << c.que;
     if (c.envio) {
-      pulsar(k().cell(0));
+      elegir(kEnviar);
       if (std::string(c.que) == "an egg acting") foto("online_main_unable");
       pulsar(k().panel_right_button());
       EXPECT_EQ(o.paso, OnlineGame::kPrincipal) << c.que << ": the bracketed label does nothing";
@@ -225,7 +218,7 @@ TEST_F(OnlineGameScreen, ASendShowsItsCodeAndTheCreatureIsGone) {
   con_cuenta();
   refugio({test::criatura_de_rosa(5, 2, "PLUMA"), test::criatura_de_rosa(7, 1, "NUBE", 2)});
   auto& o = abrir();
-  entrada(0);
+  enviar();
   EXPECT_EQ(o.paso, OnlineGame::kConectando);
   foto("online_connecting");
   ASSERT_TRUE(esperar([&] { return o.final == 1; }));
@@ -276,7 +269,7 @@ TEST_F(OnlineGameScreen, ACreatureStillInTheBoxShowsItsCodeAndNothingLeaves) {
   refugio({test::criatura_de_rosa(5, 2, "PLUMA"), test::criatura_de_rosa(7, 1, "NUBE")});
   service.put_in_box(kCuenta, "2a07beef", test::TestService::sample_creature());
   auto& o = abrir();
-  entrada(0);
+  enviar();
   ASSERT_TRUE(esperar([&] { return o.final == 1; }));
   EXPECT_EQ(o.paso, OnlineGame::kCodigoAmigo);
   EXPECT_EQ(g().online.batalla_public, "IAGNBEEF");
@@ -298,7 +291,7 @@ TEST_F(OnlineGameScreen, AFailedSendGivesTheCreatureBackWhole) {
     refugio({pluma, nube});
     service.reply_to("send morvel", como);
     auto& o = abrir();
-    entrada(0);
+    enviar();
     ASSERT_TRUE(esperar([&] { return o.final == 1; }));
     pulsar(k().right_button(), 1);
     ASSERT_TRUE(esperar([&] { return o.final == 1; }));
@@ -331,7 +324,7 @@ TEST_F(OnlineGameScreen, ATimeOutWhileSendingKeepsTheRecordShowsErrorCAndTheNext
   hold.shape = Reply::Shape::Hold;
   service.reply_to("send morvel", hold);
   auto& o = abrir();
-  entrada(0);
+  enviar();
   ASSERT_TRUE(esperar([&] { return o.final == 1; }));
   pulsar(k().right_button(), 1);
   ASSERT_EQ(g().refugio.mascotas, 1);
@@ -392,7 +385,7 @@ TEST_F(OnlineGameScreen, LosingTheNetworkClosesTheScreenWithErrorNo) {
   hold.shape = Reply::Shape::Hold;
   service.reply_to("send morvel", hold);
   auto& o = abrir();
-  entrada(0);
+  enviar();
   ASSERT_TRUE(esperar([&] { return o.final == 1; }));
   pulsar(k().right_button(), 1);
   ASSERT_EQ(g().refugio.mascotas, 1);
@@ -414,7 +407,7 @@ TEST_F(OnlineGameScreen, TheNetworkLostOnAConfirmationTakesThePortraitWithTheBox
   con_cuenta();
   refugio({test::criatura_de_rosa(5, 2, "PLUMA"), test::criatura_de_rosa(7, 1, "NUBE")});
   abrir();
-  entrada(2);
+  cambiar();
   t->advance(2);
   ASSERT_NE(t->find<qm::MascotaP>(), nullptr);
   game().device.network = false;
@@ -431,7 +424,7 @@ TEST_F(OnlineGameScreen, ReceivingByCodeBringsTheCreatureAndTheAlbumUpToDate) {
   refugio({test::criatura_de_rosa(7, 1, "NUBE")});
   service.put_in_box(555, "0a1b2c3d", test::TestService::sample_creature());
   auto& o = abrir();
-  entrada(1);
+  recibir();
   ASSERT_EQ(o.paso, OnlineGame::kCodigo);
   teclear("GAHBIC");
   foto("online_code_pad");
@@ -496,7 +489,7 @@ TEST_F(OnlineGameScreen, PastingAndTheLeftButtonOfThePad) {
   con_cuenta();
   refugio({test::criatura_de_rosa(7, 1, "NUBE")});
   auto& o = abrir();
-  entrada(1);
+  recibir();
   auto pegar = [&](const std::string& texto) {
     pulsar(k().panel_right_button());
     t->answer_dialog(texto);
@@ -524,7 +517,7 @@ TEST_F(OnlineGameScreen, AnUnknownCodeChangesNothing) {
   con_cuenta();
   refugio({test::criatura_de_rosa(7, 1, "NUBE")});
   auto& o = abrir();
-  entrada(1);
+  recibir();
   pulsar(k().panel_right_button());
   t->answer_dialog("ABCDEFAB");
   t->advance(1);
@@ -542,7 +535,7 @@ TEST_F(OnlineGameScreen, AReceivedCreatureOfAKindTheGameLacksBringsNothing) {
   rara["kind"] = 700;
   service.put_in_box(555, "0a1b2c3d", rara);
   auto& o = abrir();
-  entrada(1);
+  recibir();
   pulsar(k().panel_right_button());
   t->answer_dialog("GAHBICJD");
   t->advance(1);
@@ -560,7 +553,7 @@ TEST_F(OnlineGameScreen, TheMagicalChangeSwapsTheActingCreature) {
   service.set_exchange_creature(otra);
   auto& o = abrir();
   EXPECT_TRUE(o.disponible(2)) << "the only creature may be exchanged";
-  entrada(2);
+  cambiar();
   ASSERT_EQ(o.paso, OnlineGame::kConfirmarCambio);
   t->advance(2);
   foto("online_confirm_change");
@@ -587,7 +580,7 @@ TEST_F(OnlineGameScreen, AFailedMagicalChangeGivesTheCreatureBack) {
   up.status = "UP";
   service.reply_to("magical change", up);
   auto& o = abrir();
-  entrada(2);
+  cambiar();
   pulsar(k().right_button(), 1);
   ASSERT_TRUE(esperar([&] { return o.final == 1; }));
   EXPECT_EQ(o.error, "You must update Quillmora to use the service.");
@@ -609,7 +602,7 @@ TEST_F(OnlineGameScreen, TheExportGivesTheGameUpAndLeavesForTheLock) {
   qm::guardar_datos(game());
 
   auto& o = abrir();
-  entrada(3);
+  transferir();
   ASSERT_EQ(o.paso, OnlineGame::kConfirmarTransferencia);
   foto("online_transfer_confirm");
   pulsar(k().right_button());
@@ -665,7 +658,7 @@ TEST_F(OnlineGameScreen, AnExportRefusedDeletesNothing) {
   up.status = "UP";
   service.reply_to("export data", up);
   auto& o = abrir();
-  entrada(3);
+  transferir();
   pulsar(k().right_button());
   teclear("CLAVEXYZ");
   pulsar(k().panel_right_button(), 1);

@@ -65,8 +65,7 @@ struct EnvioInterrumpido : Carpeta, test::OnlineGameScene {
   /// From the main page to the sending confirmation, through an empty box.
   void hasta_confirmar() {
     auto& o = abrir();
-    pulsar(k().cell(0));
-    pulsar(k().panel_right_button());
+    enviar();
     ASSERT_TRUE(esperar([&] { return o.final == 1; }));
     ASSERT_EQ(o.paso, OnlineGame::kConfirmarEnvio);
   }
@@ -237,7 +236,7 @@ TEST_F(EnvioInterrumpido, ARecordWaitsWhileTheRefugeHasNoRoom) {
   EXPECT_EQ(o.paso, OnlineGame::kPrincipal);
   EXPECT_TRUE(registro()) << "nothing is lost while there is no room";
   EXPECT_EQ(g().refugio.mascotas, 3);
-  EXPECT_STREQ(o.etiqueta_no_disponible(0), "(Full R.)") << "the send entry says why it waits";
+  EXPECT_STREQ(o.etiqueta_no_disponible(kEnviar), "(Full R.)") << "the send entry says why it waits";
   t->advance(1);
   foto("online_record_waits");
   // Another send would write over the record: its entry does nothing.
@@ -246,8 +245,7 @@ TEST_F(EnvioInterrumpido, ARecordWaitsWhileTheRefugeHasNoRoom) {
 
   // An exchange takes and brings one creature and leaves the record alone.
   service.set_exchange_creature(test::TestService::sample_creature());
-  pulsar(k().cell(2));
-  pulsar(k().panel_right_button());
+  cambiar();
   pulsar(k().right_button(), 1);
   ASSERT_TRUE(esperar([&] { return o.final == 1; }));
   EXPECT_EQ(g().refugio.mascotas, 3);
@@ -314,8 +312,7 @@ TEST_F(EnvioInterrumpido, AnAccountMadeOnTheScreenSettlesARecordAtOnce) {
   cuenta = kCuenta + 1;
   auto& o = abrir();
   ASSERT_EQ(o.paso, OnlineGame::kTerminos);
-  pulsar(k().cell(1));
-  pulsar(k().panel_right_button());
+  aceptar_terminos();
   ASSERT_TRUE(esperar([&] { return o.paso != OnlineGame::kActivando && o.final == 1; }));
   EXPECT_EQ(o.paso, OnlineGame::kPrincipal);
   en_refugio_entera();

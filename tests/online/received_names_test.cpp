@@ -25,7 +25,7 @@ TEST_F(ReceivedNames, AReceivedCreatureKeepsItsNameAndFirstOwnerAndSendsThemOn) 
 
   // Received by its code.
   auto& o = abrir();
-  entrada(1);
+  recibir();
   ASSERT_EQ(o.paso, OnlineGame::kCodigo);
   pulsar(k().panel_right_button());
   t->answer_dialog("GAHBICJD");
@@ -48,7 +48,7 @@ TEST_F(ReceivedNames, AReceivedCreatureKeepsItsNameAndFirstOwnerAndSendsThemOn) 
   p().avista = 1;
   p().vista = -1;
   auto& envio = abrir();
-  entrada(0);
+  enviar();
   ASSERT_TRUE(esperar([&] { return envio.final == 1; }));
   ASSERT_EQ(envio.paso, OnlineGame::kConfirmarEnvio);
   pulsar(k().right_button(), 1);
