@@ -28,16 +28,6 @@
 
 namespace qm {
 
-namespace {
-
-// Achievements for reaching a floor, in order.
-constexpr struct {
-  double piso;
-  int logro;
-} kLogrosPiso[] = {{5, 2}, {10, 38}, {15, 39}, {20, 40}, {30, 41}, {35, 42}, {40, 43}, {50, 44}};
-
-}  // namespace
-
 void CTRL_Dungeon::on_create() {
   Globals& g = G();
   EstadoPiso& ep = g.estado_piso;
@@ -122,8 +112,8 @@ void CTRL_Dungeon::piso_listo() {
 
   floorEvent_ = fila_legendaria(j.piso, g.progreso.misiones_c, g.progreso.legend) >= 0 ? 1 : 0;
 
-  for (const auto& l : kLogrosPiso)
-    if (j.piso >= l.piso) hvn_social_achieve(gm, l.logro);
+  for (const auto& e : data::achievement_groups()[data::kGrupoPiso].escalones)
+    if (j.piso >= e.umbral) hvn_social_achieve(gm, e.indice);
   hvn_social_ios_update_achieve(gm, data::kGrupoIosPiso, j.piso);
   if (j.piso > j.todayRecordPiso) {
     hvn_social_post_score(gm, data::kMarcadorPiso, j.piso);

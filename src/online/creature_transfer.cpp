@@ -27,14 +27,6 @@ namespace qm {
 
 namespace {
 
-// Leaderboards and achievements a new arrival can move.
-struct Umbral {
-  int cuenta, logro;
-};
-constexpr Umbral kLogrosEspecies[] = {{5, 6}, {15, 7}, {25, 8}, {35, 9}, {50, 10}, {60, 11}, {65, 12}, {70, 13}};
-constexpr Umbral kLogrosFormas[] = {{2, 3},    {5, 22},   {15, 23},  {30, 24}, {60, 25},
-                                    {100, 26}, {150, 27}, {200, 28}, {218, 29}};
-
 std::optional<double> entero(const nlohmann::json& r, const char* key) {
   auto v = numero_respuesta(r, key);
   if (!v || *v != std::floor(*v)) return std::nullopt;
@@ -190,11 +182,12 @@ void anadir_recibida(Game& game, Album& album, const FichaMascota& nueva) {
 
   hvn_social_ios_update_achieve(game, data::kGrupoIosEspecies, album.totalVistas);
   hvn_social_achieve(game, data::kLogroPrimeraEspecie);
-  for (const Umbral& u : kLogrosEspecies)
-    if (album.totalVistas >= u.cuenta) hvn_social_achieve(game, u.logro);
+  const auto grupos = data::achievement_groups();
+  for (const auto& u : grupos[data::kGrupoVistas].escalones)
+    if (album.totalVistas >= u.umbral) hvn_social_achieve(game, u.indice);
   hvn_social_ios_update_achieve(game, data::kGrupoIosFormas, e.totalFormas);
-  for (const Umbral& u : kLogrosFormas)
-    if (e.totalFormas >= u.cuenta) hvn_social_achieve(game, u.logro);
+  for (const auto& u : grupos[data::kGrupoFormas].escalones)
+    if (e.totalFormas >= u.umbral) hvn_social_achieve(game, u.indice);
 
   pedir_carrusel(game);
 }
