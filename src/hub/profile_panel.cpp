@@ -160,7 +160,7 @@ void Perfil::ir(int nuevo, int efecto) {
   close_gate();
   play_FX(game(), efecto);
   paso = nuevo;
-  set_timer(1, 1);
+  set_timer(kTimerPuerta, 1);
 }
 
 bool Perfil::celda(int& i) const {
@@ -298,7 +298,7 @@ void Perfil::responder(int ajuste, double v) {
     guardar_config(a, G().config);
     pedir_carrusel(gm);
     // The panel's texts are in the old language: it closes rather than going back to the list.
-    set_timer(0, 2);
+    set_timer(kTimerCierre, 2);
     return;
   }
   if (ajuste == kCopia) {
@@ -312,7 +312,7 @@ void Perfil::responder(int ajuste, double v) {
     guardar_config(a, G().config);
   }
   paso = kAjustes;
-  set_timer(1, 1);
+  set_timer(kTimerPuerta, 1);
 }
 
 void Perfil::pulsar_congelar() {
@@ -334,7 +334,7 @@ void Perfil::congelar() {
   guardar_bk(gm);
   paso = kDespedida;
   play_FX(gm, sfx::kOpen);
-  set_timer(1, 1);
+  set_timer(kTimerPuerta, 1);
 }
 
 void Perfil::pulsar_despedida() {
