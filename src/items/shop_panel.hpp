@@ -16,14 +16,9 @@ class Tienda final : public PlantillaPanel {
   /// The pages, by their step (paso).
   enum Paso : int {
     kMenu = -1,
-    kLista = 10,
-    kCantidad = 11,
-    kComprado = 12,
-    kVenta = 20,
-    kCantidadVenta = 21,
-    kVendido = 22,
-    kAmpliar = 30,
-    kAmpliado = 31,
+    kLista = 10, kCantidad = 11, kComprado = 12,
+    kVenta = 20, kCantidadVenta = 21, kVendido = 22,
+    kAmpliar = 30, kAmpliado = 31,
   };
   enum Timer : int {
     kTimerRepeticion = 2,  // a second after a tap on plus or minus: the held repeat may start
