@@ -188,7 +188,7 @@ void PaginasAventuras::lanzar() {
   }
   // A room the game lacks would leave the gate shut for good.
   if (engine().has_room(destino)) engine().goto_room(destino);
-  else set_timer(1, 1);
+  else set_timer(kTimerPuerta, 1);
 }
 
 // ---- Drawing

@@ -27,7 +27,7 @@ constexpr int kPrioridadEfecto = 2;
 void EntradaCodigo::build() {
   depth = kProfundidad;
   pantalla().importante = 1;
-  // The gate opens on the next frame (timer 1 of the template).
+  // The gate opens on the next frame (the template's kTimerPuerta).
   close_gate();
   tabla = cargar_tabla();
   crias.crias = 0;
@@ -44,7 +44,7 @@ void EntradaCodigo::handle_press() {
     play_FX(game(), sfx::kOpen);
     quitar_retrato();
     close_gate();
-    set_timer(0, 1);
+    set_timer(kTimerCierre, 1);
   }
 }
 
@@ -53,7 +53,7 @@ void EntradaCodigo::pulsar_entrada() {
   if (kk.panel_left_button().hit(*this)) {
     if (!borrar(*this)) {
       close_gate();
-      set_timer(0, 1);
+      set_timer(kTimerCierre, 1);
       game().audio().play(sfx::kClose, false, kPrioridadEfecto);
     }
   } else if (kk.panel_right_button().hit(*this)) {
@@ -72,7 +72,7 @@ void EntradaCodigo::aceptar() {
   // The reward, the flag and the save are done now; the waiting page only shows for a moment.
   resultado = comprobar(texto);
   paso = kComprobando;
-  set_timer(5, kEspera);
+  set_timer(kTimerDesenlace, kEspera);
 }
 
 void EntradaCodigo::on_dialog(const platform::DialogEvent& e) {
@@ -83,9 +83,9 @@ void EntradaCodigo::on_dialog(const platform::DialogEvent& e) {
 }
 
 void EntradaCodigo::on_timer(int n) {
-  if (n == 0) {
+  if (n == kTimerCierre) {
     cerrar();
-  } else if (n == 5) {
+  } else if (n == kTimerDesenlace) {
     if (resultado.error == 0) {
       paso = kResultado;
       if (resultado.t_recompensa == 0)

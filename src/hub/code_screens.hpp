@@ -18,8 +18,12 @@ class Game;
 /// The code typed on the letter pad (its eight positions, the page and the highlighted letter).
 class EntradaCodigo : public PlantillaPanel, public Teclado {
  public:
-  /// paso: the pages.
-  static constexpr int kEntrada = 31, kComprobando = 32, kResultado = 35, kError = 200;
+  /// The pages, by their step (paso).
+  enum Paso : int { kEntrada = 31, kComprobando = 32, kResultado = 35, kError = 200 };
+  enum Timer : int {
+    kTimerDesenlace = 5,  // the waiting page gives way to the reward or the refusal
+  };
+  static_assert(timers_propios({kTimerDesenlace}));
   /// Frames between the acceptance and its outcome.
   static constexpr int kEspera = 40;
 
@@ -37,7 +41,6 @@ class EntradaCodigo : public PlantillaPanel, public Teclado {
   /// The positions joined, "_" for the empty ones.
   std::string codigo() const { return fila(); }
 
-  /// Timers: 0 closes, 1 opens the gate, 5 shows the outcome.
   void on_timer(int n) override;
   /// No key acts here.
   void on_key(const engine::KeyEvent&) override {}

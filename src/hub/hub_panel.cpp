@@ -95,21 +95,21 @@ int PanelHub::fila_actual() const {
 
 void Game::on_timer(int n) {
   switch (n) {
-    case 0:
+    case kTimerCierre:
       quitar_retrato();
-      PlantillaPanel::on_timer(0);
+      PlantillaPanel::on_timer(kTimerCierre);
       break;
-    case 4:
+    case kTimerCodigos:
       abrir_glimmet_code(game());
       destroy();
       break;
-    case 7:
+    case kTimerCargaCuidadores:
       cargar_cuidadores();
       break;
-    case 8:
+    case kTimerCargaMorvelary:
       cargar_morvelary();
       break;
-    case 9:
+    case kTimerOnline:
       enlaces_hub(game()).abrir_online(game());
       destroy();
       break;
@@ -132,7 +132,7 @@ const Game& PanelHub::hub() const { return dynamic_cast<const Game&>(*this); }
 void PanelHub::ir(int paso_nuevo, int frames) {
   paso = paso_nuevo;
   close_gate();
-  set_timer(1, frames);
+  set_timer(kTimerPuerta, frames);
 }
 
 void PanelHub::poner_retrato() {
@@ -210,7 +210,7 @@ void Game::aceptar_entrada() {
 
 void Game::pulsar_aviso() {
   if (!k().right_button().hit(*this)) return;
-  const int timer = paso == kAvisoTransfer ? 9 : 4;
+  const int timer = paso == kAvisoTransfer ? kTimerOnline : kTimerCodigos;
   close_gate();
   paso = kEspera;
   set_timer(timer, kAntesDeEntregar);

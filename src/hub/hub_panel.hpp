@@ -54,6 +54,14 @@ class PanelHub : public PlantillaPanel {
     kAvisoCodigos = 1400,
     kEspera = 500,
   };
+  /// The panel's own timers, armed by its pages.
+  enum Timer : int {
+    kTimerCodigos = 4,           // the code screen opens and the panel goes
+    kTimerCargaCuidadores = 7,   // the keepers' list loads behind the loading page
+    kTimerCargaMorvelary = 8,    // the Morvelary's cache loads behind the loading page
+    kTimerOnline = 9,            // the online screen opens and the panel goes
+  };
+  static_assert(timers_propios({kTimerCodigos, kTimerCargaCuidadores, kTimerCargaMorvelary, kTimerOnline}));
   /// The step of the keepers page, while which the header shows the purse.
   static constexpr int kPasoCuidadores = kCuidadores;
 
@@ -262,8 +270,7 @@ class Game final : public PaginasAventuras,
   /// The Adventure entry blinks (the new player's hint).
   int avisando_ = 0;
 
-  /// Timers: 0 closes, 1 reopens the gate, 4 the code screen, 7 loads the keepers, 8 the Morvelary, 9 the online
-  /// screen.
+  /// kTimerCierre also takes the portrait away.
   void on_timer(int n) override;
   /// The day watch of the adventure page; the animation.
   void on_step() override;

@@ -59,7 +59,7 @@ void PaginasIncubadora::pulsar_incubadora() {
   if (kk.panel_right_button().hit(*this)) {
     if (slot_de_lista(n, sel4) < 0 || !hay_sitio(g.refugio)) return;
     close_gate();
-    set_timer(0, kAntesDeCerrar);
+    set_timer(kTimerCierre, kAntesDeCerrar);
     mover_huevo(g, sel4, ahora_minutos(game().clock()));
     const int quedan = huevos(g);
     if (sel4 > quedan - 1) {

@@ -72,7 +72,7 @@ void PaginasCuidadores::entrar_cuidadores() {
     close_gate();
     pantalla().importante = 1;
     paso = kCargaCuidadores;
-    set_timer(7, kAntesDeCargar);
+    set_timer(kTimerCargaCuidadores, kAntesDeCargar);
     return;
   }
   pagina6 = 0;
@@ -175,7 +175,7 @@ void PaginasCuidadores::pulsar_dialogo_cuidadores() {
         p.importante = 0;
         quitar_retrato();
         close_gate();
-        set_timer(0, 1);
+        set_timer(kTimerCierre, 1);
         play_FX(game(), sfx::kOpen);
       }
       break;
@@ -212,7 +212,7 @@ void PaginasCuidadores::custodiar_activa() {
     guardar_datos(game());
   }
   pedir_carrusel(game());
-  set_timer(1, 1);
+  set_timer(kTimerPuerta, 1);
 }
 
 void PaginasCuidadores::recoger_cria(int k) {
@@ -239,7 +239,7 @@ void PaginasCuidadores::recoger_cria(int k) {
   poner_retrato();
   pantalla().importante = 1;
   pedir_carrusel(game());
-  set_timer(1, 1);
+  set_timer(kTimerPuerta, 1);
   play_FX(game(), sfx::kOpen);
 }
 

@@ -107,7 +107,7 @@ void PaginasMisiones::comenzar_mision(int fila, int paso_lanza) {
   paso = paso_lanza;
   // The mission room's backgrounds go by the mission's number.
   preparar_run(game(), std::to_string(r + 1));
-  set_timer(1, kEsperaMision);
+  set_timer(kTimerPuerta, kEsperaMision);
   play_FX(game(), sfx::kOpen);
 }
 

@@ -66,7 +66,7 @@ void PaginasMorvelary::entrar_morvelary() {
     close_gate();
     pantalla().importante = 1;
     paso = kCargaMorvelary;
-    set_timer(8, kAntesDeCargar);
+    set_timer(kTimerCargaMorvelary, kAntesDeCargar);
   } else {
     ir(kMorvelary);
   }

@@ -39,7 +39,6 @@ const data::TextosCongelar& TC() { return data::freeze_texts(); }
 // The rank achievements start at grade 2 with achievement 51.
 // Happiness left to an unprotected creature when the game is frozen.
 constexpr double kFelicidadCongelada = 15;
-constexpr int kTarjetaAyuda = 3;
 constexpr double kFaint = 0.35;
 
 std::string entero(double v) { return qx_texto(std::floor(v)); }
@@ -160,7 +159,7 @@ void Perfil::ir(int nuevo, int efecto) {
   close_gate();
   play_FX(game(), efecto);
   paso = nuevo;
-  set_timer(1, 1);
+  set_timer(kTimerPuerta, 1);
 }
 
 bool Perfil::celda(int& i) const {
@@ -194,21 +193,21 @@ void Perfil::pulsar_principal() {
     exit_panel();
   } else if (kk.panel_right_button().hit(*this)) {
     switch (sel2) {
-      case 0:
+      case kOpcionDatos:
         sel5 = 0;
         ir(kDatos, sfx::kOpen);
         break;
-      case 1:
+      case kOpcionAjustes:
         pagina8 = 0;
         sel8 = 0;
         ir(kAjustes, sfx::kOpen);
         break;
-      case 2:
+      case kOpcionCongelar:
         // A pending storage permission is settled before a freeze can make its backup.
         tomar_permiso(game());
         ir(kCongelar, sfx::kOpen);
         break;
-      default:
+      default:  // kOpcionSobre
         sel100 = 0;
         ir(kSobre, sfx::kOpen);
         break;
@@ -298,7 +297,7 @@ void Perfil::responder(int ajuste, double v) {
     guardar_config(a, G().config);
     pedir_carrusel(gm);
     // The panel's texts are in the old language: it closes rather than going back to the list.
-    set_timer(0, 2);
+    set_timer(kTimerCierre, 2);
     return;
   }
   if (ajuste == kCopia) {
@@ -312,7 +311,7 @@ void Perfil::responder(int ajuste, double v) {
     guardar_config(a, G().config);
   }
   paso = kAjustes;
-  set_timer(1, 1);
+  set_timer(kTimerPuerta, 1);
 }
 
 void Perfil::pulsar_congelar() {
@@ -334,7 +333,7 @@ void Perfil::congelar() {
   guardar_bk(gm);
   paso = kDespedida;
   play_FX(gm, sfx::kOpen);
-  set_timer(1, 1);
+  set_timer(kTimerPuerta, 1);
 }
 
 void Perfil::pulsar_despedida() {

@@ -12,9 +12,14 @@ namespace qm {
 
 class Perfil final : public PlantillaPanel {
  public:
-  /// paso: the pages.
-  static constexpr int kPrincipal = -1, kDatos = 50, kAjustes = 80, kPregunta = 81, kCongelar = 30,
-                       kDespedida = 31, kSobre = 1000;
+  /// The pages, by their step (paso).
+  enum Paso : int { kPrincipal = -1, kDatos = 50, kAjustes = 80, kCongelar = 30, kDespedida = 31, kSobre = 1000 };
+  /// Setting s asks its question on the page kPregunta + s.
+  static constexpr int kPregunta = 81;
+  /// The main page's entries (sel2).
+  enum Opcion : int { kOpcionDatos = 0, kOpcionAjustes = 1, kOpcionCongelar = 2, kOpcionSobre = 3 };
+  /// The user-data card whose top right button opens the help page (sel5).
+  static constexpr int kTarjetaAyuda = 3;
   static constexpr int kAjustesTotal = 7;
   /// The settings by sel8.
   enum Ajuste { kMusica, kFX, kControl, kIdioma, kAvisos, kRegalos, kCopia };

@@ -66,7 +66,7 @@ void PaginasDar::pulsar_dar() {
     case kDarDespedida:
       if (derecha) {
         close_gate();
-        set_timer(0, 1);
+        set_timer(kTimerCierre, 1);
         play_FX(game(), sfx::kOpen);
       }
       break;
@@ -89,7 +89,7 @@ void PaginasDar::dar_activa() {
   actualizar(game(), 0);
   guardar_datos(game());
   pedir_carrusel(game());
-  set_timer(1, 1);
+  set_timer(kTimerPuerta, 1);
 }
 
 void PaginasDar::dibujar_dar(engine::Canvas& c) {

@@ -103,7 +103,7 @@ bool Inventario::usable(const Celda& c) const {
 
 void Inventario::on_key(const engine::KeyEvent& k) {
   if (k.key == engine::Key::Right || k.key == engine::Key::Left) {
-    if (!gate_open() || paso != 0) return;
+    if (!gate_open() || paso != kLista) return;
     if (k.key == engine::Key::Right) paginas.key_right();
     else paginas.key_left();
     return;
@@ -112,16 +112,16 @@ void Inventario::on_key(const engine::KeyEvent& k) {
 }
 
 void Inventario::handle_press() {
-  if (paso == 0) {
+  if (paso == kLista) {
     pulsar_lista();
-  } else if (paso == 1) {
+  } else if (paso == kConfirma) {
     pulsar_confirmacion();
-  } else if (paso == 2 && k().right_button().hit(*this)) {
+  } else if (paso == kResultado && k().right_button().hit(*this)) {
     play_FX(game(), sfx::kOpen);
     close_gate();
     pantalla().importante = 0;
     guardar_datos(game());
-    set_timer(0, 1);
+    set_timer(kTimerCierre, 1);
   }
 }
 
@@ -142,7 +142,7 @@ void Inventario::pulsar_lista() {
       close_gate();
       pantalla().importante = 1;
       play_FX(game(), sfx::kOpen);
-      set_timer(2, 1);
+      set_timer(kTimerConfirma, 1);
     }
     return;
   }
@@ -158,7 +158,7 @@ void Inventario::pulsar_lista() {
 
 void Inventario::preparar_confirmacion() {
   const Celda& c = elegida();
-  paso = 1;
+  paso = kConfirma;
   if (de_criatura(c.tipo)) {
     if (c.accion != kAccionBuscaHuevos && c.accion != kAccionBuscaObjetos)
       retrato = crear_retrato(game(), pantalla().avista, 200, engine().view_h() / 2.0);
@@ -180,21 +180,21 @@ void Inventario::pulsar_confirmacion() {
   if (kk.left_button().hit(*this)) {
     close_gate();
     if (c.tipo == 4) {
-      paso = 2;
+      paso = kResultado;
       ejecutar_accion(game(), c.accion, 0, uso);
       p.importante = 0;
       play_FX(game(), sfx::kOpen);
     } else {
-      paso = 0;
+      paso = kLista;
       p.importante = 0;
       play_FX(game(), sfx::kClose);
       if (de_criatura(c.tipo)) quitar_retrato();
       if (c.tipo == 1) aplicar_tema(G().capas, G().tema.tema, G().tema.tema);
     }
-    set_timer(1, 1);
+    set_timer(kTimerPuerta, 1);
   } else if (kk.right_button().hit(*this)) {
     close_gate();
-    paso = 2;
+    paso = kResultado;
     play_FX(game(), sfx::kOpen);
     const int slot = slot_de(paginas.sel);
     const Refugio& r = G().refugio;
@@ -202,10 +202,10 @@ void Inventario::pulsar_confirmacion() {
                       r.slot[static_cast<std::size_t>(p.avista)].muerto == 0;
     if (de_criatura(c.tipo) && c.accion == kAccionTarjetaNombre && vivo) {
       // The rename pad takes over; the panel goes.
-      paso = -1;
+      paso = kCerrando;
       ejecutar_accion(game(), c.accion, slot, uso);
       quitar_retrato();
-      set_timer(3, 1);
+      set_timer(kTimerRenombra, 1);
     } else if (de_criatura(c.tipo)) {
       ejecutar_accion(game(), c.accion, slot, uso);
       quitar_retrato();
@@ -214,12 +214,12 @@ void Inventario::pulsar_confirmacion() {
       p.importante = 0;
       play_FX(game(), sfx::kOpen);
     } else if (c.tipo == 1) {
-      paso = 0;
+      paso = kLista;
       G().tema.tema = c.idac;
       p.importante = 0;
       guardar_datos(game());
     }
-    set_timer(1, 1);
+    set_timer(kTimerPuerta, 1);
   }
 }
 
@@ -227,14 +227,14 @@ void Inventario::pulsar_confirmacion() {
 
 void Inventario::on_timer(int n) {
   switch (n) {
-    case 0:
+    case kTimerCierre:
       quitar_retrato();
-      PlantillaPanel::on_timer(0);
+      PlantillaPanel::on_timer(kTimerCierre);
       break;
-    case 2:
+    case kTimerConfirma:
       preparar_confirmacion();
       break;
-    case 3:
+    case kTimerRenombra:
       pantalla().sel = engine::noone;
       destroy();
       break;
@@ -275,9 +275,9 @@ void etiqueta(engine::Canvas& c, double x, double y, std::string_view texto) {
 }  // namespace
 
 void Inventario::on_draw(engine::Canvas& c) {
-  if (paso == 0) dibujar_lista(c);
-  else if (paso == 1) dibujar_confirmacion(c);
-  else if (paso == 2) dibujar_resultado(c);
+  if (paso == kLista) dibujar_lista(c);
+  else if (paso == kConfirma) dibujar_confirmacion(c);
+  else if (paso == kResultado) dibujar_resultado(c);
 }
 
 void Inventario::dibujar_lista(engine::Canvas& c) {

@@ -29,7 +29,15 @@ class Inventario final : public PlantillaPanel {
     int idac = -1;
   };
 
-  /// paso: 0 list, 1 confirmation, 2 result, -1 closing.
+  /// The pages, by their step (paso).
+  enum Paso : int { kLista = kPasoInicial, kConfirma = 1, kResultado = 2, kCerrando = -1 };
+  /// The panel's own timers; the template's kTimerCierre also takes the portrait away.
+  enum Timer : int {
+    kTimerConfirma = 2,  // the confirmation page is prepared, one frame after the choice
+    kTimerRenombra = 3,  // the panel goes and leaves the rename pad in charge
+  };
+  static_assert(timers_propios({kTimerConfirma, kTimerRenombra}));
+
   std::vector<Celda> lista;
   /// Page, page count and the selected position.
   PagedList paginas;
@@ -42,7 +50,6 @@ class Inventario final : public PlantillaPanel {
   /// The portrait of the acting creature on the confirmation of a care item.
   engine::InstanceId retrato = engine::noone;
 
-  /// Timers: 0 closes, 1 reopens the gate, 2 prepares the confirmation, 3 goes for the rename pad.
   void on_timer(int n) override;
   /// The arrow keys turn the list without a sound.
   void on_key(const engine::KeyEvent& k) override;

@@ -323,7 +323,7 @@ void Tienda::restar(bool sonido) {
   if (sonido) play_FX(game(), sfx::kSelect);
 }
 
-void Tienda::armar_repeticion() { set_timer(2, engine().room_speed()); }
+void Tienda::armar_repeticion() { set_timer(kTimerRepeticion, engine().room_speed()); }
 
 void Tienda::pulsar_cantidad() {
   pulsado = pulsado2 = 0;
@@ -440,7 +440,7 @@ void Tienda::pulsar_ampliar() {
 // ---- The held repeat
 
 void Tienda::on_timer(int n) {
-  if (n != 2) {
+  if (n != kTimerRepeticion) {
     PlantillaPanel::on_timer(n);
     return;
   }

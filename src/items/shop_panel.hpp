@@ -13,11 +13,17 @@ class Tienda final : public PlantillaPanel {
  public:
   /// The header shows the purse while the shop stands.
   bool muestra_monedero() const override { return true; }
-  /// The pages (paso).
-  static constexpr int kMenu = -1;
-  static constexpr int kLista = 10, kCantidad = 11, kComprado = 12;
-  static constexpr int kVenta = 20, kCantidadVenta = 21, kVendido = 22;
-  static constexpr int kAmpliar = 30, kAmpliado = 31;
+  /// The pages, by their step (paso).
+  enum Paso : int {
+    kMenu = -1,
+    kLista = 10, kCantidad = 11, kComprado = 12,
+    kVenta = 20, kCantidadVenta = 21, kVendido = 22,
+    kAmpliar = 30, kAmpliado = 31,
+  };
+  enum Timer : int {
+    kTimerRepeticion = 2,  // a second after a tap on plus or minus: the held repeat may start
+  };
+  static_assert(timers_propios({kTimerRepeticion}));
   /// The menu's entries (sel2).
   static constexpr int kComprar = 0, kVender = 1, kAmpliacion = 2;
   /// Most refuge slots.
@@ -69,7 +75,6 @@ class Tienda final : public PlantillaPanel {
   /// The next slot's price at capacity m: 9000 × ((m − 2)⁴ − (m − 3)⁴).
   static double precio_ampliacion(int m);
 
-  /// Timer 2 starts the held repeat.
   void on_timer(int n) override;
   void on_global_held() override;
   void on_global_release() override;

@@ -22,7 +22,7 @@ struct Congelar : test::ProfileTest {
   /// Opens the freeze confirmation from the main page.
   void confirmacion() {
     abrir();
-    entrar(2);
+    entrar(qm::Perfil::kOpcionCongelar);
     ASSERT_EQ(perfil_().paso, qm::Perfil::kCongelar);
   }
   void congelar() {
@@ -81,7 +81,7 @@ TEST_F(Congelar, TheFarewellOnlyQuitsAndLeavesNoReminder) {
   EXPECT_EQ(t->find<qm::Inventario>(), nullptr);
   // Only OK acts.
   pulsar(k().left_button(), 1);
-  EXPECT_EQ(t->find<qm::Resizer>()->timer(9), -1);
+  EXPECT_EQ(t->find<qm::Resizer>()->timer(qm::Resizer::kTimerCubrir), -1);
   clear_sounds();
   pulsar(k().right_button(), 1);
   EXPECT_TRUE(heard(qm::sfx::kOpen));
@@ -105,7 +105,7 @@ TEST_F(Congelar, OnIosTheFarewellHasNoButton) {
   t->key(engine::Key::Back);
   t->advance(1);
   EXPECT_FALSE(t->engine().ended());
-  EXPECT_EQ(t->find<qm::Resizer>()->timer(9), -1);
+  EXPECT_EQ(t->find<qm::Resizer>()->timer(qm::Resizer::kTimerCubrir), -1);
   EXPECT_EQ(perfil_().paso, qm::Perfil::kDespedida);
 }
 
@@ -119,7 +119,7 @@ TEST_F(Congelar, CancelGoesBackWithTheEntrySelectedAndStillSettlesThePermission)
   clear_sounds();
   paso(k().left_button());
   EXPECT_EQ(perfil_().paso, qm::Perfil::kPrincipal);
-  EXPECT_EQ(perfil_().sel2, 2);
+  EXPECT_EQ(perfil_().sel2, qm::Perfil::kOpcionCongelar);
   EXPECT_TRUE(heard(qm::sfx::kClose));
   EXPECT_EQ(p().bloqueo_t, 0);
 

@@ -170,8 +170,7 @@ TEST_F(HubPanel, TheTransferNoticeIsReadBeforeItHandsOverAndNothingLeadsBack) {
   t->advance(1);
   EXPECT_EQ(p().ok, 1);
   // Its Exit, in the panels' top left place.
-  t->tap(94, qm::anchor_hv(t->engine().view_h()) - 32);
-  t->advance(2);
+  tap_back();
   EXPECT_EQ(t->find<qm::OnlineGame>(), nullptr);
   EXPECT_EQ(p().ok, 1);
   EXPECT_EQ(p().importante, 0);

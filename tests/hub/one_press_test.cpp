@@ -197,7 +197,7 @@ const std::vector<Caso>& casos() {
        {qm::kDatosFile}},
       {"SettingAnswer",
        [](Hub& f) {
-         f.abrir_perfil(1);
+         f.abrir_perfil(Perfil::kOpcionAjustes);
          f.tap(f.k().cell(Perfil::kFX));
          f.tap(f.k().panel_right_button());
          EXPECT_EQ(f.perfil().paso, Perfil::kPregunta + Perfil::kFX);
@@ -210,7 +210,7 @@ const std::vector<Caso>& casos() {
        {kAjustes}},
       {"LanguageAnswer",
        [](Hub& f) {
-         f.abrir_perfil(1);
+         f.abrir_perfil(Perfil::kOpcionAjustes);
          f.tap(f.k().cell(Perfil::kIdioma));
          f.tap(f.k().panel_right_button());
          EXPECT_EQ(f.perfil().paso, Perfil::kPregunta + Perfil::kIdioma);
@@ -224,7 +224,7 @@ const std::vector<Caso>& casos() {
        {kAjustes}},
       {"Freeze",
        [](Hub& f) {
-         f.abrir_perfil(2);
+         f.abrir_perfil(Perfil::kOpcionCongelar);
          EXPECT_EQ(f.perfil().paso, Perfil::kCongelar);
          return f.k().right_button();
        },
@@ -233,14 +233,14 @@ const std::vector<Caso>& casos() {
          EXPECT_EQ(f.p().bloqueo_t, 1);
          auto* r = f.t->find<qm::Resizer>();
          ASSERT_NE(r, nullptr);
-         EXPECT_EQ(r->timer(9), -1) << "the farewell's quit waits for a tap of its own";
+         EXPECT_EQ(r->timer(qm::Resizer::kTimerCubrir), -1) << "the farewell's quit waits for a tap of its own";
        },
        {qm::kDatosFile}},
       {"HelpOpen",
        [](Hub& f) {
-         f.abrir_perfil(0);
-         f.tap(f.k().cell(3));
-         EXPECT_EQ(f.perfil().sel5, 3);
+         f.abrir_perfil(Perfil::kOpcionDatos);
+         f.tap(f.k().cell(Perfil::kTarjetaAyuda));
+         EXPECT_EQ(f.perfil().sel5, Perfil::kTarjetaAyuda);
          return f.k().panel_right_button();
        },
        [](Hub& f) {

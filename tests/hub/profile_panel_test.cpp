@@ -129,8 +129,8 @@ TEST_F(Perfil, TheMainPageSelectsWithEffectSixAndExitsThroughTimerZero) {
   abrir();
   foto("profile_main");
   clear_sounds();
-  pulsar(k().cell(3));
-  EXPECT_EQ(perfil_().sel2, 3);
+  pulsar(k().cell(qm::Perfil::kOpcionSobre));
+  EXPECT_EQ(perfil_().sel2, qm::Perfil::kOpcionSobre);
   EXPECT_TRUE(heard(qm::sfx::kSelect));
   foto("profile_main_about");
   pulsar(k().panel_left_button());
@@ -146,7 +146,7 @@ TEST_F(Perfil, TheMainPageSelectsWithEffectSixAndExitsThroughTimerZero) {
 
 TEST_F(Perfil, UserDataCardsAndTheHelpCardsOpenButton) {
   abrir();
-  entrar(0);
+  entrar(qm::Perfil::kOpcionDatos);
   ASSERT_EQ(perfil_().paso, qm::Perfil::kDatos);
   EXPECT_EQ(perfil_().sel5, 0);
   foto("profile_card_rescuer");
@@ -157,7 +157,7 @@ TEST_F(Perfil, UserDataCardsAndTheHelpCardsOpenButton) {
   // Open answers only on the help card.
   pulsar(k().panel_right_button());
   EXPECT_TRUE(game().browser.opened().empty());
-  pulsar(k().cell(3));
+  pulsar(k().cell(qm::Perfil::kTarjetaAyuda));
   foto("profile_card_help");
   g().config.avisosEnabled = 1;
   const double antes = g().ficha.ultima_sesion;
@@ -179,7 +179,7 @@ TEST_F(Perfil, UserDataCardsAndTheHelpCardsOpenButton) {
   EXPECT_FALSE(anything_heard());
   paso(k().panel_left_button());
   EXPECT_EQ(perfil_().paso, qm::Perfil::kPrincipal);
-  EXPECT_EQ(perfil_().sel2, 0);
+  EXPECT_EQ(perfil_().sel2, qm::Perfil::kOpcionDatos);
 }
 
 TEST_F(Perfil, OpenSaysInOneLineWhenNoBrowserCouldOpenTheHelpPage) {
@@ -190,8 +190,8 @@ TEST_F(Perfil, OpenSaysInOneLineWhenNoBrowserCouldOpenTheHelpPage) {
     bool line;
   };
   abrir();
-  entrar(0);
-  pulsar(k().cell(3));
+  entrar(qm::Perfil::kOpcionDatos);
+  pulsar(k().cell(qm::Perfil::kTarjetaAyuda));
   for (const Caso& c : {Caso{"true", false}, Caso{"/nonexistent/opener", true}, Caso{"false", true}}) {
     game().browser.set_launch(true);
     game().browser.set_opener(c.opener);
@@ -208,7 +208,7 @@ TEST_F(Perfil, OpenSaysInOneLineWhenNoBrowserCouldOpenTheHelpPage) {
     foto(std::string("profile_card_help_no_browser_") + (c.line ? "line" : "none"));
     // Another card, and back: the line has gone with the card.
     pulsar(k().cell(2));
-    pulsar(k().cell(3));
+    pulsar(k().cell(qm::Perfil::kTarjetaAyuda));
     EXPECT_EQ(tinta(), 0) << c.opener;
   }
 }
@@ -223,7 +223,7 @@ TEST(PerfilTextos, TheNoBrowserLineFitsTheCardInBothLanguages) {
 
 TEST_F(Perfil, TheAboutPageAndBackToTheSameEntry) {
   abrir();
-  entrar(3);
+  entrar(qm::Perfil::kOpcionSobre);
   ASSERT_EQ(perfil_().paso, qm::Perfil::kSobre);
   foto("profile_about_version");
   for (int i = 1; i < 4; ++i) {
@@ -234,7 +234,7 @@ TEST_F(Perfil, TheAboutPageAndBackToTheSameEntry) {
   clear_sounds();
   paso(k().panel_left_button());
   EXPECT_EQ(perfil_().paso, qm::Perfil::kPrincipal);
-  EXPECT_EQ(perfil_().sel2, 3);
+  EXPECT_EQ(perfil_().sel2, qm::Perfil::kOpcionSobre);
   EXPECT_TRUE(heard(qm::sfx::kClose));
   // Entering again starts on the first entry.
   paso(k().panel_right_button());
@@ -243,7 +243,7 @@ TEST_F(Perfil, TheAboutPageAndBackToTheSameEntry) {
 
 TEST_F(Perfil, TheBackKeyClosesFromAnyPageButNotWhileANoticeIsUp) {
   abrir();
-  entrar(1);
+  entrar(qm::Perfil::kOpcionAjustes);
   paso(k().panel_right_button());
   ASSERT_EQ(perfil_().paso, qm::Perfil::kPregunta);
   p().importante = 1;

@@ -15,7 +15,7 @@ struct Ajustes : test::ProfileTest {
   /// The settings list, from a freshly opened panel.
   void lista() {
     abrir();
-    entrar(1);
+    entrar(qm::Perfil::kOpcionAjustes);
     ASSERT_EQ(perfil_().paso, qm::Perfil::kAjustes);
   }
   /// Selects setting s on the list (turning the page as needed).
@@ -120,7 +120,7 @@ TEST_F(Ajustes, TheLanguageRebuildsTheItemsAndTheCarouselThenClosesThePanel) {
   EXPECT_EQ(qm::ob_info(g().objetos, 0).nombre, qm::ob_info(es, 0).nombre);
   EXPECT_NE(qm::ob_info(g().objetos, 0).nombre, item_en);
   // The carousel is rebuilt on the next frame, the panel closes on the one after.
-  EXPECT_EQ(ctrl().timer(9), 1);
+  EXPECT_EQ(ctrl().timer(qm::CTRL_Mascotas::kTimerCarrusel), 1);
   EXPECT_NE(perfil_abierto(), nullptr);
   t->advance(1);
   EXPECT_NE(perfil_abierto(), nullptr);
@@ -140,7 +140,7 @@ TEST_F(Ajustes, ChoosingTheSameLanguageStillRebuildsAndCloses) {
   responder(qm::Perfil::kIdioma, true);
   EXPECT_EQ(g().config.qlang, 1);
   EXPECT_FALSE(qm::ob_info(g().objetos, 0).nombre.empty());
-  EXPECT_EQ(ctrl().timer(9), 1);
+  EXPECT_EQ(ctrl().timer(qm::CTRL_Mascotas::kTimerCarrusel), 1);
   t->advance(2);
   EXPECT_EQ(perfil_abierto(), nullptr);
 }

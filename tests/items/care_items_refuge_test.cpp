@@ -24,7 +24,7 @@ TEST_F(CareItemsInTheRefuge, ThePassAndTheSalvationCardRebuildTheCarousel) {
   p().avista = 1;
   qm::UsoObjeto uso;
   qm::ob_pase(t->game(), 0, uso);
-  EXPECT_EQ(ctrl().timer(9), 1);
+  EXPECT_EQ(ctrl().timer(qm::CTRL_Mascotas::kTimerCarrusel), 1);
   t->advance(1);
   EXPECT_EQ(g().refugio.mascotas, 2);
   ASSERT_NE(figura(1), nullptr);
@@ -34,7 +34,7 @@ TEST_F(CareItemsInTheRefuge, ThePassAndTheSalvationCardRebuildTheCarousel) {
   qm::ob_salvacion(t->game(), 0, uso);
   EXPECT_EQ(slot(1).mas_nombre, "CY");
   EXPECT_EQ(slot(1).muerto, 0);
-  EXPECT_EQ(ctrl().timer(9), 1);
+  EXPECT_EQ(ctrl().timer(qm::CTRL_Mascotas::kTimerCarrusel), 1);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "items/care_items.hpp"
 #include "items/inventory.hpp"
 #include "shell/item_table.hpp"
+#include "shell/sound.hpp"
 #include "support/scene.hpp"
 
 namespace {
@@ -45,7 +46,7 @@ class CareItems : public ::testing::Test {
     return test::usar_objeto(game(), {{static_cast<double>(item), static_cast<double>(unidades)}, {2, 1}});
   }
   int quedan(int item) { return qm::ob_cantidad(g().mochila, item); }
-  bool rechazo() { return test::sono(game(), 4); }
+  bool rechazo() { return test::sono(game(), qm::sfx::kRefuse); }
 
   std::unique_ptr<test::TestGame> t;
 };

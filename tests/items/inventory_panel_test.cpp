@@ -13,6 +13,7 @@
 #include "save/gamedata_file.hpp"
 #include "shell/creature_figures.hpp"
 #include "shell/item_table.hpp"
+#include "shell/sound.hpp"
 #include "shell/themes.hpp"
 #include "support/scene.hpp"
 
@@ -87,23 +88,23 @@ TEST_F(InventoryPanel, ArrowsSelectTheFirstAndTheLastCellAndEmptyCellsDoNothing)
   pulsar(k().next_arrow());
   EXPECT_EQ(i.paginas.pagina, 1);
   EXPECT_EQ(i.paginas.sel, 4);
-  EXPECT_TRUE(sono(8));
+  EXPECT_TRUE(sono(qm::sfx::kPage));
   game().audio().clear_log();
   pulsar(k().cell(1));  // no position 5
   EXPECT_EQ(i.paginas.sel, 4);
-  EXPECT_FALSE(sono(6));
+  EXPECT_FALSE(sono(qm::sfx::kSelect));
   pulsar(k().previous_arrow());
   EXPECT_EQ(i.paginas.pagina, 0);
   EXPECT_EQ(i.paginas.sel, 3);
   pulsar(k().cell(1));
   EXPECT_EQ(i.paginas.sel, 1);
-  EXPECT_TRUE(sono(6));
+  EXPECT_TRUE(sono(qm::sfx::kSelect));
   // The arrow keys turn without a sound.
   game().audio().clear_log();
   t->key(engine::Key::Right);
   t->advance(1);
   EXPECT_EQ(i.paginas.sel, 4);
-  EXPECT_FALSE(sono(8));
+  EXPECT_FALSE(sono(qm::sfx::kPage));
 }
 
 TEST_F(InventoryPanel, SortingPutsTheItemsInTypeOrder) {
@@ -136,12 +137,12 @@ TEST_F(InventoryPanel, GivingTheFeedThenClosingSaves) {
   EXPECT_EQ(p().importante, 1);
   EXPECT_EQ(p().ok, 0);
   t->advance(1);
-  EXPECT_EQ(i.paso, 1);
+  EXPECT_EQ(i.paso, Inventario::kConfirma);
   EXPECT_NE(t->find<qm::MascotaP>(), nullptr);
   t->advance(1);
   foto("confirmacion_dar");
   pulsar(k().right_button(), 2);
-  EXPECT_EQ(i.paso, 2);
+  EXPECT_EQ(i.paso, Inventario::kResultado);
   EXPECT_EQ(t->find<qm::MascotaP>(), nullptr);
   EXPECT_EQ(p().importante, 1);  // the bar stays shut until the result is closed
   EXPECT_EQ(i.uso.usa_cab, "Yum!");
@@ -170,7 +171,7 @@ TEST_F(InventoryPanel, ARefusalIsShownLikeASuccessAndKeepsTheUnit) {
   auto& i = abrir();
   usar(1);
   pulsar(k().right_button());
-  EXPECT_EQ(i.paso, 2);
+  EXPECT_EQ(i.paso, Inventario::kResultado);
   EXPECT_EQ(i.uso.usa_txt, "Looks like it's not hungry...");
   EXPECT_EQ(qm::ob_cantidad(g().mochila, 0), 8);
 }
@@ -180,7 +181,7 @@ TEST_F(InventoryPanel, CancellingAGiftGoesBackToTheList) {
   auto& i = abrir();
   usar(1);
   pulsar(k().left_button(), 2);
-  EXPECT_EQ(i.paso, 0);
+  EXPECT_EQ(i.paso, Inventario::kLista);
   EXPECT_EQ(p().importante, 0);
   EXPECT_EQ(p().ok, 1);
   EXPECT_EQ(t->find<qm::MascotaP>(), nullptr);
@@ -193,12 +194,12 @@ TEST_F(InventoryPanel, NothingIsGivenToAnEggOrToNoCreature) {
   auto& i = abrir();
   foto("lista");
   usar(3);  // the feed, to an egg
-  EXPECT_EQ(i.paso, 0);
+  EXPECT_EQ(i.paso, Inventario::kLista);
   EXPECT_EQ(p().importante, 0);
   usar(2);  // a treasure
-  EXPECT_EQ(i.paso, 0);
+  EXPECT_EQ(i.paso, Inventario::kLista);
   usar(1);  // an artifact works without a creature to act on
-  EXPECT_EQ(i.paso, 1);
+  EXPECT_EQ(i.paso, Inventario::kConfirma);
   pulsar(k().right_button(), 2);
   pulsar(k().right_button(), 2);
   EXPECT_FALSE(abierto());
@@ -207,7 +208,7 @@ TEST_F(InventoryPanel, NothingIsGivenToAnEggOrToNoCreature) {
   p().avista = -1;
   auto& j = abrir();
   usar(3);
-  EXPECT_EQ(j.paso, 0);
+  EXPECT_EQ(j.paso, Inventario::kLista);
   EXPECT_EQ(qm::ob_cantidad(g().mochila, 0), 8);
   foto("sin_criatura");
 }
@@ -216,10 +217,10 @@ TEST_F(InventoryPanel, ArtifactsHaveBothSwitchesAndNoCancel) {
   poner({{31, 1}});
   auto& i = abrir();
   usar(1);
-  EXPECT_EQ(i.paso, 1);
+  EXPECT_EQ(i.paso, Inventario::kConfirma);
   foto("confirmacion_artefacto");
   pulsar(k().right_button(), 2);
-  EXPECT_EQ(i.paso, 2);
+  EXPECT_EQ(i.paso, Inventario::kResultado);
   EXPECT_EQ(g().equipo.capa, 1);
   EXPECT_EQ(p().importante, 0);
   EXPECT_EQ(i.uso.usa_cab, "Enabled");
@@ -228,7 +229,7 @@ TEST_F(InventoryPanel, ArtifactsHaveBothSwitchesAndNoCancel) {
   auto& j = abrir();
   usar(1);
   pulsar(k().left_button(), 2);
-  EXPECT_EQ(j.paso, 2);
+  EXPECT_EQ(j.paso, Inventario::kResultado);
   EXPECT_EQ(g().equipo.capa, 0);
   EXPECT_EQ(j.uso.usa_cab, "Disabled");
   EXPECT_EQ(qm::ob_cantidad(g().mochila, 31), 1);
@@ -240,18 +241,18 @@ TEST_F(InventoryPanel, ATriedThemeIsUndoneOnCancelAndKeptOnOK) {
   const engine::SpriteId burbujas = g().capas.tema_fondo_b.sp;
   auto& i = abrir();
   usar(1);  // the Hearts theme, id 1
-  EXPECT_EQ(i.paso, 1);
+  EXPECT_EQ(i.paso, Inventario::kConfirma);
   EXPECT_NE(g().capas.tema_fondo_b.sp, burbujas);
   EXPECT_EQ(g().tema.tema, 0);
   foto("confirmacion_tema");
   pulsar(k().left_button(), 2);
-  EXPECT_EQ(i.paso, 0);
+  EXPECT_EQ(i.paso, Inventario::kLista);
   EXPECT_EQ(g().capas.tema_fondo_b.sp, burbujas);
   EXPECT_EQ(p().importante, 0);
 
   usar(1);
   pulsar(k().right_button(), 2);
-  EXPECT_EQ(i.paso, 0);
+  EXPECT_EQ(i.paso, Inventario::kLista);
   EXPECT_TRUE(abierto());
   EXPECT_EQ(g().tema.tema, 1);
   EXPECT_NE(g().capas.tema_fondo_b.sp, burbujas);
@@ -270,7 +271,7 @@ TEST_F(InventoryPanel, TheNameCardClosesThePanelForTheRenamePad) {
   auto& i = abrir();
   usar(1);
   pulsar(k().right_button());
-  EXPECT_EQ(i.paso, -1);
+  EXPECT_EQ(i.paso, Inventario::kCerrando);
   EXPECT_EQ(qm::ob_cantidad(g().mochila, 87), 1);
   t->advance(1);
   EXPECT_FALSE(abierto());
@@ -282,7 +283,7 @@ TEST_F(InventoryPanel, TheExitButtonClosesWithoutSaving) {
   poner({{0, 8}});
   abrir();
   pulsar(k().panel_left_button());
-  EXPECT_TRUE(sono(11));
+  EXPECT_TRUE(sono(qm::sfx::kClose));
   t->advance(1);
   EXPECT_FALSE(abierto());
   EXPECT_EQ(p().vista, 0);

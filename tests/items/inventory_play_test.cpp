@@ -42,12 +42,12 @@ TEST_F(FirstFeed, TheFeedGoesFromTheGameDataToTheCreature) {
   EXPECT_EQ(panel->elegida().nombre, "Feed S");
   shot("first_feed_list");
   tap_area(k().panel_right_button(), 2);
-  EXPECT_EQ(panel->paso, 1);
+  EXPECT_EQ(panel->paso, qm::Inventario::kConfirma);
   // The bar cannot close the panel in the middle of a use.
   tap_bar(inventario);
   ASSERT_EQ(t->find<qm::Inventario>(), panel);
   tap_area(k().right_button(), 2);
-  EXPECT_EQ(panel->paso, 2);
+  EXPECT_EQ(panel->paso, qm::Inventario::kResultado);
   EXPECT_EQ(t->find<qm::Bot_Game>()->hint, 1);
   EXPECT_EQ(t->find<qm::Bot_Inventario>()->hint, 0);
   shot("first_feed_result");
@@ -117,7 +117,7 @@ TEST_F(FirstFeed, AfterThePassTookTheOnlyCreatureNothingActsOnSlotMinusOne) {
   tap_area(k().cell(1));
   EXPECT_EQ(panel->elegida().nombre, "Feed S");
   tap_area(k().panel_right_button(), 2);
-  EXPECT_EQ(panel->paso, 0);
+  EXPECT_EQ(panel->paso, qm::Inventario::kLista);
   EXPECT_EQ(p().importante, 0);
   EXPECT_EQ(qm::ob_cantidad(g().mochila, 0), 8);
 }

@@ -61,7 +61,7 @@ class Paneles : public test::Escena {
     t->advance(1);
     pulsar(k().cell(pos));
     pulsar(k().panel_right_button(), 3);
-    ASSERT_EQ(inventario().paso, 1);
+    ASSERT_EQ(inventario().paso, Inventario::kConfirma);
   }
   int pienso() { return qm::ob_cantidad(g().mochila, kPienso); }
   int escrituras() { return t->save().writes_of(qm::kDatosFile); }
@@ -133,7 +133,7 @@ const std::vector<Boton>& botones() {
          return f.k().right_button();
        },
        [](Paneles& f) {
-         EXPECT_EQ(f.inventario().paso, 2);
+         EXPECT_EQ(f.inventario().paso, Inventario::kResultado);
          EXPECT_EQ(f.pienso(), 4);
        },
        false},
@@ -143,7 +143,7 @@ const std::vector<Boton>& botones() {
          return f.k().right_button();
        },
        [](Paneles& f) {
-         EXPECT_EQ(f.inventario().paso, 2);
+         EXPECT_EQ(f.inventario().paso, Inventario::kResultado);
          EXPECT_EQ(f.g().equipo.capa, 1);
          EXPECT_EQ(qm::ob_cantidad(f.g().mochila, kArtefacto), 1);
        },
@@ -155,7 +155,7 @@ const std::vector<Boton>& botones() {
          return f.k().left_button();
        },
        [](Paneles& f) {
-         EXPECT_EQ(f.inventario().paso, 2);
+         EXPECT_EQ(f.inventario().paso, Inventario::kResultado);
          EXPECT_EQ(f.g().equipo.capa, 0);
        },
        false},
@@ -165,14 +165,14 @@ const std::vector<Boton>& botones() {
          return f.k().right_button();
        },
        [](Paneles& f) {
-         EXPECT_EQ(f.inventario().paso, 0);
+         EXPECT_EQ(f.inventario().paso, Inventario::kLista);
          EXPECT_EQ(f.g().tema.tema, 1);
        }},
       {"InventoryResultOk",
        [](Paneles& f) {
          f.confirmar_en_inventario(1);
          f.pulsar(f.k().right_button());
-         EXPECT_EQ(f.inventario().paso, 2);
+         EXPECT_EQ(f.inventario().paso, Inventario::kResultado);
          return f.k().right_button();
        },
        [](Paneles& f) {

@@ -12,6 +12,7 @@
 #include "items/run_items.hpp"
 #include "shell/item_table.hpp"
 #include "shell/run_room.hpp"
+#include "shell/sound.hpp"
 #include "support/scene.hpp"
 
 namespace {
@@ -49,7 +50,7 @@ class RunItems : public ::testing::Test {
   /// Holds three units of the item in slot 0 and uses one.
   qm::UsoObjeto usar(int item) { return test::usar_objeto(game(), {{static_cast<double>(item), 3}}); }
   int quedan(int item) { return qm::ob_cantidad(g().mochila, item); }
-  bool rechazo() { return test::sono(game(), 4); }
+  bool rechazo() { return test::sono(game(), qm::sfx::kRefuse); }
   bool silencio() { return game().audio().log().empty(); }
 
   std::unique_ptr<test::TestGame> t;

@@ -13,6 +13,7 @@
 #include "save/album_file.hpp"
 #include "save/gamedata_file.hpp"
 #include "shell/item_table.hpp"
+#include "shell/sound.hpp"
 #include "shell/themes.hpp"
 #include "support/scene.hpp"
 
@@ -81,27 +82,28 @@ TEST_F(ShopPanel, TheMenuLeadsToItsThreePagesAndBack) {
   EXPECT_EQ(s.nomdo, "Diamond");
   EXPECT_EQ(s.articulos.size(), 5u);
   foto("menu");
-  pulsar(k().cell(1), 1);
+  pulsar(k().cell(Tienda::kVender), 1);
   EXPECT_EQ(s.sel2, Tienda::kVender);
-  EXPECT_TRUE(sono(6));
+  EXPECT_TRUE(sono(qm::sfx::kSelect));
   EXPECT_EQ(p().ok, 1);  // a selection leaves the gate open
   foto("menu_vender");
   struct Caso {
     int entrada, pagina;
   };
-  for (Caso c : {Caso{0, Tienda::kLista}, Caso{1, Tienda::kVenta}, Caso{2, Tienda::kAmpliar}}) {
+  for (Caso c : {Caso{Tienda::kComprar, Tienda::kLista}, Caso{Tienda::kVender, Tienda::kVenta},
+                 Caso{Tienda::kAmpliacion, Tienda::kAmpliar}}) {
     entrar(c.entrada);
     EXPECT_EQ(s.paso, c.pagina);
     game().audio().clear_log();
     pulsar(c.pagina == Tienda::kAmpliar ? k().left_button() : k().panel_left_button(), 1);
     EXPECT_EQ(s.paso, Tienda::kMenu);
     EXPECT_EQ(p().ok, 0);  // a page change holds the gate for a frame
-    EXPECT_TRUE(sono(11));
+    EXPECT_TRUE(sono(qm::sfx::kClose));
     EXPECT_EQ(s.sel2, c.entrada);
     t->advance(1);
   }
   pulsar(k().panel_left_button(), 1);
-  EXPECT_TRUE(sono(11));
+  EXPECT_TRUE(sono(qm::sfx::kClose));
   t->advance(1);
   EXPECT_FALSE(abierto());
   EXPECT_EQ(p().vista, 0);
@@ -111,7 +113,7 @@ TEST_F(ShopPanel, TheMenuLeadsToItsThreePagesAndBack) {
 TEST_F(ShopPanel, BuyingWithinThePurse) {
   surtido({0, 6});
   auto& s = abrir();
-  entrar(0);
+  entrar(Tienda::kComprar);
   EXPECT_EQ(s.lista.sel, 0);
   EXPECT_EQ(s.eninv, 5);
   foto("lista");
@@ -130,8 +132,8 @@ TEST_F(ShopPanel, BuyingWithinThePurse) {
   game().audio().clear_log();
   pulsar(k().right_button());
   EXPECT_EQ(s.paso, Tienda::kComprado);
-  EXPECT_TRUE(sono(10));
-  EXPECT_TRUE(sono(5));
+  EXPECT_TRUE(sono(qm::sfx::kOpen));
+  EXPECT_TRUE(sono(qm::sfx::kCoins));
   EXPECT_EQ(g().ficha.monedero, 40);
   EXPECT_EQ(qm::ob_cantidad(g().mochila, 0), 17);
   EXPECT_EQ(p().importante, 1);
@@ -159,7 +161,7 @@ TEST_F(ShopPanel, AStackStopsAt99) {
   poner({{0, 97}});
   surtido({0});
   auto& s = abrir();
-  entrar(0);
+  entrar(Tienda::kComprar);
   pulsar(k().panel_right_button());
   mas();
   EXPECT_EQ(s.uds, 2);
@@ -184,7 +186,7 @@ TEST_F(ShopPanel, TheFortyEighthKindIsTheLast) {
   poner(slots);
   surtido({0, 1, 6, 50});
   auto& s = abrir();
-  entrar(0);
+  entrar(Tienda::kComprar);
   EXPECT_TRUE(s.comprable());
   pulsar(k().panel_right_button());
   pulsar(k().right_button());
@@ -213,7 +215,7 @@ TEST_F(ShopPanel, AnOfferIsHalfThePriceRoundedUp) {
   EXPECT_EQ(s.articulos[0].pre, 105);    // 210
   EXPECT_EQ(s.articulos[1].pre, 40000);  // 79999
   EXPECT_EQ(s.articulos[2].pre, 80);
-  entrar(0);
+  entrar(Tienda::kComprar);
   elegir(1);
   foto("lista_oferta");
   pulsar(k().panel_right_button());
@@ -229,7 +231,7 @@ TEST_F(ShopPanel, AThemeIsShownOnTheRefugeOnlyWhileItsPageIsOpen) {
   qm::aplicar_tema(g().capas, g().tema.tema, 0);
   const engine::SpriteId burbujas = g().capas.tema_fondo_b.sp;
   auto& s = abrir();
-  entrar(0);
+  entrar(Tienda::kComprar);
   pulsar(k().panel_right_button());
   EXPECT_EQ(s.paso, Tienda::kCantidad);
   EXPECT_NE(g().capas.tema_fondo_b.sp, burbujas);
@@ -261,7 +263,7 @@ TEST_F(ShopPanel, SellingPaysTheValueAndTodaysDoubleTwice) {
   poner({{2, 1}, {26, 1}, {0, 5}, {22, 3}});
   surtido({0}, {}, 22);
   auto& s = abrir();
-  entrar(1);
+  entrar(Tienda::kVender);
   EXPECT_EQ(s.paso, Tienda::kVenta);
   ASSERT_EQ(s.ventas.size(), 4u);
   // Newest first.
@@ -296,7 +298,7 @@ TEST_F(ShopPanel, SellingPaysTheValueAndTodaysDoubleTwice) {
   game().audio().clear_log();
   pulsar(k().right_button());
   EXPECT_EQ(s.paso, Tienda::kVendido);
-  EXPECT_TRUE(sono(5));
+  EXPECT_TRUE(sono(qm::sfx::kCoins));
   EXPECT_EQ(p().importante, 1);
   EXPECT_EQ(g().ficha.monedero, 12001000);
   EXPECT_EQ(g().ficha.total_obtained_coins, total + 12000000);
@@ -314,7 +316,7 @@ TEST_F(ShopPanel, SellingTheLastListedItemMovesTheSelectionUpAndThePurseStopsAtI
   poner({{0, 2}, {22, 1}});
   surtido({0}, {}, 5);
   auto& s = abrir();
-  entrar(1);
+  entrar(Tienda::kVender);
   elegir(1);
   pulsar(k().panel_right_button());
   menos();
@@ -343,7 +345,7 @@ TEST_F(ShopPanel, HoldingPlusCountsOnUntilTheTouchLetsGo) {
   g().ficha.monedero = 100000;
   surtido({0});
   auto& s = abrir();
-  entrar(0);
+  entrar(Tienda::kComprar);
   pulsar(k().panel_right_button());
   const qm::Area a = s.mas();
   const double x = (a.left + a.right) / 2, y = (a.top + a.bottom) / 2;
@@ -373,12 +375,12 @@ TEST_F(ShopPanel, EachExtensionCostsMoreUpToTwelveSlots) {
   g().ficha.monedero = 10000;
   auto& s = abrir();
   EXPECT_EQ(s.amp_c, 9000);
-  entrar(2);
+  entrar(Tienda::kAmpliacion);
   foto("ampliar");
   game().audio().clear_log();
   pulsar(k().right_button());
   EXPECT_EQ(s.paso, Tienda::kAmpliado);
-  EXPECT_TRUE(sono(5));
+  EXPECT_TRUE(sono(qm::sfx::kCoins));
   EXPECT_EQ(g().refugio.maxMascotas, 4);
   EXPECT_EQ(g().ficha.monedero, 1000);
   EXPECT_EQ(s.amp_c, 135000);
@@ -389,7 +391,7 @@ TEST_F(ShopPanel, EachExtensionCostsMoreUpToTwelveSlots) {
   EXPECT_EQ(s.paso, Tienda::kMenu);
   EXPECT_EQ(p().importante, 0);
   // Too few coins for the next.
-  entrar(2);
+  entrar(Tienda::kAmpliacion);
   foto("ampliar_monedero");
   pulsar(k().right_button());
   EXPECT_EQ(s.paso, Tienda::kAmpliar);
@@ -399,14 +401,14 @@ TEST_F(ShopPanel, EachExtensionCostsMoreUpToTwelveSlots) {
   g().refugio.maxMascotas = 11;
   g().ficha.monedero = 22185000;
   s.amp_c = Tienda::precio_ampliacion(11);
-  entrar(2);
+  entrar(Tienda::kAmpliacion);
   pulsar(k().right_button());
   EXPECT_EQ(g().refugio.maxMascotas, 12);
   EXPECT_EQ(g().ficha.monedero, 0);
   pulsar(k().right_button());
   // At twelve the page says so and refuses, whatever the purse holds.
   g().ficha.monedero = 999999999;
-  entrar(2);
+  entrar(Tienda::kAmpliacion);
   foto("ampliar_maximo");
   pulsar(k().right_button());
   EXPECT_EQ(s.paso, Tienda::kAmpliar);
@@ -422,7 +424,7 @@ TEST_F(ShopPanel, SpanishTexts) {
   EXPECT_EQ(s.nomdo, "Diamante");
   EXPECT_EQ(s.articulos[0].nom, "Pienso pequeño");
   foto("menu_es");
-  entrar(0);
+  entrar(Tienda::kComprar);
   foto("lista_es");
   pulsar(k().panel_right_button());
   foto("cantidad_es");
