@@ -124,7 +124,9 @@ bool Config_In::es_pagina(int p) const {
 
 bool Config_In::es_pregunta(int p) const { return pregunta(p) != nullptr; }
 
-bool Config_In::es_interludio(int p) const { return p == kInicio || p == kInterludioHistoria || p == kInterludioTest || p == kInterludioFinal; }
+bool Config_In::es_interludio(int p) const {
+  return p == kInicio || p == kInterludioHistoria || p == kInterludioTest || p == kInterludioFinal;
+}
 
 void Config_In::on_timer(int n) {
   switch (n) {
@@ -143,8 +145,8 @@ void Config_In::on_timer(int n) {
         destino = sortear_zona(puntus, puntus2, game().random());
         g.ficha.qzone = destino;
         const auto& t = textos();
-        cuerpo[kAreaAsignada] = std::string(tr(t.zona)) + tr(data::zone_table()[static_cast<std::size_t>(destino)].nombre) +
-                     tr(t.zona_fin);
+        cuerpo[kAreaAsignada] =
+            std::string(tr(t.zona)) + tr(data::zone_table()[static_cast<std::size_t>(destino)].nombre) + tr(t.zona_fin);
       }
       break;
     case kTimerApertura:

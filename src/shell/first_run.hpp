@@ -39,6 +39,7 @@ class Config_In final : public Plantilla {
     kTresAreas = 8,
     kAsignacion = 9,
     kPrimeraPregunta = 10,
+    kSegundaPregunta = 11,
     kUltimaPregunta = 12,
     kInterludioTest = 13,
     kAreaAsignada = 14,
@@ -46,8 +47,8 @@ class Config_In final : public Plantilla {
     kEjemplo = 16,
     kInterludioFinal = 17,
     kUltima = 18,
-    kEleccion = 200,        // transfer or new game
-    kTransferencia = 201,   // under the data transfer screen
+    kEleccion = 200,       // transfer or new game
+    kTransferencia = 201,  // under the data transfer screen
   };
   enum Timer : int {
     kTimerInterludio = 3,  // an interlude ends on the next page

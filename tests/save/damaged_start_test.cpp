@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/game.hpp"
+#include "data/room_names.hpp"
 #include "engine/engine.hpp"
 #include "hub/hub_panel.hpp"
 #include "save/backups.hpp"
@@ -33,7 +34,7 @@ struct ArranqueDanado : ::testing::Test {
   std::unique_ptr<test::TestGame> t;
 
   fs::path save() const { return dir.path() / "save"; }
-  void abrir(const std::string& sala = "title") {
+  void abrir(const std::string& sala = qm::sala::kTitulo) {
     t = nullptr;
     t = test::start_game({.room = sala, .save_dir = save()});
   }
@@ -93,10 +94,10 @@ TEST_F(ArranqueDanado, ADamagedMainCopyIsKeptAsideBeforeTheSecondCopyRewritesIt)
     game().save.remove(apartado);
     abrir(qm::first_room());
     if (kill_at < 12) t->save().kill_after_writes(kill_at);
-    test::hasta_sala(*t, "room0", 600);
+    test::hasta_sala(*t, qm::sala::kRefugio, 600);
     t->advance(2);
     if (kill_at < 12) abrir(qm::first_room());
-    ASSERT_GE(test::hasta_sala(*t, "room0", 600), 0) << kill_at;
+    ASSERT_GE(test::hasta_sala(*t, qm::sala::kRefugio, 600), 0) << kill_at;
     t->advance(2);
     EXPECT_EQ(t->globals().ficha.rescatador, "MIRA") << kill_at;
     EXPECT_EQ(t->globals().refugio.slot[0].mas_nombre, "ZEZO") << kill_at;
@@ -121,7 +122,7 @@ TEST_F(ArranqueDanado, TheRestoreLeavesNewerIntactFilesAsTheyAre) {
   const std::string crias = file("user/keepers"), crias_bk = file("user/keepers_bk");
 
   abrir(qm::first_room());
-  ASSERT_GE(test::hasta_sala(*t, "room0", 600), 0);
+  ASSERT_GE(test::hasta_sala(*t, qm::sala::kRefugio, 600), 0);
   EXPECT_EQ(t->globals().ficha.rescatador, "MIRA");
   EXPECT_EQ(t->globals().huevera.huevera_n, 1);
   EXPECT_EQ(file("user/incubator"), huevos);

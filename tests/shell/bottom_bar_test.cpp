@@ -5,6 +5,7 @@
 #include "battle/run_buttons.hpp"
 #include "battle/run_dialogs.hpp"
 #include "battle/run_menus.hpp"
+#include "data/room_names.hpp"
 #include "hub/hub_panel.hpp"
 #include "hub/profile_panel.hpp"
 #include "items/inventory_panel.hpp"
@@ -248,7 +249,7 @@ struct RunBar : ::testing::Test {
 };
 
 TEST_F(RunBar, TheBackKeyOpensThePauseMenuAndASecondClosesIt) {
-  enter("Dungeon");
+  enter(qm::sala::kMazmorra);
   back();
   ASSERT_NE(t->find<qm::GoHome>(), nullptr);
   EXPECT_EQ(t->globals().vista_mapa.dun_visu, 0);
@@ -268,7 +269,7 @@ TEST_F(RunBar, TheBackKeyOpensThePauseMenuAndASecondClosesIt) {
 }
 
 TEST_F(RunBar, OutsideTheDungeonTheMenuIsTheTowersAndItsOwnCloseHandsTheGateBack) {
-  enter("Torre");
+  enter(qm::sala::kTorre);
   back();
   auto* menu = t->find<qm::GoHomeT>();
   ASSERT_NE(menu, nullptr);
@@ -285,7 +286,7 @@ TEST_F(RunBar, OutsideTheDungeonTheMenuIsTheTowersAndItsOwnCloseHandsTheGateBack
 }
 
 TEST_F(RunBar, NoMenuDuringABattleALoadingFloorOrARunDialog) {
-  enter("Dungeon");
+  enter(qm::sala::kMazmorra);
   struct Caso {
     const char* why;
     std::function<void()> set, unset;
@@ -324,7 +325,7 @@ TEST_F(RunBar, TheMissionButtonOpensItsOwnMenuButNotOverAnOpenedWay) {
 }
 
 TEST_F(RunBar, TheInboxReplacesThePauseMenuAndClosesToTheMap) {
-  enter("Dungeon");
+  enter(qm::sala::kMazmorra);
   back();
   ASSERT_NE(t->find<qm::GoHome>(), nullptr);
   t->advance(1);

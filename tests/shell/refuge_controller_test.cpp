@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "data/room_names.hpp"
 #include "platform/notifications.hpp"
 #include "save/album_file.hpp"
 #include "save/backups.hpp"
@@ -189,7 +190,7 @@ TEST_F(PauseResume, APauseSavesAndLeavesOneReminder) {
   t->pause();
   t->advance(1);
   EXPECT_EQ(t->game().notifications.pending().size(), 1u);
-  EXPECT_TRUE(t->engine().room_is("room0"));
+  EXPECT_TRUE(t->engine().room_is(qm::sala::kRefugio));
 }
 
 TEST_F(PauseResume, AResumeOnANewDaySetsTheFloorToZero) {
@@ -217,7 +218,7 @@ TEST_F(PauseResume, APauseWhileFrozenLeavesForRoom31WithoutSaving) {
   t->game().audio().clear_log();
   t->pause();
   t->advance(1);
-  EXPECT_TRUE(t->engine().room_is("room31"));
+  EXPECT_TRUE(t->engine().room_is(qm::sala::kCongelada));
   EXPECT_FALSE(t->game().audio().is_playing(2));
   EXPECT_EQ(t->game().audio().log(), std::vector<std::string>{"stop all"});
   EXPECT_EQ(leer(*t, qm::kDatosFile), datos);

@@ -6,6 +6,7 @@
 
 #include "creature/care.hpp"
 #include "creature/creature_record.hpp"
+#include "data/room_names.hpp"
 #include "engine/engine.hpp"
 #include "shell/creature_figures.hpp"
 #include "shell/refuge_controller.hpp"
@@ -48,7 +49,7 @@ struct RefugeTest : ::testing::Test {
   }
   /// Enters the refuge and runs `frames` frames (the entry runs in the first).
   void enter(int frames = 2) {
-    t->engine().goto_room("room0");
+    t->engine().goto_room(qm::sala::kRefugio);
     t->advance(frames);
   }
   qm::CTRL_Mascotas& ctrl() { return *t->find<qm::CTRL_Mascotas>(); }
