@@ -12,6 +12,9 @@
 
 namespace test {
 
+/// A tap on the header, where it toggles the inbox.
+inline void tap_header(TestGame& t) { t.tap(240, 20); }
+
 struct BarTest : RefugeTest {
   enum Boton { inventario, hub, tienda, perfil };
 
@@ -27,7 +30,7 @@ struct BarTest : RefugeTest {
     t->advance(frames);
   }
   void tap_header(int frames = 1) {
-    t->tap(240, 20);
+    test::tap_header(*t);
     t->advance(frames);
   }
   void clear_sounds() { t->game().audio().clear_log(); }

@@ -238,11 +238,11 @@ TEST_F(Notices, TheInsuranceNoticeComesFirstThenTheAllDeadNotice) {
   enter(3);
   ASSERT_TRUE(aviso_abierto(*t));
   EXPECT_EQ(p().vista, -1);
-  EXPECT_EQ(ctrl().timer(7), -1);
+  EXPECT_EQ(ctrl().timer(qm::CTRL_Mascotas::kTimerTodosMuertos), -1);
   // Acknowledged: the all-dead wait starts, and 3 s later its notice opens on slot 0.
   auto* aviso = t->find<qm::PlantillaAviso>();
-  t->tap(190, aviso->hv + 20);
-  t->advance(3);
+  tap_right(*aviso);
+  t->advance(2);
   EXPECT_FALSE(aviso_abierto(*t));
   EXPECT_EQ(g().ficha.aviso_seguro, 0);
   EXPECT_EQ(p().ok, 0);
@@ -260,8 +260,8 @@ TEST_F(Notices, ADamagedSaveIsToldOnce) {
   ASSERT_TRUE(aviso_abierto(*t));
   EXPECT_EQ(g().control.aviso_datos_danados, 0);
   auto* aviso = t->find<qm::PlantillaAviso>();
-  t->tap(190, aviso->hv + 20);
-  t->advance(3);
+  tap_right(*aviso);
+  t->advance(2);
   EXPECT_FALSE(aviso_abierto(*t));
   EXPECT_EQ(p().vista, 0);
   EXPECT_EQ(p().ok, 1);
@@ -275,8 +275,8 @@ TEST_F(Notices, YesInTheQuitQuestionSavesAndQuits) {
   auto* aviso = t->find<qm::PlantillaAviso>();
   ASSERT_NE(aviso, nullptr);
   t->save().remove(qm::kDatosFile);
-  t->tap(190, aviso->hv + 20);
-  t->advance(12);
+  tap_right(*aviso);
+  t->advance(11);
   EXPECT_TRUE(t->save().exists(qm::kDatosFile));
   EXPECT_TRUE(t->engine().ended());
 }
