@@ -15,6 +15,7 @@
 #include "save/gamedata_file.hpp"
 #include "save/incubator_file.hpp"
 #include "save/keepers_file.hpp"
+#include "shell/bar_fixture.hpp"
 #include "shell/bottom_bar.hpp"
 #include "shell/refuge_notices.hpp"
 #include "shell/startup_fixture.hpp"
@@ -152,21 +153,19 @@ TEST_F(ArranqueDanado, WithoutABackupTheIntactIncubatorsEggSurvivesTheNewStart) 
   // The refuge tells of the damaged files first.
   auto* aviso = t->find<qm::AvisoDatosDanados>();
   ASSERT_NE(aviso, nullptr);
-  t->tap(190, aviso->hv + 20);
+  test::tap_notice_right(*t, *aviso);
   t->advance(3);
   ASSERT_EQ(t->find<qm::AvisoDatosDanados>(), nullptr);
   EXPECT_EQ(file("user/incubator"), huevos) << "the refuge entry rewrote the same egg";
 
   // The hub's incubator page shows the egg.
-  const int h = t->engine().view_h();
-  t->tap(qm::x_boton_refugio(1) + 24, h - qm::BotonBarra::kAlto + 20);
+  test::tap_bar(*t, test::BarTest::hub);
   t->advance(3);
   auto* hub = t->find<qm::hub::Game>();
   ASSERT_NE(hub, nullptr);
-  const double hv = qm::anchor_hv(h);
-  t->tap(72 + 48.0 * 3, hv + 24);
+  test::tap_in(*t, hub->k().cell(3));
   t->advance(2);
-  t->tap(195, hv - 32);
+  test::tap_in(*t, hub->k().panel_right_button());
   t->advance(3);
   EXPECT_EQ(hub->paso, qm::hub::Game::kIncubadora);
   EXPECT_EQ(t->globals().huevera.huevera_n, 1);

@@ -131,7 +131,7 @@ TEST_F(Pads, ConfirmingNamesSavesRebuildsAndHandsTheRefugeBack) {
   EXPECT_EQ(slot(0).mas_nombre, "AB");
   EXPECT_EQ(p().ok, 0);
   EXPECT_EQ(t->find<qm::MascotaP>(), nullptr);
-  EXPECT_EQ(ctrl().timer(9), 1);
+  EXPECT_EQ(ctrl().timer(qm::CTRL_Mascotas::kTimerCarrusel), 1);
   t->advance(2);
   EXPECT_EQ(pad(), nullptr);
   EXPECT_EQ(p().vista, 0);

@@ -26,6 +26,9 @@ inline qm::FichaMascota huevo(int kind, double frot) {
   return m;
 }
 
+/// A notice's right button.
+inline void tap_notice_right(TestGame& t, const qm::PlantillaAviso& a) { t.tap(190, a.hv + 20); }
+
 struct RefugeTest : ::testing::Test {
   std::unique_ptr<TestGame> t;
   Options opts;
@@ -59,7 +62,7 @@ struct RefugeTest : ::testing::Test {
   double hv() { return ctrl().hv; }
   /// A notice's buttons, and the frame that takes the tap.
   void tap_right(const qm::PlantillaAviso& a) {
-    t->tap(190, a.hv + 20);
+    tap_notice_right(*t, a);
     t->advance(1);
   }
   void tap_left(const qm::PlantillaAviso& a) {
