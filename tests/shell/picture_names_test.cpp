@@ -116,14 +116,13 @@ TEST(PictureNames, APlayedFirstRunAndTheBarsPanelsDrawNoLetterTile) {
   test::partida_nueva(*t, "ANA", {false, true, true});
   ASSERT_TRUE(t->engine().room_is(qm::sala::kRefugio));
   t->advance(30);
-  const double bar_y = t->engine().view_h() - qm::BotonBarra::kAlto + 20;
   for (int boton = 0; boton < 4; ++boton) {
-    t->tap(qm::x_boton_refugio(boton) + 24, bar_y);
+    test::tap_bar(*t, boton);
     t->advance(40);
     t->key(engine::Key::Back);
     t->advance(40);
   }
-  t->tap(240, 20);  // the header clock's inbox
+  test::tap_header(*t);
   t->advance(40);
   EXPECT_EQ(t->game().art.letter_tiles(), std::vector<std::string>{});
 }
