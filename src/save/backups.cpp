@@ -221,11 +221,11 @@ void tomar_permiso(Game& game) {
 
 void ErrorGuarda::on_create() {
   depth = -99990;
-  set_timer(0, engine().room_speed());
+  set_timer(kTimerDesvanecer, engine().room_speed());
 }
 
 void ErrorGuarda::on_timer(int n) {
-  if (n == 0) fading_ = true;
+  if (n == kTimerDesvanecer) fading_ = true;
 }
 
 void ErrorGuarda::on_step() {

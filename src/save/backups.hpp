@@ -12,6 +12,7 @@ namespace qm {
 /// The backup-result icon: the saved icon when `saved`, else the failure icon; fades out after a second.
 class ErrorGuarda final : public Obj {
  public:
+  enum Timer : int { kTimerDesvanecer = 0 };  // the fade-out starts
   bool saved = false;
   double opacity = 1;
   void on_create() override;

@@ -210,10 +210,10 @@ void Mascota::on_draw(engine::Canvas& c) {
 
 // ---- NuevaMascota
 
-void NuevaMascota::on_create() { set_timer(0, 2); }
+void NuevaMascota::on_create() { set_timer(kTimerRomper, 2); }
 
 void NuevaMascota::on_timer(int n) {
-  if (n != 0) return;
+  if (n != kTimerRomper) return;
   if (auto* f = engine().find_as<Mascota>(ob)) {
     f->romper();
     auto& r = G().refugio;
@@ -230,15 +230,15 @@ void Corazon::on_create() {
   frame = static_cast<double>(game().random().whole(1));
   frame_speed = 0;
   depth = -30;
-  set_timer(0, 4);
+  set_timer(kTimerSube, 4);
 }
 
 void Corazon::on_timer(int n) {
-  if (n != 0) return;
+  if (n != kTimerSube) return;
   const double linea = std::round(engine().view_h() / 2.0) - 64;
   if (y > linea) {
     y -= 6;
-    set_timer(0, 4);
+    set_timer(kTimerSube, 4);
   } else {
     destroy();
   }
@@ -258,11 +258,11 @@ void MascotaP::on_create() {
   frame_speed = 0.1;
   sprite = engine::no_sprite;
   depth = -50;
-  set_timer(0, 1);
+  set_timer(kTimerImagenes, 1);
 }
 
 void MascotaP::on_timer(int n) {
-  if (n != 0) return;
+  if (n != kTimerImagenes) return;
   auto& r = G().refugio;
   if (id_mascota < 0 || id_mascota >= r.mascotas) return;
   const FichaMascota& m = r.slot[static_cast<std::size_t>(id_mascota)];

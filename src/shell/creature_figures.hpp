@@ -52,7 +52,7 @@ class Mascota final : public Obj {
   bool rompiendo() const;
   bool es_tumba() const;
   /// Reloads the pictures on the next frame (after an evolution).
-  void recargar() { set_timer(0, 1); }
+  void recargar() { set_timer(kTimerImagenes, 1); }
   /// The tomb for all three pictures.
   void tumba();
   /// Starts the breaking animation.
@@ -74,6 +74,7 @@ class Mascota final : public Obj {
 /// Switches its figure to the breaking animation two frames after its creation, then goes.
 class NuevaMascota final : public Obj {
  public:
+  enum Timer : int { kTimerRomper = 0 };
   /// The figure of the egg; set by the creator right after creation.
   engine::InstanceId ob = engine::noone;
   void on_create() override;
@@ -83,6 +84,7 @@ class NuevaMascota final : public Obj {
 /// A heart that rises from a petted creature and goes once it reaches 64 px above mid-height.
 class Corazon final : public Obj {
  public:
+  enum Timer : int { kTimerSube = 0 };  // a step up, every four frames
   void on_create() override;
   void on_timer(int n) override;
   void on_draw(engine::Canvas& c) override;
@@ -95,6 +97,7 @@ void dibujar_retrato(engine::Canvas& c, const engine::Instance& self, engine::Sp
 /// A portrait of a refuge slot inside a dialog or panel.
 class MascotaP final : public Obj {
  public:
+  enum Timer : int { kTimerImagenes = 0 };  // the slot's pictures are loaded
   /// The slot shown, as a rule the acting slot; set by the creator right after creation.
   int id_mascota = -1;
   engine::SpriteId sp = engine::no_sprite, sp_mal = engine::no_sprite;

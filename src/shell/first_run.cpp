@@ -99,8 +99,8 @@ void Config_In::on_create() {
   construir_textos();
   destino = 0;
   paso = kInicio;
-  set_timer(4, 4 * engine().room_speed());
-  set_timer(9, 20);
+  set_timer(kTimerApertura, 4 * engine().room_speed());
+  set_timer(kTimerPuntos, 20);
 }
 
 void Config_In::construir_textos() {
@@ -124,36 +124,38 @@ bool Config_In::es_pagina(int p) const {
 
 bool Config_In::es_pregunta(int p) const { return pregunta(p) != nullptr; }
 
-bool Config_In::es_interludio(int p) const { return p == kInicio || p == 7 || p == 13 || p == 17; }
+bool Config_In::es_interludio(int p) const {
+  return p == kInicio || p == kInterludioHistoria || p == kInterludioTest || p == kInterludioFinal;
+}
 
 void Config_In::on_timer(int n) {
   switch (n) {
-    case 1:
+    case kTimerPuerta:
       pantalla().ok = 1;
       if (paso == kSaludo) {
         const auto& t = textos();
         cabecera[kSaludo] = std::string(tr(t.hola)) + G().ficha.rescatador + tr(t.hola_fin);
       }
       break;
-    case 3:
+    case kTimerInterludio:
       pantalla().ok = 1;
       ++paso;
-      if (paso == 14) {
+      if (paso == kAreaAsignada) {
         Globals& g = G();
         destino = sortear_zona(puntus, puntus2, game().random());
         g.ficha.qzone = destino;
         const auto& t = textos();
-        cuerpo[14] = std::string(tr(t.zona)) + tr(data::zone_table()[static_cast<std::size_t>(destino)].nombre) +
-                     tr(t.zona_fin);
+        cuerpo[kAreaAsignada] =
+            std::string(tr(t.zona)) + tr(data::zone_table()[static_cast<std::size_t>(destino)].nombre) + tr(t.zona_fin);
       }
       break;
-    case 4:
+    case kTimerApertura:
       pantalla().ok = 1;
       paso = kEleccion;
       break;
-    case 9:
+    case kTimerPuntos:
       puntos = !puntos;
-      set_timer(9, 20);
+      set_timer(kTimerPuntos, 20);
       break;
     default:
       break;
@@ -190,9 +192,9 @@ void Config_In::on_global_press() {
     const bool izq = ks.left_button().hit(*this), der = ks.right_button().hit(*this);
     if (!izq && !der) return;
     close_gate();
-    if (paso == 12) {
+    if (paso == kUltimaPregunta) {
       puntus2 = der ? 1 : 0;
-      set_timer(3, 3 * engine().room_speed());
+      set_timer(kTimerInterludio, 3 * engine().room_speed());
     } else {
       puntus += izq ? 1 : 2;
     }
@@ -208,7 +210,7 @@ void Config_In::on_global_press() {
 void Config_In::avanzar() {
   close_gate();
   ++paso;
-  set_timer(1, 1);
+  set_timer(kTimerPuerta, 1);
   play_FX(game(), sfx::kOpen);
   entrar(paso);
 }
@@ -216,36 +218,36 @@ void Config_In::avanzar() {
 void Config_In::entrar(int p) {
   const double y = hv - 45;
   switch (p) {
-    case 3:
+    case kCriaturas:
       figura(144, y, forma(kCriatura, 2));
       break;
-    case 4:
+    case kHuevos:
       quitar_figuras();
       figura(144, y, forma(kCriatura, -1), kVelocidadHuevo);
       break;
-    case 5:
+    case kMonstruos:
       quitar_figuras();
       figura(96, y, forma(kMonstruo, ultima_forma(kMonstruo)));
       figura(192, y, forma(kCriatura, 2));
       break;
-    case 6:
+    case kCrecer:
       quitar_figuras();
       figura(96, y, forma(kCrece, 1));
       figura(192, y - 6, forma(kCrece, ultima_forma(kCrece)));
       break;
-    case 7:
-    case 17:
+    case kInterludioHistoria:
+    case kInterludioFinal:
       quitar_figuras();
-      set_timer(3, 2 * engine().room_speed());
+      set_timer(kTimerInterludio, 2 * engine().room_speed());
       break;
-    case 10:
+    case kPrimeraPregunta:
       puntus = 0;
       break;
-    case 16: {
+    case kEjemplo: {
       const int k = data::zone_table()[static_cast<std::size_t>(destino)].ejemplo;
       figura(144, y, forma(k, 1));
       const auto& t = textos();
-      cuerpo[16] = std::string(tr(t.ejemplo)) + datos_especie(k).nombre_r + tr(t.ejemplo_fin);
+      cuerpo[kEjemplo] = std::string(tr(t.ejemplo)) + datos_especie(k).nombre_r + tr(t.ejemplo_fin);
       break;
     }
     default:
@@ -331,9 +333,9 @@ void Config_In::on_draw_screen(engine::Canvas& c) {
   } else if (es_pagina(paso)) {
     draw_title_body(c, hv, cabecera[static_cast<std::size_t>(paso)], cuerpo[static_cast<std::size_t>(paso)]);
     const auto zonas = data::zone_table();
-    if (paso == 9)
+    if (paso == kAsignacion)
       for (std::size_t z = 0; z < zonas.size(); ++z) imagen(zonas[z].emblema, 56 + 64.0 * static_cast<double>(z));
-    if (paso == 14) imagen(zonas[static_cast<std::size_t>(destino)].emblema, 120);
+    if (paso == kAreaAsignada) imagen(zonas[static_cast<std::size_t>(destino)].emblema, 120);
     draw_button(c, *this, 150, hv + 12, tr(t.boton_siguiente));
   }
   c.set_halign(keep);

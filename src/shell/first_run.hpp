@@ -25,15 +25,37 @@ double desplazar_semilla(double semilla, int tipo, const platform::LocalTime& ho
 
 class Config_In final : public Plantilla {
  public:
-  /// The step values that mean something to the sub-screens.
-  static constexpr int kInicio = -1;
-  /// The account page: only the rescuer-account form's closing leads to it.
-  static constexpr int kCuenta = 0;
-  static constexpr int kNombre = 1;
-  static constexpr int kSaludo = 2;
-  static constexpr int kEleccion = 200;
-  static constexpr int kTransferencia = 201;
-  static constexpr int kUltima = 18;
+  /// The pages, in the order a new game meets them from the greeting on; each Next goes one up.
+  enum Paso : int {
+    kInicio = -1,  // the opening interlude
+    kCuenta = 0,   // the account page: only the rescuer-account form's closing leads to it
+    kNombre = 1,   // under the player's name pad
+    kSaludo = 2,
+    kCriaturas = 3,
+    kHuevos = 4,
+    kMonstruos = 5,
+    kCrecer = 6,
+    kInterludioHistoria = 7,
+    kTresAreas = 8,
+    kAsignacion = 9,
+    kPrimeraPregunta = 10,
+    kSegundaPregunta = 11,
+    kUltimaPregunta = 12,
+    kInterludioTest = 13,
+    kAreaAsignada = 14,
+    kHabitat = 15,
+    kEjemplo = 16,
+    kInterludioFinal = 17,
+    kUltima = 18,
+    kEleccion = 200,       // transfer or new game
+    kTransferencia = 201,  // under the data transfer screen
+  };
+  enum Timer : int {
+    kTimerInterludio = 3,  // an interlude ends on the next page
+    kTimerApertura = 4,    // the opening interlude ends on the choice page
+    kTimerPuntos = 9,      // the interlude dots blink
+  };
+  static_assert(timers_propios({kTimerInterludio, kTimerApertura, kTimerPuntos}));
 
   /// The test's points (2-4 after two questions), and 1 when the third answer was the right-hand one.
   int puntus = 0;
@@ -46,7 +68,7 @@ class Config_In final : public Plantilla {
   std::array<std::string, kUltima + 1> cabecera, cuerpo;
 
   void on_create() override;
-  /// 1 reopens the gate (and greets at step 2), 3 ends an interlude, 4 ends the opening, 9 blinks.
+  /// The template's kTimerPuerta also puts the player's name in the greeting.
   void on_timer(int n) override;
   void on_global_press() override;
   void on_draw_screen(engine::Canvas& c) override;

@@ -106,27 +106,27 @@ void Reloj::on_create() {
   on_user(kSenalMensajes);
   G().cabecera.hqver = 1;
   dos_puntos = 1;
-  set_timer(0, medio_segundo());
+  set_timer(kTimerDosPuntos, medio_segundo());
   const bool refugio = engine().room_is(sala::kRefugio);
-  set_timer(2, refugio ? 10 : medio_segundo());
-  if (refugio) set_timer(5, 1);
+  set_timer(kTimerParpadeo, refugio ? 10 : medio_segundo());
+  if (refugio) set_timer(kTimerContar, 1);
 }
 
 void Reloj::on_timer(int n) {
-  if (n == 0) {
+  if (n == kTimerDosPuntos) {
     dos_puntos = 1 - dos_puntos;
-    set_timer(0, medio_segundo());
-  } else if (n == 2) {
+    set_timer(kTimerDosPuntos, medio_segundo());
+  } else if (n == kTimerParpadeo) {
     int& h = G().cabecera.hqver;
     h = 1 - h;
-    set_timer(2, medio_segundo());
-  } else if (n == 5) {
-    on_user(15);
+    set_timer(kTimerParpadeo, medio_segundo());
+  } else if (n == kTimerContar) {
+    on_user(kSenalMensajes);
   }
 }
 
 void Reloj::on_global_press() {
-  if (dentro(*this, kIzquierda, kArriba, kDerecha, kAbajo)) on_user(10);
+  if (dentro(*this, kIzquierda, kArriba, kDerecha, kAbajo)) on_user(kSenalBuzonAbierto);
 }
 
 void Reloj::on_user(int n) {

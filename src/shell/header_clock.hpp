@@ -10,6 +10,12 @@ namespace qm {
 
 class Reloj final : public Obj {
  public:
+  enum Timer : int {
+    kTimerDosPuntos = 0,  // the clock's colon flips, every half second
+    kTimerParpadeo = 2,   // the hints' blink phase flips
+    kTimerContar = 5,     // in the refuge: the unread counted again once it has loaded the store
+  };
+
   /// The colon of the clock is drawn.
   int dos_puntos = 1;
   /// Unread messages among the newest 48, and whether there are any.
@@ -25,7 +31,6 @@ class Reloj final : public Obj {
 
   /// The name, the flags, the count and the timers.
   void on_create() override;
-  /// 0 flips the colon, 2 flips the blink phase, 5 counts again once the refuge has loaded the store.
   void on_timer(int n) override;
   /// A tap on the header toggles the inbox.
   void on_global_press() override;

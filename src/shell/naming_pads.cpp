@@ -16,6 +16,7 @@
 #include "shell/achievements.hpp"
 #include "shell/bottom_bar.hpp"
 #include "shell/creature_figures.hpp"
+#include "shell/first_run.hpp"
 #include "shell/refuge_controller.hpp"
 #include "shell/signals.hpp"
 #include "shell/sound.hpp"
@@ -65,7 +66,7 @@ void PadLetras::handle_press() {
     close_gate();
     play_FX(game(), sfx::kOpen);
     confirmar(mayusculas(nombre()));
-    set_timer(0, 2);
+    set_timer(kTimerCierre, 2);
   } else {
     pulsar(*this, kk);
   }
@@ -221,8 +222,8 @@ void NombreUsuario::confirmar(const std::string& name) { G().ficha.rescatador = 
 
 void NombreUsuario::close_own() {
   pantalla().sel = engine::noone;
-  if (auto* p = engine().find_as<Plantilla>(creador)) p->paso = 2;
-  if (auto* i = engine().find(creador)) i->set_timer(1, 1);
+  if (auto* p = engine().find_as<Plantilla>(creador)) p->paso = Config_In::kSaludo;
+  if (auto* i = engine().find(creador)) i->set_timer(Plantilla::kTimerPuerta, 1);
   play_music(game(), music::kMissions);
   destroy();
 }

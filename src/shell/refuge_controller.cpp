@@ -194,7 +194,7 @@ void CTRL_Mascotas::construir_carrusel() {
   std::map<int, int> nombre_pendiente;
   std::map<int, bool> rompiendo;
   for (Mascota* f : engine().all<Mascota>()) {
-    if (f->timer(11) >= 0) nombre_pendiente[f->id_mascota] = f->timer(11);
+    if (f->timer(Mascota::kTimerNombre) >= 0) nombre_pendiente[f->id_mascota] = f->timer(Mascota::kTimerNombre);
     if (f->rompiendo()) rompiendo[f->id_mascota] = true;
     f->destroy();
   }
@@ -238,7 +238,7 @@ void CTRL_Mascotas::quitar_corazones() { engine().destroy_all<Corazon>(); }
 
 bool CTRL_Mascotas::deslizando() const {
   const Mascota* f0 = figura(0);
-  return f0 && f0->x != lugar_cero() && (timer(0) >= 0 || timer(1) >= 0);
+  return f0 && f0->x != lugar_cero() && (timer(kTimerCarruselSiguiente) >= 0 || timer(kTimerCarruselAnterior) >= 0);
 }
 
 void CTRL_Mascotas::deslizar(int n) {

@@ -29,7 +29,7 @@ void AvisoRefugio::on_draw_screen(engine::Canvas& c) {
 }
 
 void AvisoRefugio::handle_press() {
-  if (paso != 0) return;
+  if (paso != kPasoInicial) return;
   if (k().right_button().hit(*this)) {
     choose(true);
     si();
@@ -63,7 +63,7 @@ void AvisoCerrar::si() {
   guardar_datos(game());
   guardar_bk(game());
   // The notice stays under the fading cover until the game ends.
-  set_timer(0, -1);
+  set_timer(kTimerCierre, -1);
   if (auto* r = engine().first<Resizer>()) r->set_timer(Resizer::kTimerCubrir, 1);
 }
 

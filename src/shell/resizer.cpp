@@ -96,12 +96,12 @@ void FX_Tra::on_draw_screen(engine::Canvas& c) {
 }
 
 void TextureFlusher::on_create() {
-  if (engine().room_is(sala::kRefugio)) set_timer(0, 2);
+  if (engine().room_is(sala::kRefugio)) set_timer(kTimerVaciar, 2);
   else flush();
 }
 
 void TextureFlusher::on_timer(int n) {
-  if (n == 0) flush();
+  if (n == kTimerVaciar) flush();
 }
 
 void TextureFlusher::flush() {

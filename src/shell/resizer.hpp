@@ -41,6 +41,7 @@ class FX_Tra final : public Obj {
 /// Releases the texture cache at a screen change, then loads the coming backgrounds again at once.
 class TextureFlusher final : public Obj {
  public:
+  enum Timer : int { kTimerVaciar = 0 };  // in the refuge, the flush waits two frames
   void on_create() override;
   void on_timer(int n) override;
 

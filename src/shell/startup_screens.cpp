@@ -103,44 +103,44 @@ void VIRNAKLO::on_create() {
 
   a = 1;
   hold = 0;
-  set_timer(3, 60);
+  set_timer(kTimerDescubre, 60);
 }
 
 void VIRNAKLO::on_timer(int n) {
   switch (n) {
-    case 3:
+    case kTimerDescubre:
       if (a > 0) {
         a = paso_fundido(a, -0.1);
-        set_timer(3, 1);
+        set_timer(kTimerDescubre, 1);
       } else {
-        set_timer(0, 1);
+        set_timer(kTimerSostiene, 1);
       }
       break;
-    case 0:
+    case kTimerSostiene:
       if (hold < 1) {
         hold = paso_fundido(hold, 0.15);
-        set_timer(0, 1);
+        set_timer(kTimerSostiene, 1);
       } else {
-        set_timer(1, 120);
+        set_timer(kTimerSuelta, 120);
       }
       break;
-    case 1:
+    case kTimerSuelta:
       if (hold > 0) {
         hold = paso_fundido(hold, -0.05);
-        set_timer(1, 1);
+        set_timer(kTimerSuelta, 1);
       } else {
-        set_timer(2, 1);
+        set_timer(kTimerCubre, 1);
       }
       break;
-    case 2:
+    case kTimerCubre:
       if (a < 1) {
         a = paso_fundido(a, 0.05);
-        set_timer(2, 1);
+        set_timer(kTimerCubre, 1);
       } else {
-        set_timer(4, 60);
+        set_timer(kTimerSigue, 60);
       }
       break;
-    case 4:
+    case kTimerSigue:
       engine().next_room();
       break;
     default:
@@ -218,11 +218,11 @@ void Starter::on_create() {
   // The warning reads on a plain page.
   engine().background = {238, 234, 222};
   pantalla().ok = 1;
-  set_timer(3, 4 * engine().room_speed());
+  set_timer(kTimerAvisoAbre, 4 * engine().room_speed());
 }
 
 void Starter::on_timer(int n) {
-  if (n == 3) pantalla().ok = 1;
+  if (n == kTimerAvisoAbre) pantalla().ok = 1;
 }
 
 void Starter::on_global_press() {

@@ -38,12 +38,20 @@ class PWIN final : public Obj {
 /// sequence of some 300 frames, which takes no input.
 class VIRNAKLO final : public Obj {
  public:
+  /// The logo sequence, in the order the timers follow one another.
+  enum Timer : int {
+    kTimerDescubre = 3,  // the cover lifts a step, the first a second in
+    kTimerSostiene = 0,  // the hold counter climbs a step
+    kTimerSuelta = 1,    // the hold counter falls a step, the first two seconds on
+    kTimerCubre = 2,     // the cover falls a step
+    kTimerSigue = 4,     // the next room, a second after the cover is whole
+  };
+
   /// The cover's opacity (1 hides the logo) and the hold counter between the fades.
   double a = 1;
   double hold = 0;
 
   void on_create() override;
-  /// 3 uncovers, 0 and 1 hold, 2 covers again, 4 moves on.
   void on_timer(int n) override;
   void on_draw_screen(engine::Canvas& c) override;
 };
@@ -65,10 +73,14 @@ class KeyChecker final : public Plantilla {
 /// Exit (not on iOS) and Play.
 class Starter final : public Plantilla {
  public:
+  enum Timer : int {
+    kTimerAvisoAbre = 3,  // four seconds on, the warning's gate opens again
+  };
+  static_assert(timers_propios({kTimerAvisoAbre}));
+
   bool aviso = false;
 
   void on_create() override;
-  /// 3 reopens the gate.
   void on_timer(int n) override;
   void on_global_press() override;
   void on_draw_screen(engine::Canvas& c) override;

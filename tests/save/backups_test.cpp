@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "data/room_names.hpp"
 #include "engine/engine.hpp"
 #include "items/shop_stock.hpp"
 #include "save/album_file.hpp"
@@ -242,7 +243,7 @@ TEST(CopiasPorDefecto, WithDefaultSettingsTheFirstRefugeEntryBacksUp) {
   g.ficha.rescatador = "MIRA";
   g.refugio.slot[0].nivel = 1;
   g.refugio.slot[0].mas_nombre = "ZEZO";
-  t->engine().goto_room("room0");
+  t->engine().goto_room(qm::sala::kRefugio);
   t->advance(2);
   auto* icon = t->find<qm::ErrorGuarda>();
   ASSERT_NE(icon, nullptr);

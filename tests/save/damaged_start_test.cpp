@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/game.hpp"
+#include "data/room_names.hpp"
 #include "engine/engine.hpp"
 #include "hub/hub_panel.hpp"
 #include "save/backups.hpp"
@@ -14,6 +15,7 @@
 #include "save/gamedata_file.hpp"
 #include "save/incubator_file.hpp"
 #include "save/keepers_file.hpp"
+#include "shell/bar_fixture.hpp"
 #include "shell/bottom_bar.hpp"
 #include "shell/refuge_notices.hpp"
 #include "shell/startup_fixture.hpp"
@@ -33,7 +35,7 @@ struct ArranqueDanado : ::testing::Test {
   std::unique_ptr<test::TestGame> t;
 
   fs::path save() const { return dir.path() / "save"; }
-  void abrir(const std::string& sala = "title") {
+  void abrir(const std::string& sala = qm::sala::kTitulo) {
     t = nullptr;
     t = test::start_game({.room = sala, .save_dir = save()});
   }
@@ -93,10 +95,10 @@ TEST_F(ArranqueDanado, ADamagedMainCopyIsKeptAsideBeforeTheSecondCopyRewritesIt)
     game().save.remove(apartado);
     abrir(qm::first_room());
     if (kill_at < 12) t->save().kill_after_writes(kill_at);
-    test::hasta_sala(*t, "room0", 600);
+    test::hasta_sala(*t, qm::sala::kRefugio, 600);
     t->advance(2);
     if (kill_at < 12) abrir(qm::first_room());
-    ASSERT_GE(test::hasta_sala(*t, "room0", 600), 0) << kill_at;
+    ASSERT_GE(test::hasta_sala(*t, qm::sala::kRefugio, 600), 0) << kill_at;
     t->advance(2);
     EXPECT_EQ(t->globals().ficha.rescatador, "MIRA") << kill_at;
     EXPECT_EQ(t->globals().refugio.slot[0].mas_nombre, "ZEZO") << kill_at;
@@ -121,7 +123,7 @@ TEST_F(ArranqueDanado, TheRestoreLeavesNewerIntactFilesAsTheyAre) {
   const std::string crias = file("user/keepers"), crias_bk = file("user/keepers_bk");
 
   abrir(qm::first_room());
-  ASSERT_GE(test::hasta_sala(*t, "room0", 600), 0);
+  ASSERT_GE(test::hasta_sala(*t, qm::sala::kRefugio, 600), 0);
   EXPECT_EQ(t->globals().ficha.rescatador, "MIRA");
   EXPECT_EQ(t->globals().huevera.huevera_n, 1);
   EXPECT_EQ(file("user/incubator"), huevos);
@@ -151,21 +153,19 @@ TEST_F(ArranqueDanado, WithoutABackupTheIntactIncubatorsEggSurvivesTheNewStart) 
   // The refuge tells of the damaged files first.
   auto* aviso = t->find<qm::AvisoDatosDanados>();
   ASSERT_NE(aviso, nullptr);
-  t->tap(190, aviso->hv + 20);
+  test::tap_notice_right(*t, *aviso);
   t->advance(3);
   ASSERT_EQ(t->find<qm::AvisoDatosDanados>(), nullptr);
   EXPECT_EQ(file("user/incubator"), huevos) << "the refuge entry rewrote the same egg";
 
   // The hub's incubator page shows the egg.
-  const int h = t->engine().view_h();
-  t->tap(qm::x_boton_refugio(1) + 24, h - qm::BotonBarra::kAlto + 20);
+  test::tap_bar(*t, test::BarTest::hub);
   t->advance(3);
   auto* hub = t->find<qm::hub::Game>();
   ASSERT_NE(hub, nullptr);
-  const double hv = qm::anchor_hv(h);
-  t->tap(72 + 48.0 * 3, hv + 24);
+  test::tap_in(*t, hub->k().cell(3));
   t->advance(2);
-  t->tap(195, hv - 32);
+  test::tap_in(*t, hub->k().panel_right_button());
   t->advance(3);
   EXPECT_EQ(hub->paso, qm::hub::Game::kIncubadora);
   EXPECT_EQ(t->globals().huevera.huevera_n, 1);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "data/room_names.hpp"
 #include "dungeon/daily_floor.hpp"
 #include "dungeon/floor_resume.hpp"
 #include "dungeon/run_fixture.hpp"
@@ -121,8 +122,8 @@ struct Resume : test::RunTest {
 };
 
 TEST_F(Resume, AFloorComesBackWithItsPiecesWhereTheyLay) {
-  t->engine().add_room({"Dungeon", 20, {}});
-  enter("Dungeon", 1);
+  t->engine().add_room({qm::sala::kMazmorra, 20, {}});
+  enter(qm::sala::kMazmorra, 1);
   write(mapa(), datos());
   qm::CTRL_Dungeon& ctrl = t->engine().create<qm::CTRL_Dungeon>(0, 0);
   ASSERT_EQ(qm::dungeon_load(t->game(), ctrl), 1);
@@ -156,8 +157,8 @@ TEST_F(Resume, AFloorComesBackWithItsPiecesWhereTheyLay) {
 }
 
 TEST_F(Resume, AMissingDamagedOrForeignFileLoadsNothing) {
-  t->engine().add_room({"Dungeon", 20, {}});
-  enter("Dungeon", 1);
+  t->engine().add_room({qm::sala::kMazmorra, 20, {}});
+  enter(qm::sala::kMazmorra, 1);
   qm::CTRL_Dungeon& ctrl = t->engine().create<qm::CTRL_Dungeon>(0, 0);
   const int antes = t->engine().instance_count();
   EXPECT_EQ(qm::dungeon_load(t->game(), ctrl), 0);  // no files
@@ -180,8 +181,8 @@ TEST_F(Resume, TheSaverWritesOnlyInTheDailyDungeon) {
 }
 
 TEST_F(Resume, ResumingALegendaryFloorRaisesItsMarkAgain) {
-  t->engine().add_room({"Dungeon", 20, {}});
-  enter("Dungeon", 1);
+  t->engine().add_room({qm::sala::kMazmorra, 20, {}});
+  enter(qm::sala::kMazmorra, 1);
   g().jornada.piso = 15;
   g().progreso.misiones_c = 5;
   write(mapa(), datos());

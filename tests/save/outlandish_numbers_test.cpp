@@ -8,6 +8,7 @@
 #include <string>
 #include <typeinfo>
 
+#include "data/room_names.hpp"
 #include "engine/engine.hpp"
 #include "hub/hub_panel.hpp"
 #include "hub/hub_rules.hpp"
@@ -64,7 +65,7 @@ class OutlandishNumbers : public ::testing::TestWithParam<Caso> {
   void guardar_partida() {
     auto t = test::start_game({.room = qm::first_room(), .save_dir = dir.path() / "save"});
     test::partida_nueva(*t, "ANA");
-    ASSERT_TRUE(t->engine().room_is("room0"));
+    ASSERT_TRUE(t->engine().room_is(qm::sala::kRefugio));
     auto& g = t->globals();
     for (int i = 1; i < 4; ++i) g.refugio.slot[static_cast<std::size_t>(i)] = test::criatura(i * 9, 2, "ZEZO");
     g.refugio.slot[4] = test::huevo(30, 12);
@@ -126,12 +127,12 @@ TEST_P(OutlandishNumbers, EveryScreenOpensOnThem) {
   rellenar_archivos();
   auto t = test::start_game({.room = qm::first_room(), .save_dir = dir.path() / "save"});
   // Whatever the start-up shows on the way (notices, the freeze screen), it is drawn and passed.
-  for (int n = 0; n < 20 && !t->engine().room_is("room0"); ++n) {
-    test::hasta_sala(*t, "room0", 100);
+  for (int n = 0; n < 20 && !t->engine().room_is(qm::sala::kRefugio); ++n) {
+    test::hasta_sala(*t, qm::sala::kRefugio, 100);
     test::boton_derecho(*t);
   }
   t->advance(300);
-  ASSERT_TRUE(t->engine().room_is("room0")) << t->engine().room();
+  ASSERT_TRUE(t->engine().room_is(qm::sala::kRefugio)) << t->engine().room();
   // The files were taken as they are (a "nan" text reads as 0). A count at or below 0 leaves no creature, and the
   // refuge starts again from a new egg.
   const double esperado = GetParam().valor.is_number() ? GetParam().valor.get<double>() : 0;

@@ -12,6 +12,13 @@
 
 namespace test {
 
+/// A tap on the header, where it toggles the inbox.
+inline void tap_header(TestGame& t) { t.tap(240, 20); }
+/// A tap on a refuge bar button, by its place from the left (BarTest::Boton).
+inline void tap_bar(TestGame& t, int boton) {
+  t.tap(qm::x_boton_refugio(boton) + 24, t.engine().view_h() - qm::BotonBarra::kAlto + 20);
+}
+
 struct BarTest : RefugeTest {
   enum Boton { inventario, hub, tienda, perfil };
 
@@ -23,11 +30,11 @@ struct BarTest : RefugeTest {
 
   double bar_y() { return t->engine().view_h() - qm::BotonBarra::kAlto + 20; }
   void tap_bar(Boton b, int frames = 1) {
-    t->tap(qm::x_boton_refugio(b) + 24, bar_y());
+    test::tap_bar(*t, b);
     t->advance(frames);
   }
   void tap_header(int frames = 1) {
-    t->tap(240, 20);
+    test::tap_header(*t);
     t->advance(frames);
   }
   void clear_sounds() { t->game().audio().clear_log(); }

@@ -5,6 +5,7 @@
 #include "battle/run_buttons.hpp"
 #include "battle/run_dialogs.hpp"
 #include "battle/run_menus.hpp"
+#include "data/room_names.hpp"
 #include "hub/hub_panel.hpp"
 #include "hub/profile_panel.hpp"
 #include "items/inventory_panel.hpp"
@@ -106,7 +107,7 @@ TEST_F(Bar, APanelsExitButtonClosesItThroughItsTimer) {
   tap_bar(tienda, 2);
   auto* shop = t->find<qm::Tienda>();
   ASSERT_NE(shop, nullptr);
-  t->tap(95, shop->hv - 30);
+  test::tap_in(*t, shop->k().panel_left_button());
   t->advance(1);
   EXPECT_EQ(p().ok, 0);
   t->advance(1);
@@ -120,11 +121,11 @@ TEST_F(Bar, TheInventoryButtonClearsTheFeedingHintAndBlinksWhileItHolds) {
   p().parp_c = 1;
   tap_bar(inventario);
   EXPECT_EQ(p().parp_c, 0);
-  // The hint step is read again on user event 0.
+  // The hint step is read again on its user event.
   g().tutorial.new_tutorial_morvel = 2;
   auto* hub_button = t->find<qm::Bot_Game>();
   EXPECT_EQ(hub_button->hint, 0);
-  t->engine().user_event(hub_button->id(), 0);
+  t->engine().user_event(hub_button->id(), qm::Bot_Game::kEventoPista);
   EXPECT_EQ(hub_button->hint, 1);
 }
 
@@ -201,7 +202,7 @@ TEST_F(BarLook, ClosedPanelsButtonsAreFaintSilhouettesAndTheOpenOnesIsSolid) {
 
 TEST_F(BarLook, AHintingButtonBlinksWithTheHeadersPhaseUnlessTheGateIsClosed) {
   g().tutorial.new_tutorial_morvel = 1;
-  t->engine().user_event(t->find<qm::Bot_Inventario>()->id(), 0);
+  t->engine().user_event(t->find<qm::Bot_Inventario>()->id(), qm::Bot_Inventario::kEventoPista);
   int faint = 0, solid = 0;
   // Over two whole periods, frame by frame: solid exactly while the phase is 1.
   for (int f = 0; f < 2 * t->engine().room_speed(); ++f) {
@@ -248,7 +249,7 @@ struct RunBar : ::testing::Test {
 };
 
 TEST_F(RunBar, TheBackKeyOpensThePauseMenuAndASecondClosesIt) {
-  enter("Dungeon");
+  enter(qm::sala::kMazmorra);
   back();
   ASSERT_NE(t->find<qm::GoHome>(), nullptr);
   EXPECT_EQ(t->globals().vista_mapa.dun_visu, 0);
@@ -268,24 +269,24 @@ TEST_F(RunBar, TheBackKeyOpensThePauseMenuAndASecondClosesIt) {
 }
 
 TEST_F(RunBar, OutsideTheDungeonTheMenuIsTheTowersAndItsOwnCloseHandsTheGateBack) {
-  enter("Torre");
+  enter(qm::sala::kTorre);
   back();
   auto* menu = t->find<qm::GoHomeT>();
   ASSERT_NE(menu, nullptr);
   t->advance(1);
-  t->tap(94, menu->hv - 32);
+  test::tap_in(*t, menu->k().panel_left_button());
   t->advance(2);
   EXPECT_EQ(t->find<qm::GoHomeT>(), nullptr);
   EXPECT_EQ(t->globals().vista_mapa.dun_visu, 1);
   EXPECT_EQ(p().ok, 0);
-  EXPECT_EQ(run->timer(11), 2);
+  EXPECT_EQ(run->timer(qm::RunController::kTimerReanudar), 2);
   t->advance(2);
   EXPECT_EQ(p().ok, 1);
   EXPECT_EQ(run->mostfl, 1);
 }
 
 TEST_F(RunBar, NoMenuDuringABattleALoadingFloorOrARunDialog) {
-  enter("Dungeon");
+  enter(qm::sala::kMazmorra);
   struct Caso {
     const char* why;
     std::function<void()> set, unset;
@@ -324,18 +325,18 @@ TEST_F(RunBar, TheMissionButtonOpensItsOwnMenuButNotOverAnOpenedWay) {
 }
 
 TEST_F(RunBar, TheInboxReplacesThePauseMenuAndClosesToTheMap) {
-  enter("Dungeon");
+  enter(qm::sala::kMazmorra);
   back();
   ASSERT_NE(t->find<qm::GoHome>(), nullptr);
   t->advance(1);
-  t->tap(240, 20);
+  test::tap_header(*t);
   t->advance(1);
   EXPECT_EQ(t->find<qm::GoHome>(), nullptr);
   ASSERT_NE(t->find<qm::SocialMenu>(), nullptr);
   EXPECT_EQ(run->img_show, 0);
   EXPECT_EQ(t->find<qm::Reloj>()->enabledMenu, 1);
   t->advance(1);
-  t->tap(240, 20);
+  test::tap_header(*t);
   t->advance(1);
   EXPECT_EQ(t->find<qm::SocialMenu>(), nullptr);
   EXPECT_EQ(t->find<qm::GoHome>(), nullptr);

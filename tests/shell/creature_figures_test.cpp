@@ -13,10 +13,10 @@ TEST_F(Figures, AWalkToTheRightStopsAfterNineteenSteps) {
   enter();
   qm::Mascota& f = *figura(0);
   f.dir = 0;
-  for (int i = 0; i < 19; ++i) f.on_timer(6);
+  for (int i = 0; i < 19; ++i) f.on_timer(qm::Mascota::kTimerPasito);
   EXPECT_EQ(f.dx, 57);
   EXPECT_EQ(f.dir, 0);
-  f.on_timer(6);
+  f.on_timer(qm::Mascota::kTimerPasito);
   EXPECT_EQ(f.dx, 57);
   EXPECT_EQ(f.dir, -1);
   EXPECT_EQ(f.dy, 0);

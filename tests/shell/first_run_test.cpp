@@ -19,10 +19,11 @@ namespace {
 
 using test::boton_derecho;
 using test::boton_izquierdo;
+using C = qm::Config_In;
 
 class PrimeraPartida : public ::testing::Test {
  protected:
-  test::Options opts{.room = "PWIN"};
+  test::Options opts{.room = qm::sala::kInicio};
   std::unique_ptr<test::TestGame> t;
   qm::Config_In* c = nullptr;
 
@@ -37,16 +38,16 @@ class PrimeraPartida : public ::testing::Test {
 };
 
 TEST_F(PrimeraPartida, OpensWithAnInterludeThenTheChoice) {
-  opts.room = "R_Loader";
+  opts.room = qm::sala::kCargador;
   t = test::start_game(opts);
-  ASSERT_GE(test::hasta_sala(*t, "CONFIGR", 5), 0);
+  ASSERT_GE(test::hasta_sala(*t, qm::sala::kPrimeraVez, 5), 0);
   c = t->find<qm::Config_In>();
-  EXPECT_EQ(c->paso, qm::Config_In::kInicio);
-  t->tap(195, hv() + 28);
+  EXPECT_EQ(c->paso, C::kInicio);
+  test::tocar_derecho(*t);
   t->advance(4 * 60 - 1);
-  EXPECT_EQ(c->paso, qm::Config_In::kInicio);
+  EXPECT_EQ(c->paso, C::kInicio);
   t->advance(1);
-  EXPECT_EQ(c->paso, qm::Config_In::kEleccion);
+  EXPECT_EQ(c->paso, C::kEleccion);
   EXPECT_EQ(g().pantalla.ok, 1);
   EXPECT_EQ(g().config.avisosEnabled, 1);
   EXPECT_EQ(g().config.VirnakEnabled, 1);
@@ -55,13 +56,13 @@ TEST_F(PrimeraPartida, OpensWithAnInterludeThenTheChoice) {
 
 TEST_F(PrimeraPartida, ANewGamePlayedThroughEndsInTheRefugeWithTheStarterEgg) {
   boton_derecho(*t);  // New
-  EXPECT_EQ(c->paso, qm::Config_In::kNombre);
+  EXPECT_EQ(c->paso, C::kNombre);
   test::nombrar(*t, "ANA");
-  EXPECT_EQ(c->paso, qm::Config_In::kSaludo);
-  EXPECT_EQ(c->cabecera[2], "Hello ANA!");
+  EXPECT_EQ(c->paso, C::kSaludo);
+  EXPECT_EQ(c->cabecera[C::kSaludo], "Hello ANA!");
   EXPECT_EQ(g().pantalla.ok, 1);
   test::historia(*t);
-  ASSERT_TRUE(t->engine().room_is("room0"));
+  ASSERT_TRUE(t->engine().room_is(qm::sala::kRefugio));
   const auto& m = g().refugio.slot[0];
   EXPECT_EQ(g().refugio.mascotas, 1);
   EXPECT_EQ(m.nivel, -1);
@@ -89,7 +90,8 @@ TEST_F(PrimeraPartida, TheStoryStepsAndTheirFigures) {
   test::nombrar(*t, "ANA");
   auto figuras = [&] { return t->engine().count<qm::MascotaC>(); };
   EXPECT_EQ(figuras(), 0);
-  const std::pair<int, int> pasos[] = {{3, 1}, {4, 1}, {5, 2}, {6, 2}, {7, 0}};
+  const std::pair<int, int> pasos[] = {
+      {C::kCriaturas, 1}, {C::kHuevos, 1}, {C::kMonstruos, 2}, {C::kCrecer, 2}, {C::kInterludioHistoria, 0}};
   for (auto [paso, n] : pasos) {
     boton_derecho(*t);
     EXPECT_EQ(c->paso, paso);
@@ -97,10 +99,10 @@ TEST_F(PrimeraPartida, TheStoryStepsAndTheirFigures) {
   }
   // An interlude takes no tap and moves on after two seconds.
   boton_derecho(*t);
-  EXPECT_EQ(c->paso, 7);
+  EXPECT_EQ(c->paso, C::kInterludioHistoria);
   t->advance(120 - 2);
-  EXPECT_EQ(c->paso, 8);
-  EXPECT_EQ(c->cabecera[8], "Three zones");
+  EXPECT_EQ(c->paso, C::kTresAreas);
+  EXPECT_EQ(c->cabecera[C::kTresAreas], "Three zones");
 }
 
 TEST_F(PrimeraPartida, TapsOutsideTheButtonsOrOnTheirEdgesDoNothing) {
@@ -110,44 +112,44 @@ TEST_F(PrimeraPartida, TapsOutsideTheButtonsOrOnTheirEdgesDoNothing) {
                       {95.0, hv() + 28}, {144.0, 100.0}}) {
     t->tap(x, y);
     t->advance(2);
-    EXPECT_EQ(c->paso, qm::Config_In::kSaludo) << x << "," << y;
+    EXPECT_EQ(c->paso, C::kSaludo) << x << "," << y;
   }
   // The back and arrow keys do nothing here.
   for (auto k : {engine::Key::Back, engine::Key::Left, engine::Key::Right}) t->key(k);
   t->advance(2);
-  EXPECT_EQ(c->paso, qm::Config_In::kSaludo);
+  EXPECT_EQ(c->paso, C::kSaludo);
   // A second press in the frame whose first press closed the gate is ignored.
   t->press(195, hv() + 28);
   t->press(195, hv() + 28);
   t->advance(1);
   t->release(195, hv() + 28);
   t->advance(1);
-  EXPECT_EQ(c->paso, 3);
+  EXPECT_EQ(c->paso, C::kCriaturas);
 }
 
 TEST_F(PrimeraPartida, TheAnswersCountPointsAndTheThirdOnlyFeedsTheDraw) {
   boton_derecho(*t);
   test::nombrar(*t, "ANA");
-  c->paso = 9;
+  c->paso = C::kAsignacion;
   boton_derecho(*t);
-  EXPECT_EQ(c->paso, 10);
+  EXPECT_EQ(c->paso, C::kPrimeraPregunta);
   EXPECT_EQ(c->puntus, 0);
   boton_izquierdo(*t);
   EXPECT_EQ(c->puntus, 1);
   boton_derecho(*t);
   EXPECT_EQ(c->puntus, 3);
-  EXPECT_EQ(c->paso, 12);
+  EXPECT_EQ(c->paso, C::kUltimaPregunta);
   boton_derecho(*t);
   EXPECT_EQ(c->puntus, 3);
   EXPECT_EQ(c->puntus2, 1);
-  EXPECT_EQ(c->paso, 13);
+  EXPECT_EQ(c->paso, C::kInterludioTest);
   t->advance(3 * 60 - 2);
-  EXPECT_EQ(c->paso, 13);
+  EXPECT_EQ(c->paso, C::kInterludioTest);
   t->advance(1);
-  EXPECT_EQ(c->paso, 14);
+  EXPECT_EQ(c->paso, C::kAreaAsignada);
   const std::string zonas[] = {"Harmonic Meadow", "Sidereal Peak", "Corpuscular Forest"};
   EXPECT_EQ(c->destino, g().ficha.qzone);
-  EXPECT_EQ(c->cuerpo[14], "Finally you will join the " + zonas[c->destino] + " team.");
+  EXPECT_EQ(c->cuerpo[C::kAreaAsignada], "Finally you will join the " + zonas[c->destino] + " team.");
 }
 
 TEST_F(PrimeraPartida, TheExamplePageNamesTheKindMissingFromTheZone) {
@@ -155,11 +157,11 @@ TEST_F(PrimeraPartida, TheExamplePageNamesTheKindMissingFromTheZone) {
   test::nombrar(*t, "ANA");
   const char* ejemplos[] = {"Stellyo", "Rumpere", "Levinub"};
   for (int z = 0; z < 3; ++z) {
-    c->paso = 15;
+    c->paso = C::kHabitat;
     c->destino = z;
     boton_derecho(*t);
-    EXPECT_EQ(c->paso, 16);
-    EXPECT_EQ(c->cuerpo[16], std::string("This is ") + ejemplos[z] + " and it cannot be found in your zone.");
+    EXPECT_EQ(c->paso, C::kEjemplo);
+    EXPECT_EQ(c->cuerpo[C::kEjemplo], std::string("This is ") + ejemplos[z] + " and it cannot be found in your zone.");
     EXPECT_EQ(t->engine().count<qm::MascotaC>(), 1);
     boton_derecho(*t);
     EXPECT_EQ(t->engine().count<qm::MascotaC>(), 0);
@@ -169,21 +171,21 @@ TEST_F(PrimeraPartida, TheExamplePageNamesTheKindMissingFromTheZone) {
 TEST_F(PrimeraPartida, NothingIsSavedBeforeTheLastPage) {
   boton_derecho(*t);
   test::nombrar(*t, "ANA");
-  c->paso = 17;
-  c->set_timer(3, 1);
+  c->paso = C::kInterludioFinal;
+  c->set_timer(C::kTimerInterludio, 1);
   t->advance(1);
-  EXPECT_EQ(c->paso, 18);
+  EXPECT_EQ(c->paso, C::kUltima);
   EXPECT_FALSE(t->save().exists(qm::kDatosFile));
-  t->tap(195, hv() + 28);
+  test::tocar_derecho(*t);
   t->advance(1);
   EXPECT_TRUE(t->save().exists(qm::kDatosFile));
-  EXPECT_TRUE(t->engine().room_is("room1"));
+  EXPECT_TRUE(t->engine().room_is(qm::sala::kArranque));
 }
 
 TEST_F(PrimeraPartida, TheTransferCanBeCancelledBackToTheChoice) {
   for (bool por_tecla : {false, true}) {
     boton_izquierdo(*t);  // Transfer
-    ASSERT_EQ(c->paso, qm::Config_In::kTransferencia);
+    ASSERT_EQ(c->paso, C::kTransferencia);
     auto* d = t->find<qm::DataTransferCTRL>();
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(g().pantalla.ok, 1);  // opened by the transfer screen a frame after its creation
@@ -191,22 +193,21 @@ TEST_F(PrimeraPartida, TheTransferCanBeCancelledBackToTheChoice) {
       t->key(engine::Key::Back);
       t->advance(1);
     } else {
-      // The pad's left button stands above its keys.
-      t->tap(95, hv() - 32);
+      test::tocar_izquierdo_panel(*t);
       t->advance(2);
     }
     EXPECT_EQ(t->find<qm::DataTransferCTRL>(), nullptr);
-    EXPECT_EQ(c->paso, qm::Config_In::kEleccion);
+    EXPECT_EQ(c->paso, C::kEleccion);
     EXPECT_EQ(g().pantalla.importante, 0);
     EXPECT_EQ(g().pantalla.ok, 1);
   }
   // Then an ordinary new game.
   boton_derecho(*t);
-  EXPECT_EQ(c->paso, qm::Config_In::kNombre);
+  EXPECT_EQ(c->paso, C::kNombre);
 }
 
 TEST_F(PrimeraPartida, TheTransferScreenOpensTheGateAFrameAfterItsCreation) {
-  t->tap(95, hv() + 28);
+  test::tocar_izquierdo(*t);
   t->advance(1);
   ASSERT_NE(t->find<qm::DataTransferCTRL>(), nullptr);
   EXPECT_EQ(g().pantalla.ok, 0);
@@ -215,27 +216,27 @@ TEST_F(PrimeraPartida, TheTransferScreenOpensTheGateAFrameAfterItsCreation) {
   EXPECT_EQ(g().pantalla.ok, 1);
   // The choice page's buttons lie under it and stay still.
   boton_derecho(*t);
-  EXPECT_EQ(c->paso, qm::Config_In::kTransferencia);
+  EXPECT_EQ(c->paso, C::kTransferencia);
 }
 
 TEST(PrimeraPartidaIdioma, TheDeviceLanguageOverridesTheSettingsFile) {
   test::TempDir dir;
   {
-    auto t = test::start_game({.room = "title", .save_dir = dir.path() / "save"});
+    auto t = test::start_game({.room = qm::sala::kTitulo, .save_dir = dir.path() / "save"});
     auto a = qm::archivos(t->game());
     qm::ConfigUsuario conf;
     conf.qlang = 1;
     qm::guardar_config(a, conf);
   }
-  auto t = test::start_game({.lang = "ca", .room = "PWIN", .save_dir = dir.path() / "save"});
+  auto t = test::start_game({.lang = "ca", .room = qm::sala::kInicio, .save_dir = dir.path() / "save"});
   auto* c = test::hasta_eleccion(*t);
   ASSERT_NE(c, nullptr);
   EXPECT_EQ(t->globals().config.qlang, 0);
-  EXPECT_EQ(c->cabecera[3], "Los Zezorav");
+  EXPECT_EQ(c->cabecera[C::kCriaturas], "Los Zezorav");
   EXPECT_EQ(t->globals().objetos.bdObjetos["name0"], "Pienso peque\u00f1o");
   test::boton_derecho(*t);
   test::nombrar(*t, "ANA");
-  EXPECT_EQ(c->cabecera[2], "\u00a1Hola ANA!");
+  EXPECT_EQ(c->cabecera[C::kSaludo], "\u00a1Hola ANA!");
 }
 
 // ---- The zone draw and the seed

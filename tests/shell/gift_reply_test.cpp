@@ -3,6 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "data/room_names.hpp"
 #include "platform/http.hpp"
 #include "save/album_file.hpp"
 #include "save/base64.hpp"
@@ -125,8 +126,8 @@ TEST_F(GiftReply, NothingChangesAfterAnExportOrUnderTheTransferLock) {
   g().control.SavingEnabledBK_ = 0;
   EXPECT_EQ(qm::recibir_regalos(t->game(), event(body)), 0);
   g().control.SavingEnabledBK_ = 1;
-  t->engine().add_room({"R_KeyReminder", 60, {}});
-  t->engine().goto_room("R_KeyReminder");
+  t->engine().add_room({qm::sala::kCandado, 60, {}});
+  t->engine().goto_room(qm::sala::kCandado);
   t->advance(1);
   EXPECT_EQ(qm::recibir_regalos(t->game(), event(body)), 0);
   EXPECT_EQ(messages(), 0);

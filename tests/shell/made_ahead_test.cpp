@@ -6,6 +6,7 @@
 
 #include "battle/battle.hpp"
 #include "battle/run_menus.hpp"
+#include "data/room_names.hpp"
 #include "dungeon/avatar.hpp"
 #include "hub/hub_rules.hpp"
 #include "engine/engine.hpp"
@@ -27,7 +28,7 @@ struct MadeAhead : test::HubTest {
     choose_entry(qm::hub::kEntAventura);
     tap_accept(4);
     tap_right(1);
-    ASSERT_EQ(t->engine().room(), "Dungeon");
+    ASSERT_EQ(t->engine().room(), qm::sala::kMazmorra);
     t->advance(10);
   }
 };
@@ -44,7 +45,7 @@ TEST_F(MadeAhead, TheLaunchPagePaintsTheRunsBackgroundsAndTheRoomDrawsThem) {
   ASSERT_TRUE(c().has_texture(batalla));
   const std::uint32_t hecho = c().texture_picture(mapa);
   tap_right(1);
-  ASSERT_EQ(t->engine().room(), "Dungeon");
+  ASSERT_EQ(t->engine().room(), qm::sala::kMazmorra);
   t->advance(10);
   EXPECT_EQ(g().capas.sp_bg_mazmorra.sp, mapa);
   EXPECT_EQ(c().texture_picture(mapa), hecho) << "the map background was made again";
@@ -113,7 +114,7 @@ TEST_F(MadeAhead, TheRefugeIsMadeWhileARunsHomeMenuIsOpenAndItsFirstFramesMakeNo
   const auto antes = al_dibujar();
   // The refuge option leaves the daily dungeon at once.
   tap_accept(30);
-  ASSERT_EQ(t->engine().room(), "room0");
+  ASSERT_EQ(t->engine().room(), qm::sala::kRefugio);
   EXPECT_EQ(al_dibujar(), antes) << "the refuge made pictures as it drew its first frames";
 }
 

@@ -5,6 +5,7 @@
 #include "save/album_file.hpp"
 #include "save/gamedata_file.hpp"
 #include "shell/achievements.hpp"
+#include "shell/first_run.hpp"
 #include "shell/naming_pads.hpp"
 #include "shell/refuge_notices.hpp"
 #include "shell/sound.hpp"
@@ -130,7 +131,7 @@ TEST_F(Pads, ConfirmingNamesSavesRebuildsAndHandsTheRefugeBack) {
   EXPECT_EQ(slot(0).mas_nombre, "AB");
   EXPECT_EQ(p().ok, 0);
   EXPECT_EQ(t->find<qm::MascotaP>(), nullptr);
-  EXPECT_EQ(ctrl().timer(9), 1);
+  EXPECT_EQ(ctrl().timer(qm::CTRL_Mascotas::kTimerCarrusel), 1);
   t->advance(2);
   EXPECT_EQ(pad(), nullptr);
   EXPECT_EQ(p().vista, 0);
@@ -214,12 +215,12 @@ TEST_F(Pads, TheRenamePadStartsFromTheNameAndAddsNothingUntilBelowEight) {
   EXPECT_EQ(p().vista, 0);
 }
 
-/// Stands for the first-run screen: it waits for the pad to hand it step 2.
+/// Stands for the first-run screen: it waits for the pad to hand it the greeting.
 class Opener final : public qm::Plantilla {
  public:
   int woke = 0;
   void on_timer(int n) override {
-    if (n == 1) ++woke;
+    if (n == kTimerPuerta) ++woke;
   }
 };
 
@@ -238,7 +239,7 @@ TEST_F(Pads, ThePlayersNameGoesToTheRescuerAndWakesItsOpenerAtStepTwo) {
   EXPECT_EQ(opener.woke, 0);
   t->advance(2);
   EXPECT_EQ(g().ficha.rescatador, "DAD");
-  EXPECT_EQ(opener.paso, 2);
+  EXPECT_EQ(opener.paso, qm::Config_In::kSaludo);
   EXPECT_EQ(opener.woke, 1);
   EXPECT_TRUE(t->game().audio().is_playing(qm::music::kMissions));
 }

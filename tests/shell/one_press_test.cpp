@@ -201,8 +201,12 @@ struct OnePressFirstRun : ::testing::Test {
   std::unique_ptr<test::TestGame> t;
   qm::Config_In* c = nullptr;
   double hv() { return test::hv_de(*t); }
+  /// The standard buttons and the name pad's OK, where both presses land.
+  Punto derecho() { return {195, hv() + 28}; }
+  Punto izquierdo() { return {95, hv() + 28}; }
+  Punto ok_del_pad() { return {195, hv() - 32}; }
   void empezar() {
-    t = test::start_game({.room = "PWIN"});
+    t = test::start_game({.room = qm::sala::kInicio});
     c = test::hasta_eleccion(*t);
     ASSERT_NE(c, nullptr);
   }
@@ -222,12 +226,12 @@ struct CasoPrimera {
 };
 
 const CasoPrimera kPrimera[] = {
-    {"the choice's New", [](OnePressFirstRun& f) { return Punto{195, f.hv() + 28}; }, 2,
+    {"the choice's New", [](OnePressFirstRun& f) { return f.derecho(); }, 2,
      [](OnePressFirstRun& f) {
        EXPECT_EQ(f.t->engine().count<qm::NombreUsuario>(), 1);
        EXPECT_EQ(f.c->paso, qm::Config_In::kNombre);
      }},
-    {"the choice's Transfer", [](OnePressFirstRun& f) { return Punto{95, f.hv() + 28}; }, 2,
+    {"the choice's Transfer", [](OnePressFirstRun& f) { return f.izquierdo(); }, 2,
      [](OnePressFirstRun& f) {
        EXPECT_EQ(f.t->engine().count<qm::DataTransferCTRL>(), 1);
        EXPECT_EQ(f.t->engine().count<qm::NombreUsuario>(), 0);
@@ -236,10 +240,10 @@ const CasoPrimera kPrimera[] = {
      [](OnePressFirstRun& f) {
        test::boton_derecho(*f.t);
        for (int col : {0, 1}) {
-         f.t->tap(72 + 48.0 * col, f.hv() + 24);
+         test::tocar_tecla(*f.t, col);
          f.t->advance(1);
        }
-       return Punto{195, f.hv() - 32};
+       return f.ok_del_pad();
      },
      4,
      [](OnePressFirstRun& f) {
@@ -250,31 +254,31 @@ const CasoPrimera kPrimera[] = {
     {"a story page's Next",
      [](OnePressFirstRun& f) {
        f.con_nombre();
-       return Punto{195, f.hv() + 28};
+       return f.derecho();
      },
-     2, [](OnePressFirstRun& f) { EXPECT_EQ(f.c->paso, qm::Config_In::kSaludo + 1); }},
+     2, [](OnePressFirstRun& f) { EXPECT_EQ(f.c->paso, qm::Config_In::kCriaturas); }},
     {"a question's answer",
      [](OnePressFirstRun& f) {
        f.con_nombre();
-       f.c->paso = 9;
+       f.c->paso = qm::Config_In::kAsignacion;
        test::boton_derecho(*f.t);
-       EXPECT_EQ(f.c->paso, 10);
-       return Punto{95, f.hv() + 28};
+       EXPECT_EQ(f.c->paso, qm::Config_In::kPrimeraPregunta);
+       return f.izquierdo();
      },
      2,
      [](OnePressFirstRun& f) {
-       EXPECT_EQ(f.c->paso, 11);
+       EXPECT_EQ(f.c->paso, qm::Config_In::kSegundaPregunta);
        EXPECT_EQ(f.c->puntus, 1);
      }},
     {"the last page's Next",
      [](OnePressFirstRun& f) {
        f.con_nombre();
        f.c->paso = qm::Config_In::kUltima;
-       return Punto{195, f.hv() + 28};
+       return f.derecho();
      },
      3,
      [](OnePressFirstRun& f) {
-       EXPECT_TRUE(f.t->engine().room_is("room0"));
+       EXPECT_TRUE(f.t->engine().room_is(qm::sala::kRefugio));
        EXPECT_EQ(f.t->globals().refugio.mascotas, 1) << "one starter egg";
        EXPECT_EQ(veces(*f.t, qm::sfx::kOpen), 1);
        EXPECT_EQ(f.t->globals().pantalla.ok, 1);
@@ -304,7 +308,8 @@ TEST(OnePressStarter, PlayPressedTwiceInOneFrameActsOnce) {
     SCOPED_TRACE(test::nombre(d));
     test::TempDir dir;
     {
-      auto t = test::start_game({.clock = "2024-03-02 12:00", .room = "title", .save_dir = dir.path() / "save"});
+      auto t =
+          test::start_game({.clock = "2024-03-02 12:00", .room = qm::sala::kTitulo, .save_dir = dir.path() / "save"});
       qm::Album album;
       qm::cargar_juego(t->game(), album);
       t->globals().ficha.rescatador = "ANA";
@@ -314,15 +319,16 @@ TEST(OnePressStarter, PlayPressedTwiceInOneFrameActsOnce) {
       qm::modo_cong(t->game());
       qm::guardar_datos(t->game());
     }
-    auto t = test::start_game({.clock = "2024-03-05 12:00", .room = "PWIN", .save_dir = dir.path() / "save"});
-    ASSERT_GE(test::hasta_sala(*t, "room1", 400), 0);
+    auto t =
+        test::start_game({.clock = "2024-03-05 12:00", .room = qm::sala::kInicio, .save_dir = dir.path() / "save"});
+    ASSERT_GE(test::hasta_sala(*t, qm::sala::kArranque, 400), 0);
     t->advance(1);
     ASSERT_NE(t->find<qm::Starter>(), nullptr);
     ASSERT_EQ(t->globals().pantalla.ok, 1);
     t->game().audio().clear_log();
     test::dos_en_un_cuadro(*t, 195, test::hv_de(*t) + 28, d);
     t->advance(2);
-    EXPECT_TRUE(t->engine().room_is("room0"));
+    EXPECT_TRUE(t->engine().room_is(qm::sala::kRefugio));
     EXPECT_EQ(t->globals().pantalla.bloqueo_t, 0);
     EXPECT_EQ(t->globals().pantalla.ok, 1);
     EXPECT_EQ(veces(*t, qm::sfx::kOpen), 1);

@@ -14,6 +14,7 @@
 #include "data/creature_sprite_names.hpp"
 #include "data/item_table.hpp"
 #include "data/profile_panel_texts.hpp"
+#include "data/room_names.hpp"
 #include "data/settings_page_texts.hpp"
 #include "data/zone_questions.hpp"
 #include "data/zone_table.hpp"
@@ -113,16 +114,15 @@ TEST(PictureNames, EveryPictureNamedInTheCodeHasADrawing) {
 TEST(PictureNames, APlayedFirstRunAndTheBarsPanelsDrawNoLetterTile) {
   auto t = test::start_game({.room = qm::first_room()});
   test::partida_nueva(*t, "ANA", {false, true, true});
-  ASSERT_TRUE(t->engine().room_is("room0"));
+  ASSERT_TRUE(t->engine().room_is(qm::sala::kRefugio));
   t->advance(30);
-  const double bar_y = t->engine().view_h() - qm::BotonBarra::kAlto + 20;
   for (int boton = 0; boton < 4; ++boton) {
-    t->tap(qm::x_boton_refugio(boton) + 24, bar_y);
+    test::tap_bar(*t, boton);
     t->advance(40);
     t->key(engine::Key::Back);
     t->advance(40);
   }
-  t->tap(240, 20);  // the header clock's inbox
+  test::tap_header(*t);
   t->advance(40);
   EXPECT_EQ(t->game().art.letter_tiles(), std::vector<std::string>{});
 }

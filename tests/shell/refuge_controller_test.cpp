@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "data/room_names.hpp"
 #include "platform/notifications.hpp"
 #include "save/album_file.hpp"
 #include "save/backups.hpp"
@@ -189,7 +190,7 @@ TEST_F(PauseResume, APauseSavesAndLeavesOneReminder) {
   t->pause();
   t->advance(1);
   EXPECT_EQ(t->game().notifications.pending().size(), 1u);
-  EXPECT_TRUE(t->engine().room_is("room0"));
+  EXPECT_TRUE(t->engine().room_is(qm::sala::kRefugio));
 }
 
 TEST_F(PauseResume, AResumeOnANewDaySetsTheFloorToZero) {
@@ -217,7 +218,7 @@ TEST_F(PauseResume, APauseWhileFrozenLeavesForRoom31WithoutSaving) {
   t->game().audio().clear_log();
   t->pause();
   t->advance(1);
-  EXPECT_TRUE(t->engine().room_is("room31"));
+  EXPECT_TRUE(t->engine().room_is(qm::sala::kCongelada));
   EXPECT_FALSE(t->game().audio().is_playing(2));
   EXPECT_EQ(t->game().audio().log(), std::vector<std::string>{"stop all"});
   EXPECT_EQ(leer(*t, qm::kDatosFile), datos);
@@ -237,11 +238,11 @@ TEST_F(Notices, TheInsuranceNoticeComesFirstThenTheAllDeadNotice) {
   enter(3);
   ASSERT_TRUE(aviso_abierto(*t));
   EXPECT_EQ(p().vista, -1);
-  EXPECT_EQ(ctrl().timer(7), -1);
+  EXPECT_EQ(ctrl().timer(qm::CTRL_Mascotas::kTimerTodosMuertos), -1);
   // Acknowledged: the all-dead wait starts, and 3 s later its notice opens on slot 0.
   auto* aviso = t->find<qm::PlantillaAviso>();
-  t->tap(190, aviso->hv + 20);
-  t->advance(3);
+  tap_right(*aviso);
+  t->advance(2);
   EXPECT_FALSE(aviso_abierto(*t));
   EXPECT_EQ(g().ficha.aviso_seguro, 0);
   EXPECT_EQ(p().ok, 0);
@@ -259,8 +260,8 @@ TEST_F(Notices, ADamagedSaveIsToldOnce) {
   ASSERT_TRUE(aviso_abierto(*t));
   EXPECT_EQ(g().control.aviso_datos_danados, 0);
   auto* aviso = t->find<qm::PlantillaAviso>();
-  t->tap(190, aviso->hv + 20);
-  t->advance(3);
+  tap_right(*aviso);
+  t->advance(2);
   EXPECT_FALSE(aviso_abierto(*t));
   EXPECT_EQ(p().vista, 0);
   EXPECT_EQ(p().ok, 1);
@@ -274,8 +275,8 @@ TEST_F(Notices, YesInTheQuitQuestionSavesAndQuits) {
   auto* aviso = t->find<qm::PlantillaAviso>();
   ASSERT_NE(aviso, nullptr);
   t->save().remove(qm::kDatosFile);
-  t->tap(190, aviso->hv + 20);
-  t->advance(12);
+  tap_right(*aviso);
+  t->advance(11);
   EXPECT_TRUE(t->save().exists(qm::kDatosFile));
   EXPECT_TRUE(t->engine().ended());
 }

@@ -6,9 +6,12 @@
 
 #include "creature/care.hpp"
 #include "creature/creature_record.hpp"
+#include "data/room_names.hpp"
 #include "engine/engine.hpp"
 #include "shell/creature_figures.hpp"
 #include "shell/refuge_controller.hpp"
+#include "shell/templates.hpp"
+#include "shell/ui.hpp"
 #include "support/game_harness.hpp"
 #include "support/sample_game.hpp"
 
@@ -22,6 +25,9 @@ inline qm::FichaMascota huevo(int kind, double frot) {
   m.maxFrot = frot;
   return m;
 }
+
+/// A notice's right button.
+inline void tap_notice_right(TestGame& t, const qm::PlantillaAviso& a) { t.tap(190, a.hv + 20); }
 
 struct RefugeTest : ::testing::Test {
   std::unique_ptr<TestGame> t;
@@ -48,12 +54,29 @@ struct RefugeTest : ::testing::Test {
   }
   /// Enters the refuge and runs `frames` frames (the entry runs in the first).
   void enter(int frames = 2) {
-    t->engine().goto_room("room0");
+    t->engine().goto_room(qm::sala::kRefugio);
     t->advance(frames);
   }
   qm::CTRL_Mascotas& ctrl() { return *t->find<qm::CTRL_Mascotas>(); }
   qm::Mascota* figura(int i) { return ctrl().figura(i); }
   double hv() { return ctrl().hv; }
+  /// A notice's buttons, and the frame that takes the tap.
+  void tap_right(const qm::PlantillaAviso& a) {
+    tap_notice_right(*t, a);
+    t->advance(1);
+  }
+  void tap_left(const qm::PlantillaAviso& a) {
+    t->tap(95, a.hv + 20);
+    t->advance(1);
+  }
+  /// The carousel's arrow to the next creature, and the frame that takes the tap.
+  void tap_next_arrow() {
+    t->tap(270, hv() - 30);
+    t->advance(1);
+  }
 };
+
+/// A tap in the middle of one of a screen's standard controls (`Plantilla::k()`).
+inline void tap_in(TestGame& t, const qm::Area& a) { t.tap((a.left + a.right) / 2, (a.top + a.bottom) / 2); }
 
 }  // namespace test

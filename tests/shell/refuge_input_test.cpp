@@ -126,8 +126,7 @@ TEST_F(RefugeInput, TheRightArrowSlidesTheCarouselInElevenSteps) {
   for (int i = 0; i < 3; ++i) put(i, test::criatura(i, 1));
   enter_refuge();
   g().refugio_estado.rascando = 7;
-  t->tap(270, hv() - 30);
-  t->advance(1);
+  tap_next_arrow();
   EXPECT_EQ(p().vista, 1);
   EXPECT_EQ(p().ok, 0);
   EXPECT_EQ(g().refugio_estado.rascando, 0);
@@ -154,8 +153,7 @@ TEST_F(RefugeInput, WithTheInfoPanelOutTheArrowsJumpAndKeepInputOpen) {
   for (int i = 0; i < 2; ++i) put(i, test::criatura(i, 1));
   enter_refuge();
   g().pantalla.desplazamiento = 72;
-  t->tap(270, hv() - 30);
-  t->advance(1);
+  tap_next_arrow();
   EXPECT_EQ(p().vista, 1);
   EXPECT_EQ(figura(1)->x, 144);
   EXPECT_EQ(p().ok, 1);

@@ -17,14 +17,6 @@ struct RefugeNotices : test::BarTest {
     qm::construir_bbdd(al, g().guardado);
     qm::cargar_datos(t->game(), al);
   }
-  void tap_right(const qm::PlantillaAviso& a) {
-    t->tap(190, a.hv + 20);
-    t->advance(1);
-  }
-  void tap_left(const qm::PlantillaAviso& a) {
-    t->tap(95, a.hv + 20);
-    t->advance(1);
-  }
 };
 
 TEST_F(RefugeNotices, NoOrTheBackKeyReturnsToTheSameCreature) {

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "data/room_names.hpp"
 #include "shell/themes.hpp"
 
 namespace {
@@ -90,14 +91,14 @@ TEST(StartUp, TheGameReachesTheRefugeAndKeepsItsSavedGame) {
   {
     auto t = test::start_game({.room = qm::first_room(), .save_dir = dir.path() / "save"});
     test::partida_nueva(*t, "ANA");  // an empty save starts with the first run
-    ASSERT_TRUE(t->engine().room_is("room0"));
+    ASSERT_TRUE(t->engine().room_is(qm::sala::kRefugio));
     ASSERT_EQ(t->globals().refugio.mascotas, 1);
     t->globals().refugio.slot[0].frot = 17;
     t->pause();
     t->advance(1);
   }
   auto t = test::start_game({.room = qm::first_room(), .save_dir = dir.path() / "save"});
-  ASSERT_GE(test::hasta_sala(*t, "room0", 400), 0);
+  ASSERT_GE(test::hasta_sala(*t, qm::sala::kRefugio, 400), 0);
   EXPECT_EQ(t->globals().ficha.rescatador, "ANA");
   EXPECT_EQ(t->globals().refugio.slot[0].frot, 17);
 }

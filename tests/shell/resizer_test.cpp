@@ -28,7 +28,7 @@ TEST(ViewFit, DisplaysGiveTheirViewsAndSquatOnesDropTheStrip) {
 struct Quit : ::testing::Test {
   void run_quit(test::TestGame& t, std::vector<double>* steps = nullptr) {
     auto& r = t.engine().create<qm::Resizer>(0, 0);
-    r.set_timer(9, 1);
+    r.set_timer(qm::Resizer::kTimerCubrir, 1);
     for (int i = 0; i < 12 && !t.engine().ended(); ++i) {
       t.advance(1);
       if (steps) steps->push_back(r.scal);

@@ -139,6 +139,8 @@ TEST(ServiceReply, NumbersMayComeAsTexts) {
 /// A screen that waits for two orders at once, each with its own handler, and gives up on a time-out.
 class DosOrdenes final : public qm::Obj {
  public:
+  enum Timer : int { kTimerPlazo = 9 };  // the orders' time-out
+
   std::int64_t caja = -1, codigo = -1;
   int final = 1;
   bool caducada = false;
@@ -154,7 +156,7 @@ class DosOrdenes final : public qm::Obj {
     esperar(Orden::check_code);
   }
   void on_timer(int n) override {
-    if (n == 9 && final == 0) {
+    if (n == kTimerPlazo && final == 0) {
       final = 1;
       caducada = true;
     }
@@ -176,7 +178,7 @@ class DosOrdenes final : public qm::Obj {
  private:
   void esperar(Orden o) {
     final = 0;
-    if (int f = qm::plazo_frames(o, engine().room_speed()); f > 0) set_timer(9, f);
+    if (int f = qm::plazo_frames(o, engine().room_speed()); f > 0) set_timer(kTimerPlazo, f);
   }
 };
 

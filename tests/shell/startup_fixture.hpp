@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "data/room_names.hpp"
 #include "engine/engine.hpp"
 #include "shell/first_run.hpp"
 #include "shell/naming_pads.hpp"
@@ -23,14 +24,23 @@ inline void foto(TestGame& t) {
   if (dir && c) t.screenshot(std::string(dir) + "/first_run_" + std::to_string(c->paso) + ".png");
 }
 
+/// The standard buttons, pressed and released in one frame that has not run yet.
+inline void tocar_derecho(TestGame& t) { t.tap(195, hv_de(t) + 28); }
+inline void tocar_izquierdo(TestGame& t) { t.tap(95, hv_de(t) + 28); }
+/// The panel's buttons above a pad's keys: the name pad's OK, the transfer pad's way back.
+inline void tocar_derecho_panel(TestGame& t) { t.tap(195, hv_de(t) - 32); }
+inline void tocar_izquierdo_panel(TestGame& t) { t.tap(95, hv_de(t) - 32); }
+/// A letter key of the name pad's page shown, by its column.
+inline void tocar_tecla(TestGame& t, int columna) { t.tap(72 + 48.0 * columna, hv_de(t) + 24); }
+
 /// The standard buttons, pressed and released, and the frame that reopens the gate.
 inline void boton_derecho(TestGame& t) {
-  t.tap(195, hv_de(t) + 28);
+  tocar_derecho(t);
   t.advance(2);
   foto(t);
 }
 inline void boton_izquierdo(TestGame& t) {
-  t.tap(95, hv_de(t) + 28);
+  tocar_izquierdo(t);
   t.advance(2);
   foto(t);
 }
@@ -46,7 +56,7 @@ inline int hasta_sala(TestGame& t, const std::string& sala, int max = 1000) {
 
 /// From the start of the chain to the first run's choice page.
 inline qm::Config_In* hasta_eleccion(TestGame& t) {
-  if (hasta_sala(t, "CONFIGR") < 0) return nullptr;
+  if (hasta_sala(t, qm::sala::kPrimeraVez) < 0) return nullptr;
   auto* c = t.find<qm::Config_In>();
   t.advance(1);
   foto(t);
@@ -59,7 +69,7 @@ inline qm::Config_In* hasta_eleccion(TestGame& t) {
 inline void nombrar(TestGame& t, const std::string& nombre) {
   auto* pad = t.find<qm::NombreUsuario>();
   ASSERT_NE(pad, nullptr);
-  const double hv = hv_de(t), hv2 = std::round(t.engine().view_h() / 2.0) + 116;
+  const double hv2 = std::round(t.engine().view_h() / 2.0) + 116;
   for (char letra : nombre) {
     const int tecla = letra - 'A';
     const int pagina = tecla / qm::PadLetras::kPorPagina;
@@ -67,11 +77,11 @@ inline void nombrar(TestGame& t, const std::string& nombre) {
       t.tap(pad->pagina < pagina ? 270 : 17, hv2 - 33);
       t.advance(1);
     }
-    t.tap(72 + 48.0 * (tecla % qm::PadLetras::kPorPagina), hv + 24);
+    tocar_tecla(t, tecla % qm::PadLetras::kPorPagina);
     t.advance(1);
   }
   foto(t);
-  t.tap(195, hv - 32);
+  tocar_derecho_panel(t);
   // The pad closes two frames later and the first run reopens its gate on the next.
   t.advance(4);
 }
@@ -81,21 +91,22 @@ using Respuestas = std::array<bool, 3>;
 
 /// From the greeting page to the last page's Next, with the answers given.
 inline void historia(TestGame& t, Respuestas r = {false, false, false}) {
+  using C = qm::Config_In;
   const int fps = t.engine().room_speed();
-  for (int p = 2; p < 7; ++p) boton_derecho(t);  // greeting, story pages: to the interlude 7
+  for (int p = C::kSaludo; p < C::kInterludioHistoria; ++p) boton_derecho(t);  // the greeting, the story pages
   t.advance(2 * fps);
   foto(t);
-  boton_derecho(t);  // 8
-  boton_derecho(t);  // 9: to the first question
+  boton_derecho(t);  // kTresAreas
+  boton_derecho(t);  // kAsignacion: to the first question
   for (bool derecha : r) derecha ? boton_derecho(t) : boton_izquierdo(t);
   t.advance(3 * fps);
   foto(t);
-  boton_derecho(t);  // 14, the zone
-  boton_derecho(t);  // 15
-  boton_derecho(t);  // 16, the example: to the interlude 17
+  boton_derecho(t);  // kAreaAsignada
+  boton_derecho(t);  // kHabitat
+  boton_derecho(t);  // kEjemplo: to the last interlude
   t.advance(2 * fps);
   foto(t);
-  boton_derecho(t);  // 18, the last page
+  boton_derecho(t);  // kUltima
 }
 
 /// A whole new game from the start of the chain, ending in the refuge.
@@ -104,7 +115,7 @@ inline void partida_nueva(TestGame& t, const std::string& nombre, Respuestas r =
   boton_derecho(t);  // New
   nombrar(t, nombre);
   historia(t, r);
-  ASSERT_GE(hasta_sala(t, "room0", 5), 0);
+  ASSERT_GE(hasta_sala(t, qm::sala::kRefugio, 5), 0);
 }
 
 }  // namespace test

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "creature/care.hpp"
+#include "data/room_names.hpp"
 #include "data/startup_texts.hpp"
 #include "platform/random.hpp"
 #include "save/backups.hpp"
@@ -27,9 +28,9 @@ TEST(Splash, DeviceLanguageCodesPickTheLanguage) {
                                                {"fr", 1}, {"", 1},   {"en", 1}, {"pt", 1}};
   for (auto [codigo, qlang] : casos) {
     EXPECT_EQ(qm::qlang_de(codigo), qlang) << codigo;
-    auto t = test::start_game({.lang = codigo, .room = "PWIN"});
+    auto t = test::start_game({.lang = codigo, .room = qm::sala::kInicio});
     t->advance(1);
-    ASSERT_TRUE(t->engine().room_is("VIRNAKLO"));
+    ASSERT_TRUE(t->engine().room_is(qm::sala::kEstudio));
     EXPECT_EQ(t->globals().config.qlang, qlang) << codigo;
   }
 }
@@ -37,15 +38,15 @@ TEST(Splash, DeviceLanguageCodesPickTheLanguage) {
 TEST(Splash, FirstInitialisationClearsTheMessageStoreAndNamesTheSystem) {
   for (auto [os, nombre] : {std::pair{platform::Os::Android, "Android"}, {platform::Os::iOS, "iOS"},
                             {platform::Os::Windows, "Windows"}}) {
-    auto t = test::start_game({.os = os, .room = "title"});
+    auto t = test::start_game({.os = os, .room = qm::sala::kTitulo});
     auto& g = t->globals();
     g.buzon.vpt_messages = {3, 2, 1};
     g.buzon.messages_map["message_title_es_1"] = "x";
     g.cuenta.rca_userid = "77";
     g.control.perm_request = 1;
-    t->engine().goto_room("PWIN");
+    t->engine().goto_room(qm::sala::kInicio);
     t->advance(1);
-    ASSERT_TRUE(t->engine().room_is("PWIN"));
+    ASSERT_TRUE(t->engine().room_is(qm::sala::kInicio));
     EXPECT_TRUE(g.buzon.vpt_messages.empty());
     EXPECT_TRUE(g.buzon.messages_map.empty());
     EXPECT_EQ(g.cuenta.rca_userid, "");
@@ -53,17 +54,17 @@ TEST(Splash, FirstInitialisationClearsTheMessageStoreAndNamesTheSystem) {
     EXPECT_EQ(g.sesion.social_login_ready, 0);
     EXPECT_EQ(g.arranque.sys_myOS, nombre);
     t->advance(1);
-    EXPECT_TRUE(t->engine().room_is("VIRNAKLO"));
+    EXPECT_TRUE(t->engine().room_is(qm::sala::kEstudio));
   }
 }
 
 TEST(Splash, LastsAboutFiveSecondsAndTakesNoPresses) {
-  auto t = test::start_game({.room = "PWIN"});
+  auto t = test::start_game({.room = qm::sala::kInicio});
   t->advance(1);
-  ASSERT_TRUE(t->engine().room_is("VIRNAKLO"));
+  ASSERT_TRUE(t->engine().room_is(qm::sala::kEstudio));
   EXPECT_EQ(t->engine().room_speed(), 60);
   int frames = 0;
-  while (t->engine().room_is("VIRNAKLO") && frames < 1000) {
+  while (t->engine().room_is(qm::sala::kEstudio) && frames < 1000) {
     if (frames % 7 == 0) t->tap(144, 256);
     if (frames % 11 == 0) t->key(engine::Key::Back);
     t->advance(1);
@@ -71,11 +72,11 @@ TEST(Splash, LastsAboutFiveSecondsAndTakesNoPresses) {
   }
   EXPECT_GE(frames, 290);
   EXPECT_LE(frames, 310);
-  EXPECT_TRUE(t->engine().room_is("R_Loader"));
+  EXPECT_TRUE(t->engine().room_is(qm::sala::kCargador));
 }
 
 TEST(Splash, UncoversTheLogoAndCoversItAgain) {
-  auto t = test::start_game({.room = "PWIN"});
+  auto t = test::start_game({.room = qm::sala::kInicio});
   t->advance(2);
   auto* s = t->find<qm::VIRNAKLO>();
   ASSERT_NE(s, nullptr);
@@ -91,16 +92,16 @@ TEST(Splash, UncoversTheLogoAndCoversItAgain) {
 TEST(Splash, ReadsTheSettingsEarlyButTheDeviceChoosesTheLanguage) {
   test::TempDir dir;
   {
-    auto t = test::start_game({.room = "title", .save_dir = dir.path() / "save"});
+    auto t = test::start_game({.room = qm::sala::kTitulo, .save_dir = dir.path() / "save"});
     auto a = qm::archivos(t->game());
     qm::ConfigUsuario c;
     c.musica = 0;
     c.qlang = 1;
     qm::guardar_config(a, c);
   }
-  auto t = test::start_game({.lang = "es", .room = "PWIN", .save_dir = dir.path() / "save"});
+  auto t = test::start_game({.lang = "es", .room = qm::sala::kInicio, .save_dir = dir.path() / "save"});
   t->advance(2);
-  ASSERT_TRUE(t->engine().room_is("VIRNAKLO"));
+  ASSERT_TRUE(t->engine().room_is(qm::sala::kEstudio));
   EXPECT_EQ(t->globals().config.musica, 0);
   EXPECT_EQ(t->globals().config.qlang, 0);
   EXPECT_EQ(t->globals().refugio_estado.iniciado_sesion, 0);
@@ -133,8 +134,8 @@ TEST_F(Candado, AfterAnExportEveryStartWipesTheGameAndShowsTheCredentials) {
   recordatorio("1234", "QWERTYUI");
   partida_en_disco();
   for (int arranque = 0; arranque < 2; ++arranque) {
-    auto t = test::start_game({.room = "PWIN", .save_dir = save()});
-    ASSERT_GE(test::hasta_sala(*t, "R_KeyReminder", 400), 0);
+    auto t = test::start_game({.room = qm::sala::kInicio, .save_dir = save()});
+    ASSERT_GE(test::hasta_sala(*t, qm::sala::kCandado, 400), 0);
     t->advance(1);
     auto* k = t->find<qm::KeyChecker>();
     ASSERT_NE(k, nullptr);
@@ -148,11 +149,11 @@ TEST_F(Candado, AfterAnExportEveryStartWipesTheGameAndShowsTheCredentials) {
     for (const char* f : qm::archivos_copia()) EXPECT_FALSE(fs::exists(copias() / f)) << f;
     EXPECT_TRUE(fs::exists(save() / qm::kKeyReminder));
     if (const char* out = std::getenv("QM_LOCK_SHOT")) t->screenshot(out);
-    t->tap(95, test::hv_de(*t) + 28);
-    t->tap(195, test::hv_de(*t) + 28);
+    test::tocar_izquierdo(*t);
+    test::tocar_derecho(*t);
     t->key(engine::Key::Back);
     t->advance(600);
-    EXPECT_TRUE(t->engine().room_is("R_KeyReminder"));
+    EXPECT_TRUE(t->engine().room_is(qm::sala::kCandado));
   }
 }
 
@@ -162,8 +163,8 @@ TEST_F(Candado, AfterAnExportTheCredentialsAreInTheDevicesLanguage) {
   for (auto [idioma, titulo] : casos) {
     recordatorio("1234", "QWERTYUI");
     for (int arranque = 0; arranque < 2; ++arranque) {
-      auto t = test::start_game({.lang = idioma, .room = "PWIN", .save_dir = save()});
-      ASSERT_GE(test::hasta_sala(*t, "R_KeyReminder", 400), 0);
+      auto t = test::start_game({.lang = idioma, .room = qm::sala::kInicio, .save_dir = save()});
+      ASSERT_GE(test::hasta_sala(*t, qm::sala::kCandado, 400), 0);
       t->advance(1);
       auto* k = t->find<qm::KeyChecker>();
       ASSERT_NE(k, nullptr);
@@ -176,10 +177,10 @@ TEST_F(Candado, AfterAnExportTheCredentialsAreInTheDevicesLanguage) {
 
 TEST_F(Candado, WithoutTheReminderTheNextRoomComesOnTheFirstFrame) {
   partida_en_disco();
-  auto t = test::start_game({.room = "R_KeyReminder", .save_dir = save()});
+  auto t = test::start_game({.room = qm::sala::kCandado, .save_dir = save()});
   EXPECT_FALSE(t->find<qm::KeyChecker>()->bloqueado);
   t->advance(1);
-  EXPECT_TRUE(t->engine().room_is("CONFIGR"));
+  EXPECT_TRUE(t->engine().room_is(qm::sala::kPrimeraVez));
   for (const char* carpeta : qm::kCarpetasPartida) EXPECT_TRUE(fs::exists(save() / carpeta / "file")) << carpeta;
 }
 
@@ -200,9 +201,9 @@ TEST_F(Candado, AReminderOfAnyOtherFormWipesNothing) {
   partida_en_disco();
   for (const auto& texto : casos) {
     escribir(save() / qm::kKeyReminder, texto);
-    auto t = test::start_game({.room = "R_KeyReminder", .save_dir = save()});
+    auto t = test::start_game({.room = qm::sala::kCandado, .save_dir = save()});
     t->advance(1);
-    EXPECT_TRUE(t->engine().room_is("CONFIGR")) << texto;
+    EXPECT_TRUE(t->engine().room_is(qm::sala::kPrimeraVez)) << texto;
     for (const char* carpeta : qm::kCarpetasPartida) EXPECT_TRUE(fs::exists(save() / carpeta / "file")) << texto;
     for (const char* f : qm::archivos_copia()) EXPECT_TRUE(fs::exists(copias() / f)) << texto;
   }
@@ -215,7 +216,7 @@ TEST_F(Candado, TheWipeStaysInsideTheSaveArea) {
   fs::create_directories(save());
   fs::create_directory_symlink(fuera, save() / "user");
   recordatorio("1", "ABCDEFGH");
-  auto t = test::start_game({.room = "R_KeyReminder", .save_dir = save()});
+  auto t = test::start_game({.room = qm::sala::kCandado, .save_dir = save()});
   EXPECT_TRUE(t->find<qm::KeyChecker>()->bloqueado);
   EXPECT_FALSE(fs::exists(fs::symlink_status(save() / "user")));
   EXPECT_TRUE(fs::exists(fuera / "keep"));
@@ -241,7 +242,8 @@ class Congelada : public ::testing::Test {
   /// A named, frozen game saved three days before the start.
   std::unique_ptr<test::TestGame> arrancar(platform::Os os = platform::Os::Android) {
     {
-      auto t = test::start_game({.clock = "2024-03-02 12:00", .room = "title", .save_dir = dir.path() / "save"});
+      auto t =
+          test::start_game({.clock = "2024-03-02 12:00", .room = qm::sala::kTitulo, .save_dir = dir.path() / "save"});
       qm::Album album;
       qm::cargar_juego(t->game(), album);
       auto& g = t->globals();
@@ -258,8 +260,9 @@ class Congelada : public ::testing::Test {
       qm::guardar_datos(t->game());
       antes = m;
     }
-    auto t = test::start_game({.clock = "2024-03-05 12:00", .os = os, .room = "PWIN", .save_dir = dir.path() / "save"});
-    EXPECT_GE(test::hasta_sala(*t, "room1", 400), 0);
+    auto t = test::start_game(
+        {.clock = "2024-03-05 12:00", .os = os, .room = qm::sala::kInicio, .save_dir = dir.path() / "save"});
+    EXPECT_GE(test::hasta_sala(*t, qm::sala::kArranque, 400), 0);
     t->advance(1);
     return t;
   }
@@ -267,14 +270,14 @@ class Congelada : public ::testing::Test {
 
 TEST_F(Congelada, PlayUnfreezesWithoutCountingTheFrozenDays) {
   auto t = arrancar();
-  ASSERT_TRUE(t->engine().room_is("room1"));
+  ASSERT_TRUE(t->engine().room_is(qm::sala::kArranque));
   auto* s = t->find<qm::Starter>();
   ASSERT_NE(s, nullptr);
   EXPECT_TRUE(s->aviso);
   EXPECT_EQ(t->globals().pantalla.bloqueo_t, 1);
   if (const char* out = std::getenv("QM_FROZEN_SHOT")) t->screenshot(out);
   test::boton_derecho(*t);
-  ASSERT_TRUE(t->engine().room_is("room0"));
+  ASSERT_TRUE(t->engine().room_is(qm::sala::kRefugio));
   const auto& g = t->globals();
   EXPECT_EQ(g.pantalla.bloqueo_t, 0);
   EXPECT_EQ(g.pantalla.importante, 0);
@@ -301,14 +304,14 @@ TEST_F(Congelada, ExitEndsTheGameAndIosHasNoExit) {
   auto t = arrancar(platform::Os::iOS);
   test::boton_izquierdo(*t);
   EXPECT_FALSE(t->engine().ended());
-  EXPECT_TRUE(t->engine().room_is("room1"));
+  EXPECT_TRUE(t->engine().room_is(qm::sala::kArranque));
   EXPECT_EQ(t->globals().pantalla.bloqueo_t, 1);
 }
 
 TEST(Nombrado, ANamedPlayerGoesStraightToTheRefugeAndKeepsTheSettings) {
   test::TempDir dir;
   {
-    auto t = test::start_game({.room = "title", .save_dir = dir.path() / "save"});
+    auto t = test::start_game({.room = qm::sala::kTitulo, .save_dir = dir.path() / "save"});
     qm::Album album;
     qm::cargar_juego(t->game(), album);
     t->globals().ficha.rescatador = "ANA";
@@ -317,13 +320,13 @@ TEST(Nombrado, ANamedPlayerGoesStraightToTheRefugeAndKeepsTheSettings) {
     auto a = qm::archivos(t->game());
     qm::guardar_config(a, t->globals().config);
   }
-  auto t = test::start_game({.lang = "es", .room = "PWIN", .save_dir = dir.path() / "save"});
+  auto t = test::start_game({.lang = "es", .room = qm::sala::kInicio, .save_dir = dir.path() / "save"});
   t->game().external.set_permitted(false);
-  ASSERT_GE(test::hasta_sala(*t, "CONFIGR", 400), 0);
+  ASSERT_GE(test::hasta_sala(*t, qm::sala::kPrimeraVez, 400), 0);
   t->advance(1);
-  EXPECT_TRUE(t->engine().room_is("room1"));
+  EXPECT_TRUE(t->engine().room_is(qm::sala::kArranque));
   t->advance(1);
-  EXPECT_TRUE(t->engine().room_is("room0"));
+  EXPECT_TRUE(t->engine().room_is(qm::sala::kRefugio));
   EXPECT_EQ(t->globals().config.qlang, 1);
   EXPECT_EQ(t->globals().config.avisosEnabled, 0);
   // The backup permission is still asked for.
