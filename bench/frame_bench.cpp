@@ -442,8 +442,8 @@ void abrir_batalla(Paseo& p) {
 void cerrar_batalla(Paseo& p) {
   qm::Batalla* b = p.t().find<qm::Batalla>();
   if (!b) return;
-  b->hp = 1;
-  b->veloc = 0;
+  b->luchadores.enemigo.hp = 1;
+  b->luchadores.enemigo.veloc = 0;
   p.tap(195, b->hv + 28, 1);
   p.tap(195, b->hv + 28, 1);
   p.until([&] { return !p.t().find<qm::Batalla>() || p.t().find<qm::Batalla>()->paso == 11; });

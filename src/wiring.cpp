@@ -56,7 +56,8 @@ void enlazar_run(EnlacesRun& r) {
   r.figuras_batalla = [](Game& game, FigurasBatalla& f) {
     const Batalla* b = game.engine().first<Batalla>();
     if (!b || b->dibujaya != 1) return false;
-    f = {b->nv, b->hp, b->maxhp, b->index_mas, b->index_ene};
+    const auto& [ene, cri] = b->luchadores;
+    f = {ene.nv, ene.hp, ene.maxhp, cri.index_mas, ene.index_ene};
     return true;
   };
   r.subir_piso = creador_de<SubirPiso>();

@@ -88,6 +88,8 @@ void Batalla::on_create() {
   platform::Random& rnd = game.random();
   depth = -500;
   sala_ = sala_batalla(engine().room());
+  Luchadores::Enemigo& ene = luchadores.enemigo;
+  Luchadores::Criatura& cri = luchadores.criatura;
 
   carga_enemigos(enemy);
 
@@ -102,54 +104,54 @@ void Batalla::on_create() {
   nqlang_ = platform::to_int(g.config.qlang);
   mitad = std::round(engine().view_h() / 2.0);
   hv = mitad + 54;
-  paso = -1;
+  paso = kCortina;
   cantd = 0;
   tolisto = 0;
   dibujaya = 0;
-  set_timer(11, 1);
-  set_timer(2, 5);
+  set_timer(kTimerCortinaAperturaCierra, 1);
+  set_timer(kTimerParpadeo, 5);
 
-  cvivas = 0;
+  resultado.cvivas = 0;
   for (int i = 0; i < g.refugio.mascotas && i < Refugio::max_slots; ++i) {
     const FichaMascota& o = g.refugio.slot[static_cast<std::size_t>(i)];
-    if (i != pantalla().avista && o.muerto == 0 && o.salud > 0 && o.nivel > -1) ++cvivas;
+    if (i != pantalla().avista && o.muerto == 0 && o.salud > 0 && o.nivel > -1) ++resultado.cvivas;
   }
 
   FichaMascota& m = ficha();
-  ver_exper = m.nv < 100 ? 1 : 0;
+  resultado.ver_exper = m.nv < 100 ? 1 : 0;
 
   const FichaEspecie& especie = datos_especie(platform::to_int(m.tipo));
-  maxlevels = std::max(1, regla_evolucion(especie.evo_r).evo_max);
-  tipo_mas = especie.b_tipo;
-  index_mas = get_element(tipo_mas);
+  cri.maxlevels = std::max(1, regla_evolucion(especie.evo_r).evo_max);
+  cri.tipo_mas = especie.b_tipo;
+  cri.index_mas = get_element(cri.tipo_mas);
   sp = carga(platform::to_int(m.nivel), platform::to_int(m.tipo)).sp;
 
   const int kind = tipo_valido(g.encuentro.idx_ene);
   enemy[static_cast<std::size_t>(kind)](*this);
   tipon = e_tipn;
-  tipob = e_tipo;
-  index_ene = get_element(tipob);
+  ene.tipob = e_tipo;
+  ene.index_ene = get_element(ene.tipob);
 
-  nv = sala_ == SalaBatalla::mazmorra ? nivel_enemigo_mazmorra(m.nv, g.jornada.piso, rnd) : g.encuentro.idx_enen;
-  nv = std::max(1.0, nv);
+  ene.nv = sala_ == SalaBatalla::mazmorra ? nivel_enemigo_mazmorra(m.nv, g.jornada.piso, rnd) : g.encuentro.idx_enen;
+  ene.nv = std::max(1.0, ene.nv);
 
   const bool dragon = g.mision.mision_actual > 11;
-  const FigurasEnemigo f = figuras_enemigo(*this, nv, sala_, dragon, rnd);
-  veloc = f.veloc;
-  at = f.at;
-  def = f.def;
-  hp = f.hp;
-  ene_etapa = f.ene_etapa;
-  maxhp = hp;
+  const FigurasEnemigo f = figuras_enemigo(*this, ene.nv, sala_, dragon, rnd);
+  ene.veloc = f.veloc;
+  ene.at = f.at;
+  ene.def = f.def;
+  ene.hp = f.hp;
+  ene.ene_etapa = f.ene_etapa;
+  ene.maxhp = ene.hp;
 
-  n_exp = exp_enemigo(e_exp, nv, ene_etapa, m.nv, sala_, g.equipo.capa);
-  combo = 1;
+  resultado.n_exp = exp_enemigo(e_exp, ene.nv, ene.ene_etapa, m.nv, sala_, g.equipo.capa);
+  barra.combo = 1;
   // The figures and the EXP keep the level found; the fight and the HUD use at most 100.
-  nv = std::min(nv, 100.0);
-  expebasica = exp_basica(m.nv);
+  ene.nv = std::min(ene.nv, 100.0);
+  resultado.expebasica = exp_basica(m.nv);
 
   if (RunController* run = controlador()) run->mostfl = 0;
-  factor_win = factor_un_golpe(hp, golpe_simple());
+  ronda.factor_win = factor_un_golpe(ene.hp, golpe_simple());
 
   auto& cortina = engine().create<CortinaBatalla>(0, 0);
   cortina.batalla = id();
@@ -162,8 +164,8 @@ void Batalla::on_create() {
                         "battle_exp_bar", "battle_exp_segment", "element"})
     fotos.push_back(engine::sprite(n));
   for (int tamano = 0; tamano < 3; ++tamano) {
-    fotos.push_back(sprite_efecto(index_mas, tamano));
-    fotos.push_back(sprite_efecto(index_ene, tamano));
+    fotos.push_back(sprite_efecto(cri.index_mas, tamano));
+    fotos.push_back(sprite_efecto(ene.index_ene, tamano));
   }
   engine().canvas().prewarm(fotos);
 }
@@ -172,16 +174,18 @@ void Batalla::on_destroy() { engine().destroy(cortina_); }
 
 double Batalla::golpe_simple() const {
   const FichaMascota& m = ficha();
+  const Luchadores::Enemigo& ene = luchadores.enemigo;
+  const Luchadores::Criatura& cri = luchadores.criatura;
   const BonoVitamina& b = G().bono;
   GolpeCriatura golpe;
-  golpe.E = bonus(tipo_mas, tipob);
+  golpe.E = bonus(cri.tipo_mas, ene.tipob);
   golpe.M = 1;
   golpe.L = m.nv;
   golpe.S = m.nivel;
-  golpe.maxlevels = maxlevels;
+  golpe.maxlevels = cri.maxlevels;
   golpe.v = b.bonus_at > 0 ? b.bonus_atc : 1;
   golpe.A = m.ataque;
-  golpe.def = def;
+  golpe.def = ene.def;
   return dano_criatura_real(golpe);
 }
 
@@ -189,21 +193,21 @@ double Batalla::golpe_simple() const {
 
 void Batalla::on_timer(int n) {
   switch (n) {
-    case 0: salir(); break;
-    case 1: abrir_ventana(); break;
-    case 2:
+    case kTimerSalir: salir(); break;
+    case kTimerAbrirVentana: abrir_ventana(); break;
+    case kTimerParpadeo:
       ver = 1 - ver;
-      set_timer(2, 10);
+      set_timer(kTimerParpadeo, 10);
       break;
-    case 3: turno_enemigo(); break;
-    case 4: fin_carga(); break;
-    case 5: paso_barra(); break;
-    case 6: turno_criatura(); break;
-    case 7: fin_ronda(); break;
-    case 8: cortina_cierre_abre(); break;
-    case 9: cierre(); break;
-    case 10: cortina_apertura_abre(); break;
-    case 11: cortina_apertura_cierra(); break;
+    case kTimerTurnoEnemigo: turno_enemigo(); break;
+    case kTimerFinCarga: fin_carga(); break;
+    case kTimerPasoBarra: paso_barra(); break;
+    case kTimerTurnoCriatura: turno_criatura(); break;
+    case kTimerFinRonda: fin_ronda(); break;
+    case kTimerCortinaCierreAbre: cortina_cierre_abre(); break;
+    case kTimerCierre: cierre(); break;
+    case kTimerCortinaAperturaAbre: cortina_apertura_abre(); break;
+    case kTimerCortinaAperturaCierra: cortina_apertura_cierra(); break;
     default: break;
   }
 }
@@ -212,7 +216,7 @@ void Batalla::on_timer(int n) {
 void Batalla::cortina_apertura_cierra() {
   if (cantd < 5) {
     ++cantd;
-    set_timer(11, 5);
+    set_timer(kTimerCortinaAperturaCierra, 5);
     return;
   }
   Game& game = this->game();
@@ -222,63 +226,63 @@ void Batalla::cortina_apertura_cierra() {
   engine().set_room_speed(kVelocidadBatalla);
   activar_piezas(game, false);
   clean(game);
-  paso = 0;
-  set_timer(10, 40);
+  paso = kEleccion;
+  set_timer(kTimerCortinaAperturaAbre, 40);
 }
 
 void Batalla::cortina_apertura_abre() {
   if (cantd > 0) {
     --cantd;
     // Five frames of the room's own rate.
-    set_timer(10, std::max(1, static_cast<int>(std::lround(5.0 * kVelocidadBatalla / prspd))));
+    set_timer(kTimerCortinaAperturaAbre, std::max(1, static_cast<int>(std::lround(5.0 * kVelocidadBatalla / prspd))));
     return;
   }
-  set_timer(1, 1);
+  set_timer(kTimerAbrirVentana, 1);
   dibujaya = 1;
   tolisto = 1;
 }
 
 void Batalla::abrir_ventana() {
   pantalla().ok = 1;
-  status = 0;
-  p1 = 1 + static_cast<int>(std::lround(game().random().real(50)));
-  p2 = fin_ventana(p1, combo);
+  barra.status = 0;
+  barra.p1 = 1 + static_cast<int>(std::lround(game().random().real(50)));
+  barra.p2 = fin_ventana(barra.p1, barra.combo);
 }
 
 void Batalla::paso_barra() {
   if (pantalla().ok != 1) return;
-  status += avance_barra(combo);
-  if (status > 64) {
-    status = 64;
+  barra.status += avance_barra(barra.combo);
+  if (barra.status > 64) {
+    barra.status = 64;
     pantalla().ok = 0;
-    combo -= 1;
-    combo_r = multiplicador_combo(combo);
-    set_timer(4, 40);
+    barra.combo -= 1;
+    barra.combo_r = multiplicador_combo(barra.combo);
+    set_timer(kTimerFinCarga, 40);
     return;
   }
-  set_timer(5, 2);
+  set_timer(kTimerPasoBarra, 2);
 }
 
 void Batalla::fin_carga() {
   Game& game = this->game();
   FichaRescatador& f = G().ficha;
-  if (f.todayRecordCombo < combo_r) {
-    f.todayRecordCombo = combo_r;
-    hvn_social_post_score(game, data::kMarcadorCombo, combo_r);
+  if (f.todayRecordCombo < barra.combo_r) {
+    f.todayRecordCombo = barra.combo_r;
+    hvn_social_post_score(game, data::kMarcadorCombo, barra.combo_r);
   }
-  f.recordCombo = std::max(f.recordCombo, combo_r);
+  f.recordCombo = std::max(f.recordCombo, barra.combo_r);
   turno = 0;
   const BonoVitamina& b = G().bono;
   const double velocidad = ficha().velocidad * (b.bonus_vel > 0 ? b.bonus_velc : 1);
-  if (veloc > velocidad) set_timer(3, 20);
-  else set_timer(6, 20);
+  if (luchadores.enemigo.veloc > velocidad) set_timer(kTimerTurnoEnemigo, 20);
+  else set_timer(kTimerTurnoCriatura, 20);
 }
 
 void Batalla::efecto(double x, int elemento, int tamano, int akien, double xscale) {
   auto& a = engine().create<Ataque>(x, mitad);
   a.sprite = sprite_efecto(elemento, tamano);
   a.xscale = xscale;
-  a.dano = dano;
+  a.dano = ronda.dano;
   a.akien = akien;
   a.batalla = id();
 }
@@ -286,53 +290,57 @@ void Batalla::efecto(double x, int elemento, int tamano, int akien, double xscal
 void Batalla::turno_criatura() {
   FichaMascota& m = ficha();
   if (m.HP <= 0) return derrota();
+  Luchadores::Enemigo& ene = luchadores.enemigo;
+  Luchadores::Criatura& cri = luchadores.criatura;
   const BonoVitamina& b = G().bono;
   GolpeCriatura golpe;
-  golpe.E = bonus(tipo_mas, tipob);
-  golpe.M = combo_r;
+  golpe.E = bonus(cri.tipo_mas, ene.tipob);
+  golpe.M = barra.combo_r;
   golpe.L = m.nv;
   golpe.S = m.nivel;
-  golpe.maxlevels = maxlevels;
+  golpe.maxlevels = cri.maxlevels;
   golpe.v = b.bonus_at > 0 ? b.bonus_atc : 1;
   golpe.A = m.ataque;
-  golpe.def = def;
-  dano = dano_criatura(golpe);
-  kbonus = golpe.E;
-  efecto(kXEnemigo, index_mas, tamano_efecto_criatura(m.nivel, maxlevels, combo, m.nv), 0, 1);
-  paso = 4;
+  golpe.def = ene.def;
+  ronda.dano = dano_criatura(golpe);
+  ronda.kbonus = golpe.E;
+  efecto(kXEnemigo, cri.index_mas, tamano_efecto_criatura(m.nivel, cri.maxlevels, barra.combo, m.nv), 0, 1);
+  paso = kGolpeCriatura;
   turno += 1;
   if (turno < 2) {
-    set_timer(3, 140);
+    set_timer(kTimerTurnoEnemigo, 140);
   } else {
     turno = 0;
-    set_timer(7, 140);
+    set_timer(kTimerFinRonda, 140);
   }
 }
 
 void Batalla::turno_enemigo() {
-  if (hp <= 0) return victoria(true);
-  paso = 2;
-  const double p = game().random().unit() + nv / 100 * 0.15;
-  combo_en = combo_enemigo(p, G().equipo.capa, sala_);
-  pcombo_e = multiplicador_combo(combo_en);
+  Luchadores::Enemigo& ene = luchadores.enemigo;
+  Luchadores::Criatura& cri = luchadores.criatura;
+  if (ene.hp <= 0) return victoria(true);
+  paso = kGolpeMonstruo;
+  const double p = game().random().unit() + ene.nv / 100 * 0.15;
+  ronda.combo_en = combo_enemigo(p, G().equipo.capa, sala_);
+  ronda.pcombo_e = multiplicador_combo(ronda.combo_en);
   const BonoVitamina& b = G().bono;
   GolpeEnemigo golpe;
-  golpe.E = bonus(tipob, tipo_mas);
-  golpe.P = pcombo_e;
-  golpe.nv = nv;
-  golpe.ene_etapa = ene_etapa;
-  golpe.at = at;
+  golpe.E = bonus(ene.tipob, cri.tipo_mas);
+  golpe.P = ronda.pcombo_e;
+  golpe.nv = ene.nv;
+  golpe.ene_etapa = ene.ene_etapa;
+  golpe.at = ene.at;
   golpe.w = b.bonus_def > 0 ? b.bonus_defc : 1;
   golpe.D = ficha().defensa;
-  dano = dano_enemigo(golpe);
-  kbonus = golpe.E;
-  efecto(kXCriatura, index_ene, tamano_efecto_enemigo(ene_etapa, combo_en), 1, -1);
+  ronda.dano = dano_enemigo(golpe);
+  ronda.kbonus = golpe.E;
+  efecto(kXCriatura, ene.index_ene, tamano_efecto_enemigo(ene.ene_etapa, ronda.combo_en), 1, -1);
   turno += 1;
   if (turno < 2) {
-    set_timer(6, 140);
+    set_timer(kTimerTurnoCriatura, 140);
   } else {
     turno = 0;
-    set_timer(7, 140);
+    set_timer(kTimerFinRonda, 140);
   }
 }
 
@@ -344,12 +352,12 @@ void Batalla::contar_ronda_vitaminas() {
 
 void Batalla::fin_ronda() {
   if (ficha().HP <= 0) return derrota();
-  if (hp <= 0) return victoria(false);
+  if (luchadores.enemigo.hp <= 0) return victoria(false);
   contar_ronda_vitaminas();
-  paso = 0;
+  paso = kEleccion;
   pantalla().ok = 1;
-  combo = 1;
-  factor_win = factor_un_golpe(hp, golpe_simple());
+  barra.combo = 1;
+  ronda.factor_win = factor_un_golpe(luchadores.enemigo.hp, golpe_simple());
 }
 
 // ---- Input
@@ -365,60 +373,60 @@ void Batalla::pulsar() {
   const Controles k(hv, anchor_hv2(engine().view_h()));
   const Area ok_area{150, hv - 33, 238, hv - 1};
   switch (paso) {
-    case 0:
+    case kEleccion:
       if (sala_ == SalaBatalla::mazmorra && k.left_button().hit(*this) && take_gate(p)) {
         play_FX(game, sfx::kOpen);
-        if (game.random().unit() < probabilidad_huida(ficha().nv, nv)) {
-          set_timer(9, 10);
+        if (game.random().unit() < probabilidad_huida(ficha().nv, luchadores.enemigo.nv)) {
+          set_timer(kTimerCierre, 10);
           G().ficha.battle_run += 1;
           hvn_social_post_score(game, data::kMarcadorHuidas, G().ficha.battle_run);
           fade_music(game, music::kBattle);
         } else {
-          paso = 40;
-          set_timer(1, 1);
+          paso = kHuidaFallida;
+          set_timer(kTimerAbrirVentana, 1);
         }
       } else if (k.right_button().hit(*this) && take_gate(p)) {
         play_FX(game, sfx::kOpen);
-        set_timer(1, 1);
-        status = 0;
-        set_timer(5, 20);
-        combo = 1;
-        combo_r = 1;
-        paso = 1;
+        set_timer(kTimerAbrirVentana, 1);
+        barra.status = 0;
+        set_timer(kTimerPasoBarra, 20);
+        barra.combo = 1;
+        barra.combo_r = 1;
+        paso = kCarga;
       }
       break;
-    case 1:
+    case kCarga:
       if (!Area{150, hv, 238, hv + 56}.hit(*this) || !take_gate(p)) break;
-      if (acierto(status, p1, p2)) {
+      if (acierto(barra.status, barra.p1, barra.p2)) {
         play_FX(game, sfx::kOpen);
-        combo += 1;
-        combo_r = multiplicador_combo(combo);
-        set_timer(1, 40);
-        set_timer(5, 60);
-      } else if (status < 64) {
+        barra.combo += 1;
+        barra.combo_r = multiplicador_combo(barra.combo);
+        set_timer(kTimerAbrirVentana, 40);
+        set_timer(kTimerPasoBarra, 60);
+      } else if (barra.status < 64) {
         play_FX(game, sfx::kRefuse);
-        set_timer(4, 40);
+        set_timer(kTimerFinCarga, 40);
       } else {
         play_FX(game, sfx::kRefuse);
-        combo -= 1;
-        combo_r = multiplicador_combo(combo);
-        set_timer(4, 40);
+        barra.combo -= 1;
+        barra.combo_r = multiplicador_combo(barra.combo);
+        set_timer(kTimerFinCarga, 40);
       }
       break;
-    case 10:
+    case kDerrota:
       if (ok_area.hit(*this) && take_gate(p)) ok_derrota();
       break;
-    case 11:
+    case kVictoria:
       if (ok_area.hit(*this) && take_gate(p)) ok_victoria();
       break;
-    case 12:
+    case kSubeNivel:
       if (ok_area.hit(*this) && take_gate(p)) ok_nivel();
       break;
-    case 40:
+    case kHuidaFallida:
       if (ok_area.hit(*this) && take_gate(p)) {
         play_FX(game, sfx::kOpen);
         turno = 1;
-        set_timer(3, 1);
+        set_timer(kTimerTurnoEnemigo, 1);
       }
       break;
     default: break;
@@ -430,9 +438,9 @@ void Batalla::pulsar() {
 void Batalla::victoria(bool en_turno_enemigo) {
   Game& game = this->game();
   Globals& g = G();
-  paso = 11;
+  paso = kVictoria;
   desp = 0;
-  set_timer(1, 1);
+  set_timer(kTimerAbrirVentana, 1);
   stop_music(game, music::kBattle);
   if (sala_ != SalaBatalla::torre) {
     stop_music(game, music::kTower);
@@ -449,9 +457,9 @@ void Batalla::victoria(bool en_turno_enemigo) {
     if (i != pantalla().avista && o.muerto == 0 && o.salud > 0 && o.nivel > -1) otros.push_back(i);
   }
   if (otros.empty()) return;
-  const double propia = std::ceil(n_exp / 2);
-  const double parte = std::ceil((n_exp - propia) / static_cast<double>(otros.size()));
-  n_exp = propia;
+  const double propia = std::ceil(resultado.n_exp / 2);
+  const double parte = std::ceil((resultado.n_exp - propia) / static_cast<double>(otros.size()));
+  resultado.n_exp = propia;
   for (int i : otros) {
     FichaMascota& o = g.refugio.slot[static_cast<std::size_t>(i)];
     if (o.nv >= 100) continue;
@@ -474,31 +482,31 @@ void Batalla::ok_victoria() {
   m.felicidad = std::min(100.0, m.felicidad);
   dibujaya = 0;
   ok_tomado_ = true;
-  pre_nv = m.nv;
-  f_hp = f_at = f_def = f_vel = 0;
+  resultado.pre_nv = m.nv;
+  resultado.f_hp = resultado.f_at = resultado.f_def = resultado.f_vel = 0;
   if (m.nv < 100) {
-    m.expe -= n_exp;
+    m.expe -= resultado.n_exp;
     while (m.expe < 1 && m.nv < 100) {
       const double sobra = -m.expe;
       const GananciasNivel gan = subir_nivel(m, game.random());
-      f_hp += gan.factor_hp;
-      f_at += gan.factor_at;
-      f_def += gan.factor_def;
-      f_vel += gan.factor_vel;
+      resultado.f_hp += gan.factor_hp;
+      resultado.f_at += gan.factor_at;
+      resultado.f_def += gan.factor_def;
+      resultado.f_vel += gan.factor_vel;
       if (m.nv < 100) m.expe -= sobra;
     }
-    expebasica = exp_basica(m.nv);
+    resultado.expebasica = exp_basica(m.nv);
   }
-  if (m.nv > pre_nv) {
-    paso = 12;
-    set_timer(1, 1);
+  if (m.nv > resultado.pre_nv) {
+    paso = kSubeNivel;
+    set_timer(kTimerAbrirVentana, 1);
     play_FX(game, sfx::kNotice);
     return;
   }
   actualizar(game, 0);
   guardar_datos(game);
   if (sala_ != SalaBatalla::torre) fade_music(game, music::kVictory);
-  set_timer(9, 5);
+  set_timer(kTimerCierre, 5);
 }
 
 void Batalla::ok_nivel() {
@@ -506,16 +514,16 @@ void Batalla::ok_nivel() {
   play_FX(game, sfx::kOpen);
   actualizar(game, 0);
   guardar_datos(game);
-  set_timer(9, 10);
+  set_timer(kTimerCierre, 10);
   fade_music(game, music::kVictory);
 }
 
 void Batalla::derrota() {
   // The defeat's OK goes back to the refuge.
   preparar_vuelta(game());
-  paso = 10;
+  paso = kDerrota;
   desp = 0;
-  set_timer(1, 1);
+  set_timer(kTimerAbrirVentana, 1);
 }
 
 void Batalla::ok_derrota() {
@@ -558,7 +566,7 @@ void Batalla::ok_derrota() {
 void Batalla::cierre() {
   if (cantd < 5) {
     ++cantd;
-    set_timer(9, 10);
+    set_timer(kTimerCierre, 10);
     return;
   }
   Game& game = this->game();
@@ -568,10 +576,10 @@ void Batalla::cierre() {
   engine().set_room_speed(prspd);
   if (RunController* run = controlador()) engine().user_event(run->id(), RunController::kEventoFinBatalla);
   g.encuentro.dibuba = 0;
-  paso = -1;
+  paso = kCortina;
   g.encuentro.batalla = 0;
   dibujaya = 0;
-  set_timer(8, prspd);
+  set_timer(kTimerCortinaCierreAbre, prspd);
   stop_music(game, music::kVictory);
   stop_music(game, music::kBattle);
   if (sala_ != SalaBatalla::torre) stop_music(game, music::kTower);
@@ -583,10 +591,10 @@ void Batalla::cierre() {
 void Batalla::cortina_cierre_abre() {
   if (cantd > 0) {
     --cantd;
-    set_timer(8, 5);
+    set_timer(kTimerCortinaCierreAbre, 5);
     return;
   }
-  set_timer(0, 1);
+  set_timer(kTimerSalir, 1);
 }
 
 void Batalla::salir() {
@@ -632,70 +640,74 @@ void Batalla::salir() {
 
 void Batalla::on_step() {
   anim_ += kAnimacion;
-  if (paso == 10 || paso == 11) desp = std::min(desp + 4, paso == 10 ? 260.0 : 200.0);
-  if (paso == 11 && !ok_tomado_ && pantalla().ok == 1 && ver_exper == 1 && expebasica > 0) {
+  if (paso == kDerrota || paso == kVictoria) desp = std::min(desp + 4, paso == kDerrota ? 260.0 : 200.0);
+  if (paso == kVictoria && !ok_tomado_ && pantalla().ok == 1 && resultado.ver_exper == 1 && resultado.expebasica > 0) {
     const FichaMascota& m = ficha();
-    const double base = (expebasica - m.expe) / expebasica;
-    const double meta = std::min(1.0, (expebasica - m.expe + n_exp) / expebasica);
-    if (base + howat < meta) howat = std::min(howat + 0.025, meta - base);
+    const double base = (resultado.expebasica - m.expe) / resultado.expebasica;
+    const double meta = std::min(1.0, (resultado.expebasica - m.expe + resultado.n_exp) / resultado.expebasica);
+    if (base + resultado.howat < meta) resultado.howat = std::min(resultado.howat + 0.025, meta - base);
   }
 }
 
 double Batalla::parte_exp() const {
   const FichaMascota& m = ficha();
-  if (!(expebasica > 0)) return 1;
-  const double f = (expebasica - m.expe) / expebasica;
-  if (paso == 11 && !ok_tomado_) return std::clamp(f + howat, 0.0, 1.0);
+  if (!(resultado.expebasica > 0)) return 1;
+  const double f = (resultado.expebasica - m.expe) / resultado.expebasica;
+  if (paso == kVictoria && !ok_tomado_) return std::clamp(f + resultado.howat, 0.0, 1.0);
   return std::clamp(f, 0.0, 1.0);
 }
 
 std::string Batalla::linea() const {
   const int q = nqlang_;
   const std::string nombre = nombre_en_texto(game().canvas(), ficha().mas_nombre, engine::Font::font1);
-  const std::string d = qx_texto(dano);
+  const std::string d = qx_texto(ronda.dano);
+  const auto linea_golpe = static_cast<std::size_t>(linea_por_bonus(ronda.kbonus));
   switch (paso) {
-    case 2: return T().golpe_monstruo[static_cast<std::size_t>(linea_por_bonus(kbonus))].con(q, nombre, d);
-    case 4: return T().golpe_criatura[static_cast<std::size_t>(linea_por_bonus(kbonus))].con(q, d);
-    case 10: return T().al_refugio.con(q, nombre);
-    case 11:
-      return (G().equipo.repartir == 1 && cvivas > 0 ? T().recibes_enlace : T().recibes).con(q, qx_texto(n_exp));
-    case 12: return T().sube_nivel.con(q, nombre, qx_texto(ficha().nv));
-    case 40: return T().no_escapa.con(q, nombre);
+    case kGolpeMonstruo: return T().golpe_monstruo[linea_golpe].con(q, nombre, d);
+    case kGolpeCriatura: return T().golpe_criatura[linea_golpe].con(q, d);
+    case kDerrota: return T().al_refugio.con(q, nombre);
+    case kVictoria: {
+      const bool enlace = G().equipo.repartir == 1 && resultado.cvivas > 0;
+      return (enlace ? T().recibes_enlace : T().recibes).con(q, qx_texto(resultado.n_exp));
+    }
+    case kSubeNivel: return T().sube_nivel.con(q, nombre, qx_texto(ficha().nv));
+    case kHuidaFallida: return T().no_escapa.con(q, nombre);
     default: return "";
   }
 }
 
 void Batalla::on_draw_screen(engine::Canvas& c) {
-  if (paso < 0) return;
+  if (paso == kCortina) return;
   dibujar_luchadores(c);
   dibujar_textos(c);
-  if (paso == 1) dibujar_barra(c);
-  if ((paso == 11 || paso == 12) && ver_exper == 1) dibujar_exp(c, parte_exp());
+  if (paso == kCarga) dibujar_barra(c);
+  if ((paso == kVictoria || paso == kSubeNivel) && resultado.ver_exper == 1) dibujar_exp(c, parte_exp());
 }
 
 void Batalla::dibujar_luchadores(engine::Canvas& c) {
   const int f = static_cast<int>(std::floor(anim_));
   const double y = mitad - 36;
   const bool efecto_en_curso = engine().exists<Ataque>();
-  const bool parpadea_enemigo = paso == 4 && !efecto_en_curso && ver == 0;
-  const bool parpadea_criatura = paso == 2 && !efecto_en_curso && ver == 0;
-  const engine::SpriteId barra = engine::sprite("battle_hp_bar");
+  const bool parpadea_enemigo = paso == kGolpeCriatura && !efecto_en_curso && ver == 0;
+  const bool parpadea_criatura = paso == kGolpeMonstruo && !efecto_en_curso && ver == 0;
+  const engine::SpriteId marco = engine::sprite("battle_hp_bar");
   const engine::SpriteId relleno = engine::sprite("battle_hp_fill");
   auto vida = [&](double x, double actual, double maximo) {
-    draw(c, *this, barra, 0, x - 32, y - 56);
+    draw(c, *this, marco, 0, x - 32, y - 56);
     const double parte = maximo > 0 ? std::clamp(actual / maximo, 0.0, 1.0) : 0;
     if (parte > 0) draw_scale(c, *this, relleno, 0, x - 30, y - 54, parte, 1);
   };
-  if (paso != 12 && !parpadea_enemigo) {
-    const double x = kXEnemigo - (paso == 11 ? desp : 0);
+  if (paso != kSubeNivel && !parpadea_enemigo) {
+    const double x = kXEnemigo - (paso == kVictoria ? desp : 0);
     draw(c, *this, e_sp, f, x, y);
-    if (paso < 10 || paso == 40) vida(x, hp, maxhp);
+    // The HP bars show while the fight goes on.
+    if (paso < kDerrota || paso == kHuidaFallida) vida(x, luchadores.enemigo.hp, luchadores.enemigo.maxhp);
   }
   if (!parpadea_criatura) {
     const FichaMascota& m = ficha();
-    const double x = kXCriatura + (paso == 10 ? desp : 0);
+    const double x = kXCriatura + (paso == kDerrota ? desp : 0);
     draw(c, *this, sp, f, x, y);
-    if (paso < 10 || paso == 40) vida(x, m.HP, m.maxHP);
+    if (paso < kDerrota || paso == kHuidaFallida) vida(x, m.HP, m.maxHP);
   }
 }
 
@@ -703,14 +715,14 @@ void Batalla::dibujar_barra(engine::Canvas& c) {
   const double y = hv - 22;
   draw(c, *this, engine::sprite("battle_bar"), 0, 44, y);
   const engine::SpriteId segmento = engine::sprite("battle_bar_segment");
-  for (int i = 0; i < status; ++i) {
+  for (int i = 0; i < barra.status; ++i) {
     // The segments under the markers stay empty, unless the head of the fill stands there.
-    if ((i == p1 || i == p2) && i != status - 1) continue;
+    if ((i == barra.p1 || i == barra.p2) && i != barra.status - 1) continue;
     c.sprite(segmento, 0, 47 + 3.0 * i, y + 3);
   }
   const engine::SpriteId marca = engine::sprite("battle_bar_marker");
-  c.sprite(marca, 0, 47 + 3.0 * p1, y - 3);
-  c.sprite(marca, 0, 47 + 3.0 * p2, y - 3);
+  c.sprite(marca, 0, 47 + 3.0 * barra.p1, y - 3);
+  c.sprite(marca, 0, 47 + 3.0 * barra.p2, y - 3);
 }
 
 void Batalla::dibujar_exp(engine::Canvas& c, double f) {
@@ -726,13 +738,13 @@ void Batalla::dibujar_textos(engine::Canvas& c) {
   const FichaMascota& m = ficha();
   std::string titulo;
   switch (paso) {
-    case 0: titulo = T().bloquea.in(q); break;
-    case 1: titulo = T().prepara.in(q); break;
-    case 2: titulo = T().turno_monstruo.in(q); break;
-    case 4: titulo = T().ataca.con(q, nombre_en_texto(c, m.mas_nombre, engine::Font::font2)); break;
-    case 10: titulo = T().se_acabo.in(q); break;
-    case 11: titulo = T().victoria.in(q); break;
-    case 40: titulo = T().agarrado.in(q); break;
+    case kEleccion: titulo = T().bloquea.in(q); break;
+    case kCarga: titulo = T().prepara.in(q); break;
+    case kGolpeMonstruo: titulo = T().turno_monstruo.in(q); break;
+    case kGolpeCriatura: titulo = T().ataca.con(q, nombre_en_texto(c, m.mas_nombre, engine::Font::font2)); break;
+    case kDerrota: titulo = T().se_acabo.in(q); break;
+    case kVictoria: titulo = T().victoria.in(q); break;
+    case kHuidaFallida: titulo = T().agarrado.in(q); break;
     default: break;
   }
   if (!titulo.empty()) {
@@ -744,10 +756,10 @@ void Batalla::dibujar_textos(engine::Canvas& c) {
   }
   c.set_font(engine::Font::font1);
   const std::string texto = linea();
-  const bool tras_efecto = (paso == 2 || paso == 4) && !engine().exists<Ataque>();
-  if (paso == 0) {
+  const bool tras_efecto = (paso == kGolpeMonstruo || paso == kGolpeCriatura) && !engine().exists<Ataque>();
+  if (paso == kEleccion) {
     draw_card(c, 40, hv + 4, 248, hv + 52);
-    const std::string opt = T().opt.con(q, qx_texto(factor_win));
+    const std::string opt = T().opt.con(q, qx_texto(ronda.factor_win));
     c.set_halign(engine::HAlign::Center);
     if (sala_ == SalaBatalla::mazmorra) {
       draw_button(c, *this, 48, hv + 12, T().huir.in(q));
@@ -758,20 +770,22 @@ void Batalla::dibujar_textos(engine::Canvas& c) {
     }
     c.set_halign(engine::HAlign::Left);
     draw_button(c, *this, 150, hv + 12, T().luchar.in(q));
-  } else if (paso == 1) {
+  } else if (paso == kCarga) {
     draw_card(c, 40, hv + 4, 248, hv + 52);
-    drawText(c, 52, hv + 20, T().combo.con(q, qx_texto(combo_r)), -1);
+    drawText(c, 52, hv + 20, T().combo.con(q, qx_texto(barra.combo_r)), -1);
     draw_button(c, *this, 150, hv + 12, T().parar.in(q));
   } else if (tras_efecto) {
     draw_card(c, 36, hv - 22, 252, hv + 50);
     drawText(c, 44, hv - 16, texto, 200);
-  } else if (paso == 10 || paso == 11 || paso == 12 || paso == 40) {
+  } else if (paso == kDerrota || paso == kVictoria || paso == kSubeNivel || paso == kHuidaFallida) {
     draw_card(c, 36, hv - 38, 252, hv + 50);
     draw_button(c, *this, 150, hv - 33, T().aceptar.in(q));
     drawText(c, 44, hv + 4, texto, 200);
-    if (paso == 12) {
+    if (paso == kSubeNivel) {
       // Before the win, an arrow, and now.
-      const double antes[5] = {pre_nv, m.maxHP - f_hp, m.ataque - f_at, m.defensa - f_def, m.velocidad - f_vel};
+      const Resultado& r = resultado;
+      const double antes[5] = {r.pre_nv, m.maxHP - r.f_hp, m.ataque - r.f_at, m.defensa - r.f_def,
+                               m.velocidad - r.f_vel};
       const double ahora[5] = {m.nv, m.maxHP, m.ataque, m.defensa, m.velocidad};
       draw_card(c, 16, hv - 236, 150, hv - 126);
       for (int i = 0; i < 5; ++i) {
@@ -795,7 +809,7 @@ void Ataque::on_create() {
 void Ataque::on_animation_end() {
   play_FX(game(), sfx::kHit);
   if (auto* b = engine().find_as<Batalla>(batalla)) {
-    if (akien == 0) b->hp = std::max(0.0, b->hp - dano);
+    if (akien == 0) b->luchadores.enemigo.hp = std::max(0.0, b->luchadores.enemigo.hp - dano);
     else b->ficha().HP = std::max(0.0, b->ficha().HP - dano);
   }
   frame_speed = 0;

@@ -59,6 +59,11 @@ struct BattleTest : ::testing::Test {
   qm::Game& game() { return t->game(); }
   qm::FichaMascota& criatura(int slot = 0) { return g().refugio.slot[static_cast<std::size_t>(slot)]; }
   qm::Batalla* b() { return t->find<qm::Batalla>(); }
+  /// The battle's records.
+  qm::Batalla::Luchadores::Enemigo& enemigo() { return b()->luchadores.enemigo; }
+  qm::Batalla::Barra& barra() { return b()->barra; }
+  qm::Batalla::Ronda& ronda() { return b()->ronda; }
+  qm::Batalla::Resultado& resultado() { return b()->resultado; }
 
   /// A creature of kind 0 (water) at stage 1 and the given level in slot 0, acting.
   void poner_criatura(int slot = 0, double nv = 10) {
@@ -135,8 +140,8 @@ struct BattleTest : ::testing::Test {
   }
   /// The creature's turn finds it beaten: the monster slow and too strong to fall, the creature at 0 HP.
   void perder() {
-    b()->veloc = 0;
-    b()->hp = b()->maxhp = 5000;
+    enemigo().veloc = 0;
+    enemigo().hp = enemigo().maxhp = 5000;
     luchar();
     parar();
     criatura().HP = 0;
@@ -156,20 +161,20 @@ struct BattleTest : ::testing::Test {
   /// Runs the bar until it stands at `status` with the next step not due, then stops it there.
   void parar_en(int status) {
     for (int i = 0; i < 400; ++i) {
-      if (b()->status == status && b()->timer(5) != 1 && g().pantalla.ok == 1) break;
+      if (barra().status == status && b()->timer(5) != 1 && g().pantalla.ok == 1) break;
       t->advance(1);
     }
-    ASSERT_EQ(b()->status, status);
+    ASSERT_EQ(barra().status, status);
     parar();
   }
   /// Stops the bar inside its window.
   void acertar() {
     for (int i = 0; i < 400; ++i) {
-      const int s = b()->status;
-      if (g().pantalla.ok == 1 && b()->timer(5) != 1 && qm::acierto(s, b()->p1, b()->p2)) break;
+      const int s = barra().status;
+      if (g().pantalla.ok == 1 && b()->timer(5) != 1 && qm::acierto(s, barra().p1, barra().p2)) break;
       t->advance(1);
     }
-    ASSERT_TRUE(qm::acierto(b()->status, b()->p1, b()->p2)) << b()->status;
+    ASSERT_TRUE(qm::acierto(barra().status, barra().p1, barra().p2)) << barra().status;
     parar();
   }
   /// Runs frames until the page is `paso` (or the battle has gone).

@@ -15,8 +15,8 @@ namespace {
 struct Outcome : test::BattleTest {
   /// One plain strike ends the monster in the monster's turn.
   void ganar() {
-    b()->hp = 1;
-    b()->veloc = 0;
+    enemigo().hp = 1;
+    enemigo().veloc = 0;
     luchar();
     parar();
     ASSERT_TRUE(hasta_paso(11));
@@ -34,18 +34,18 @@ TEST_F(Outcome, AVictoryInTheMonstersTurnPaysAndCountsTheVitaminsDown) {
   EXPECT_TRUE(oido("stop 0"));
   EXPECT_TRUE(oido("stop 18"));
   EXPECT_TRUE(oido("play 3 loop"));
-  EXPECT_EQ(b()->linea(), "You got " + qm::qx_texto(b()->n_exp) + " EXP P.");
+  EXPECT_EQ(b()->linea(), "You got " + qm::qx_texto(resultado().n_exp) + " EXP P.");
   // The EXP bar grows while the page is up.
   t->advance(20);
-  EXPECT_GT(b()->howat, 0);
+  EXPECT_GT(resultado().howat, 0);
   foto("battle_victory");
 }
 
 TEST_F(Outcome, AVictoryAtARoundsEndLeavesTheVitaminsAsTheyAre) {
   en_batalla();
   g().bono.bonus_def = 3;
-  b()->hp = 1;
-  b()->veloc = 999;
+  enemigo().hp = 1;
+  enemigo().veloc = 999;
   luchar();
   parar();
   ASSERT_TRUE(hasta_paso(11));
@@ -57,7 +57,7 @@ TEST_F(Outcome, TheOkOfAPlainVictoryAddsHappinessTakesTheExpAndGivesTheMapBack) 
   criatura().expe = 5000;
   g().equipo.aura = 1;
   ganar();
-  const double n_exp = b()->n_exp;
+  const double n_exp = resultado().n_exp;
   t->advance(1);
   game().audio().clear_log();
   aceptar();
@@ -102,16 +102,16 @@ TEST_F(Outcome, AWinAcrossTwoLevelsShowsOneLevelUpPageFromTheFiguresBeforeTheWin
   criatura().expe = 10;
   const double antes_hp = criatura().maxHP, antes_at = criatura().ataque;
   ganar();
-  b()->n_exp = 10 + qm::exp_necesaria(11) + 5;
+  resultado().n_exp = 10 + qm::exp_necesaria(11) + 5;
   t->advance(1);
   aceptar();
   ASSERT_EQ(b()->paso, 12);
   EXPECT_EQ(criatura().nv, 12);
   EXPECT_EQ(criatura().expe, qm::exp_necesaria(12) - 5);
-  EXPECT_EQ(b()->pre_nv, 10);
-  EXPECT_EQ(criatura().maxHP - b()->f_hp, antes_hp);
-  EXPECT_EQ(criatura().ataque - b()->f_at, antes_at);
-  EXPECT_EQ(b()->expebasica, qm::exp_necesaria(12));
+  EXPECT_EQ(resultado().pre_nv, 10);
+  EXPECT_EQ(criatura().maxHP - resultado().f_hp, antes_hp);
+  EXPECT_EQ(criatura().ataque - resultado().f_at, antes_at);
+  EXPECT_EQ(resultado().expebasica, qm::exp_necesaria(12));
   EXPECT_EQ(b()->linea(), "KIRA is LV 12 now!");
   t->advance(2);
   foto("battle_level_up");
@@ -124,7 +124,7 @@ TEST_F(Outcome, ALevelHundredCreatureWinsHappinessOnly) {
   poner_criatura(0, 100);
   criatura().expe = qm::exp_necesaria(100);
   en_batalla();
-  EXPECT_EQ(b()->ver_exper, 0);
+  EXPECT_EQ(resultado().ver_exper, 0);
   ganar();
   t->advance(1);
   aceptar();
@@ -139,7 +139,7 @@ TEST_F(Outcome, ASurplusOnReachingLevelOneHundredIsLost) {
   criatura().expe = 10;
   en_batalla();
   ganar();
-  b()->n_exp = 100000;
+  resultado().n_exp = 100000;
   t->advance(1);
   aceptar();
   EXPECT_EQ(criatura().nv, 100);
@@ -159,9 +159,9 @@ TEST_F(Outcome, LinkExpSharesHalfWithTheOtherLivingHatchedCreatures) {
   criatura(5).expe = 1000;
   g().equipo.repartir = 1;
   en_batalla();
-  b()->n_exp = 857;
+  resultado().n_exp = 857;
   ganar();
-  EXPECT_EQ(b()->n_exp, 429);
+  EXPECT_EQ(resultado().n_exp, 429);
   for (int s : {1, 2, 3}) EXPECT_EQ(criatura(s).expe, 1000 - 143) << s;
   EXPECT_EQ(criatura(4).expe, 15);
   EXPECT_EQ(criatura(5).expe, 1000);
@@ -173,7 +173,7 @@ TEST_F(Outcome, LinkExpLevelsUpTheOthersAndWithNoOneToShareWithKeepsItAll) {
   criatura(1).expe = 100;
   g().equipo.repartir = 1;
   en_batalla();
-  b()->n_exp = 1000;
+  resultado().n_exp = 1000;
   ganar();
   EXPECT_EQ(criatura(1).nv, 11);
   EXPECT_EQ(criatura(1).expe, qm::exp_necesaria(11) - 400);
@@ -182,9 +182,9 @@ TEST_F(Outcome, LinkExpLevelsUpTheOthersAndWithNoOneToShareWithKeepsItAll) {
   g().encuentro = {};
   g().refugio.mascotas = 1;
   en_batalla();
-  b()->n_exp = 1000;
+  resultado().n_exp = 1000;
   ganar();
-  EXPECT_EQ(b()->n_exp, 1000);
+  EXPECT_EQ(resultado().n_exp, 1000);
   EXPECT_EQ(b()->linea(), "You got 1000 EXP P.");
 }
 

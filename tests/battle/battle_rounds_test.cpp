@@ -15,8 +15,8 @@ struct Rounds : test::BattleTest {
   }
   /// The monster goes second and cannot be ended by one strike.
   void lento_y_duro() {
-    b()->veloc = 0;
-    b()->hp = b()->maxhp = 5000;
+    enemigo().veloc = 0;
+    enemigo().hp = enemigo().maxhp = 5000;
   }
 };
 
@@ -26,16 +26,16 @@ TEST_F(Rounds, TwoHitsThenAMissGiveTwoAndTwoHitsThenTheBarsEndGiveOnePointTwoFiv
   luchar();
   EXPECT_EQ(b()->paso, 1);
   acertar();
-  EXPECT_EQ(b()->combo, 2);
-  EXPECT_EQ(b()->combo_r, 1.25);
+  EXPECT_EQ(barra().combo, 2);
+  EXPECT_EQ(barra().combo_r, 1.25);
   acertar();
-  EXPECT_EQ(b()->combo, 3);
+  EXPECT_EQ(barra().combo, 3);
   // A stop before the new window's bar has started is a miss: the combo stays.
   t->advance(45);
-  ASSERT_EQ(b()->status, 0);
+  ASSERT_EQ(barra().status, 0);
   parar();
   EXPECT_TRUE(oido("play 4"));
-  EXPECT_EQ(b()->combo_r, 2);
+  EXPECT_EQ(barra().combo_r, 2);
   EXPECT_TRUE(hasta_paso(4));
 
   b()->destroy();
@@ -47,9 +47,9 @@ TEST_F(Rounds, TwoHitsThenAMissGiveTwoAndTwoHitsThenTheBarsEndGiveOnePointTwoFiv
   acertar();
   // Left to run out, the bar ends the charge with its last step lost.
   for (int i = 0; i < 200 && b()->timer(4) < 0; ++i) t->advance(1);
-  EXPECT_EQ(b()->status, 64);
-  EXPECT_EQ(b()->combo, 2);
-  EXPECT_EQ(b()->combo_r, 1.25);
+  EXPECT_EQ(barra().status, 64);
+  EXPECT_EQ(barra().combo, 2);
+  EXPECT_EQ(barra().combo_r, 1.25);
 }
 
 TEST_F(Rounds, AFirstChargeLeftToRunOutStrikesForNothingAndSaysSo) {
@@ -57,10 +57,10 @@ TEST_F(Rounds, AFirstChargeLeftToRunOutStrikesForNothingAndSaysSo) {
   lento_y_duro();
   luchar();
   EXPECT_TRUE(hasta_paso(4));
-  EXPECT_EQ(b()->combo_r, 0);
-  EXPECT_EQ(b()->dano, 0);
+  EXPECT_EQ(barra().combo_r, 0);
+  EXPECT_EQ(ronda().dano, 0);
   for (int i = 0; i < 200 && t->find<qm::Ataque>(); ++i) t->advance(1);
-  EXPECT_EQ(b()->hp, 5000);
+  EXPECT_EQ(enemigo().hp, 5000);
   foto("battle_creature_strike");
 }
 
@@ -69,18 +69,18 @@ TEST_F(Rounds, TheTimingWindowIsRedrawnNarrowerAfterEveryHit) {
   lento_y_duro();
   luchar();
   t->advance(1);
-  EXPECT_EQ(b()->p2 - b()->p1, std::min(30, 62 - b()->p1));
+  EXPECT_EQ(barra().p2 - barra().p1, std::min(30, 62 - barra().p1));
   acertar();
   t->advance(40);
-  EXPECT_EQ(b()->p2 - b()->p1, std::min(15, 62 - b()->p1));
-  EXPECT_EQ(b()->status, 0);
+  EXPECT_EQ(barra().p2 - barra().p1, std::min(15, 62 - barra().p1));
+  EXPECT_EQ(barra().status, 0);
   foto("battle_charge");
 }
 
 TEST_F(Rounds, EqualSpeedsLetTheCreatureStrikeFirstAndTheSpeedVitaminCountsInTheTest) {
   listo();
-  b()->hp = b()->maxhp = 5000;
-  b()->veloc = criatura().velocidad;
+  enemigo().hp = enemigo().maxhp = 5000;
+  enemigo().veloc = criatura().velocidad;
   luchar();
   parar();  // a miss: the charge ends at once
   EXPECT_EQ(b()->timer(4), 40);
@@ -91,8 +91,8 @@ TEST_F(Rounds, EqualSpeedsLetTheCreatureStrikeFirstAndTheSpeedVitaminCountsInThe
   b()->destroy();
   g().encuentro = {};
   listo();
-  b()->hp = b()->maxhp = 5000;
-  b()->veloc = criatura().velocidad + 5;
+  enemigo().hp = enemigo().maxhp = 5000;
+  enemigo().veloc = criatura().velocidad + 5;
   g().bono.bonus_vel = 2;
   g().bono.bonus_velc = 1.25;
   luchar();
@@ -104,8 +104,8 @@ TEST_F(Rounds, EqualSpeedsLetTheCreatureStrikeFirstAndTheSpeedVitaminCountsInThe
   g().encuentro = {};
   g().bono.bonus_vel = 0;
   listo();
-  b()->hp = b()->maxhp = 5000;
-  b()->veloc = criatura().velocidad + 5;
+  enemigo().hp = enemigo().maxhp = 5000;
+  enemigo().veloc = criatura().velocidad + 5;
   luchar();
   parar();
   t->advance(40);
@@ -123,11 +123,11 @@ TEST_F(Rounds, ARoundIsTwoStrikesWhoseDamageLandsWhenTheirEffectEnds) {
   ASSERT_NE(a, nullptr);
   EXPECT_EQ(a->akien, 0);
   EXPECT_EQ(a->x, 85);
-  const double dano = b()->dano;
+  const double dano = ronda().dano;
   EXPECT_GT(dano, 0);
-  EXPECT_EQ(b()->hp, 5000);
+  EXPECT_EQ(enemigo().hp, 5000);
   for (int i = 0; i < 200 && t->find<qm::Ataque>(); ++i) t->advance(1);
-  EXPECT_EQ(b()->hp, 5000 - dano);
+  EXPECT_EQ(enemigo().hp, 5000 - dano);
   EXPECT_EQ(b()->linea(), "The monster took " + std::to_string(static_cast<int>(dano)) + " HP damage.");
   EXPECT_TRUE(hasta_paso(2));
   a = t->find<qm::Ataque>();
@@ -135,30 +135,30 @@ TEST_F(Rounds, ARoundIsTwoStrikesWhoseDamageLandsWhenTheirEffectEnds) {
   EXPECT_EQ(a->akien, 1);
   EXPECT_EQ(a->xscale, -1);
   EXPECT_EQ(a->x, 210);
-  const double recibido = b()->dano;
+  const double recibido = ronda().dano;
   for (int i = 0; i < 200 && t->find<qm::Ataque>(); ++i) t->advance(1);
   EXPECT_EQ(criatura().HP, std::max(0.0, hp_antes - recibido));
   foto("battle_monster_strike");
   g().bono.bonus_at = 2;
   EXPECT_TRUE(hasta_paso(0));
   EXPECT_EQ(g().pantalla.ok, 1);
-  EXPECT_EQ(b()->combo, 1);
+  EXPECT_EQ(barra().combo, 1);
   EXPECT_EQ(g().bono.bonus_at, 1);
 }
 
 TEST_F(Rounds, TheStrikeLineFollowsTheElementMultiplier) {
   listo();
   b()->paso = 4;
-  b()->dano = 12;
-  b()->kbonus = 2;
+  ronda().dano = 12;
+  ronda().kbonus = 2;
   EXPECT_EQ(b()->linea(), "Nice kick! The monster took 12 HP damage!!!");
-  b()->kbonus = 0.5;
+  ronda().kbonus = 0.5;
   EXPECT_EQ(b()->linea(), "Not effective. The monster took 12 HP damage...");
   b()->paso = 2;
   EXPECT_EQ(b()->linea(), "Not effective. KIRA took 12 HP damage...");
-  b()->kbonus = 2;
+  ronda().kbonus = 2;
   EXPECT_EQ(b()->linea(), "Ouch! KIRA took 12 HP damage!!!");
-  b()->kbonus = 1;
+  ronda().kbonus = 1;
   b()->nqlang_ = 0;
   EXPECT_EQ(b()->linea(), "KIRA pierde 12 HP.");
 }
@@ -168,16 +168,16 @@ TEST_F(Rounds, TheMonstersComboComesFromItsDrawAndAComboOfZeroDealsNothing) {
   platform::ScriptedRandom* rnd = scripted.get();
   game().set_random(std::move(scripted));
   listo();
-  b()->hp = b()->maxhp = 5000;
-  b()->veloc = 999;
+  enemigo().hp = enemigo().maxhp = 5000;
+  enemigo().veloc = 999;
   luchar();
   parar();
   t->advance(40 + 19);
   rnd->push(0.0);  // p = 0 + level share: below 0.03 for a low level
   t->advance(1);
   ASSERT_EQ(b()->paso, 2);
-  EXPECT_EQ(b()->combo_en, 0);
-  EXPECT_EQ(b()->dano, 0);
+  EXPECT_EQ(ronda().combo_en, 0);
+  EXPECT_EQ(ronda().dano, 0);
 }
 
 TEST_F(Rounds, AFlightAtEqualLevelsSucceedsBelowSevenTenths) {
@@ -185,7 +185,7 @@ TEST_F(Rounds, AFlightAtEqualLevelsSucceedsBelowSevenTenths) {
   platform::ScriptedRandom* rnd = scripted.get();
   game().set_random(std::move(scripted));
   listo();
-  b()->nv = criatura().nv;
+  enemigo().nv = criatura().nv;
   game().audio().clear_log();
   rnd->push(0.69);
   huir();
@@ -203,8 +203,8 @@ TEST_F(Rounds, AFailedFlightCostsOneMonsterStrikeThenTheRoundEnds) {
   platform::ScriptedRandom* rnd = scripted.get();
   game().set_random(std::move(scripted));
   listo();
-  b()->nv = criatura().nv;
-  b()->hp = b()->maxhp = 5000;
+  enemigo().nv = criatura().nv;
+  enemigo().hp = enemigo().maxhp = 5000;
   g().bono.bonus_def = 3;
   rnd->push(0.7);
   huir();
@@ -218,7 +218,7 @@ TEST_F(Rounds, AFailedFlightCostsOneMonsterStrikeThenTheRoundEnds) {
   EXPECT_EQ(b()->paso, 2);
   EXPECT_TRUE(hasta_paso(0));
   EXPECT_EQ(g().bono.bonus_def, 2);
-  EXPECT_EQ(b()->factor_win, qm::factor_un_golpe(b()->hp, b()->golpe_simple()));
+  EXPECT_EQ(ronda().factor_win, qm::factor_un_golpe(enemigo().hp, b()->golpe_simple()));
 }
 
 TEST_F(Rounds, OnlyTheDailyDungeonHasAFleeButton) {

@@ -40,8 +40,8 @@ TEST_F(BattleTest, ScreensOfEveryPage) {
   foto("battle_choice_dungeon");
   // Both fighters stand where the strikes land: something is drawn at each.
   EXPECT_NE(game().canvas().pixel(85, 220), game().canvas().pixel(5, 220));
-  b()->veloc = 0;
-  b()->hp = b()->maxhp = 5000;
+  enemigo().veloc = 0;
+  enemigo().hp = enemigo().maxhp = 5000;
   luchar();
   acertar();
   t->advance(44);

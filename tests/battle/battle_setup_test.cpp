@@ -41,7 +41,7 @@ TEST_F(BattleTest, AKindOutsideTheTableIsHeldToItsLastKind) {
 TEST_F(BattleTest, TheLevelOutsideTheDungeonIsTheMonstersOwnAndTheDungeonNeverWritesIt) {
   entrar("M1", 30);
   empezar(0, 7);
-  EXPECT_EQ(b()->nv, 7);
+  EXPECT_EQ(enemigo().nv, 7);
   EXPECT_EQ(g().encuentro.idx_enen, 7);
   b()->destroy();
   g().encuentro.batalla = 0;
@@ -54,10 +54,10 @@ TEST_F(BattleTest, TheLevelOutsideTheDungeonIsTheMonstersOwnAndTheDungeonNeverWr
 TEST_F(BattleTest, ALevelAboveOneHundredKeepsItsFiguresButFightsAtOneHundred) {
   entrar("M1", 30);
   empezar(0, 104);
-  EXPECT_EQ(b()->nv, 100);
+  EXPECT_EQ(enemigo().nv, 100);
   // HP of level 104: round(49 / 10.5 × 107 + r) × 1.1, r below √104.
-  EXPECT_GE(b()->maxhp, std::round(std::round(49 / 10.5 * 107) * 1.1));
-  EXPECT_GT(b()->n_exp, 0);
+  EXPECT_GE(enemigo().maxhp, std::round(std::round(49 / 10.5 * 107) * 1.1));
+  EXPECT_GT(resultado().n_exp, 0);
 }
 
 TEST_F(BattleTest, TheCreaturesSideIsReadFromItsSlot) {
@@ -68,12 +68,12 @@ TEST_F(BattleTest, TheCreaturesSideIsReadFromItsSlot) {
   poner_criatura(3);
   entrar("Dungeon", 20);
   empezar(0);
-  EXPECT_EQ(b()->cvivas, 1);
-  EXPECT_EQ(b()->tipo_mas, "AGU");
-  EXPECT_EQ(b()->index_mas, 0);
-  EXPECT_EQ(b()->index_ene, 3);
-  EXPECT_EQ(b()->ver_exper, 1);
-  EXPECT_EQ(b()->expebasica, 1500);
+  EXPECT_EQ(resultado().cvivas, 1);
+  EXPECT_EQ(b()->luchadores.criatura.tipo_mas, "AGU");
+  EXPECT_EQ(b()->luchadores.criatura.index_mas, 0);
+  EXPECT_EQ(enemigo().index_ene, 3);
+  EXPECT_EQ(resultado().ver_exper, 1);
+  EXPECT_EQ(resultado().expebasica, 1500);
   EXPECT_EQ(b()->nqlang_, 1);
   EXPECT_EQ(b()->mitad, 256);
   EXPECT_EQ(b()->hv, 310);
@@ -148,7 +148,7 @@ TEST_F(BattleTest, TapsBeforeTheOpeningHasFinishedAreIgnored) {
 TEST_F(BattleTest, EnemyFiguresInTheTowerAndInDragonMissions) {
   entrar("Torre", 30);
   empezar(0, 10);
-  EXPECT_DOUBLE_EQ(b()->ene_etapa, 0.4);
+  EXPECT_DOUBLE_EQ(enemigo().ene_etapa, 0.4);
   b()->destroy();
   g().encuentro.batalla = 0;
   // Every monster of a dragon mission gets the dragon factors; the Final Rescue's do not.
@@ -156,7 +156,7 @@ TEST_F(BattleTest, EnemyFiguresInTheTowerAndInDragonMissions) {
     g().mision.mision_actual = mision;
     entrar("M1", 30);
     empezar(0, 10);
-    EXPECT_DOUBLE_EQ(b()->ene_etapa, mision > 11 ? 0.35 : 0.25) << mision;
+    EXPECT_DOUBLE_EQ(enemigo().ene_etapa, mision > 11 ? 0.35 : 0.25) << mision;
     b()->destroy();
   }
 }
@@ -165,8 +165,8 @@ TEST_F(BattleTest, TheHintIsTheMultiplierThatEndsTheMonsterInOneStrike) {
   entrar("Dungeon", 20);
   empezar(0);
   const double simple = b()->golpe_simple();
-  EXPECT_EQ(b()->factor_win, qm::factor_un_golpe(b()->hp, simple));
-  EXPECT_GT(b()->factor_win, 0);
+  EXPECT_EQ(ronda().factor_win, qm::factor_un_golpe(enemigo().hp, simple));
+  EXPECT_GT(ronda().factor_win, 0);
 }
 
 }  // namespace

@@ -465,15 +465,15 @@ TEST_F(OnePressBattle, TheVictorysOkTheFightAndTheBarTakeOnePressAFrame) {
     EXPECT_EQ(veces(qm::sfx::kOpen), 1);
     // The bar stopped inside its window: one combo step.
     for (int i = 0; i < 400; ++i) {
-      if (g().pantalla.ok == 1 && b()->timer(5) != 1 && qm::acierto(b()->status, b()->p1, b()->p2)) break;
+      if (g().pantalla.ok == 1 && b()->timer(5) != 1 && qm::acierto(barra().status, barra().p1, barra().p2)) break;
       t->advance(1);
     }
-    ASSERT_TRUE(qm::acierto(b()->status, b()->p1, b()->p2));
+    ASSERT_TRUE(qm::acierto(barra().status, barra().p1, barra().p2));
     dos(195, hv() + 28, d);
-    EXPECT_EQ(b()->combo, 2);
+    EXPECT_EQ(barra().combo, 2);
     // The victory's OK: its happiness once.
-    b()->hp = 1;
-    b()->veloc = 0;
+    enemigo().hp = 1;
+    enemigo().veloc = 0;
     ASSERT_TRUE(hasta_paso(11));
     t->advance(30);
     ASSERT_EQ(g().pantalla.ok, 1);

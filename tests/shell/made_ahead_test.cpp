@@ -65,7 +65,7 @@ TEST_F(MadeAhead, ABattlesPicturesAreMadeWhileItsCurtainClosesAndNotAfter) {
   // The opening, a round with both strikes, and its result.
   for (int i = 0; i < 400 && !(b->tolisto == 1 && p().ok == 1 && b->timer(1) < 0); ++i) t->advance(1);
   ASSERT_EQ(b->paso, 0);
-  b->veloc = 0;
+  b->luchadores.enemigo.veloc = 0;
   t->tap(195, b->hv + 28);
   t->advance(1);
   t->tap(195, b->hv + 28);
