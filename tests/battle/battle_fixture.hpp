@@ -23,17 +23,18 @@
 
 namespace test {
 
-/// The run controller of the test rooms: counts user event 0 and its timer 1 as they come.
+/// The run controller of the test rooms: counts the battle's ends and the runs of its timer 1 (in the tower, the
+/// recount of the monsters left) as they come.
 class ControlPrueba final : public qm::RunController {
  public:
-  int eventos0 = 0;
-  int timer1 = 0;
+  int fines_batalla = 0;
+  int recuentos = 0;
   void on_create() override { listo = 1; }
   void on_user(int n) override {
-    if (n == 0) ++eventos0;
+    if (n == kEventoFinBatalla) ++fines_batalla;
   }
   void on_timer(int n) override {
-    if (n == 1) ++timer1;
+    if (n == 1) ++recuentos;
     qm::RunController::on_timer(n);
   }
 };
@@ -126,9 +127,11 @@ struct BattleTest : ::testing::Test {
 
   /// Runs frames until the opening is over and the choice page takes taps.
   void abrir() {
-    for (int i = 0; i < 400 && !(b()->tolisto == 1 && g().pantalla.ok == 1 && b()->timer(1) < 0); ++i)
-      t->advance(1);
-    ASSERT_EQ(b()->paso, 0);
+    auto listo = [&] {
+      return b()->tolisto == 1 && g().pantalla.ok == 1 && b()->timer(qm::Batalla::kTimerAbrirVentana) < 0;
+    };
+    for (int i = 0; i < 400 && !listo(); ++i) t->advance(1);
+    ASSERT_EQ(b()->paso, qm::Batalla::kEleccion);
     ASSERT_EQ(g().pantalla.ok, 1);
   }
 
@@ -145,36 +148,50 @@ struct BattleTest : ::testing::Test {
     luchar();
     parar();
     criatura().HP = 0;
-    ASSERT_TRUE(hasta_paso(10));
+    ASSERT_TRUE(hasta_paso(qm::Batalla::kDerrota));
   }
 
   double hv() { return b()->hv; }
-  void tap(double x, double y, int frames = 1) {
-    t->tap(x, y);
+  /// The battle's buttons: Fight on the choice page (Flee beside it in the daily dungeon), Stop on the charge page,
+  /// OK on the outcome pages and the failed flight.
+  struct Punto {
+    double x, y;
+  };
+  Punto boton_luchar() { return {195, hv() + 28}; }
+  Punto boton_huir() { return {95, hv() + 28}; }
+  Punto boton_parar() { return {195, hv() + 28}; }
+  Punto boton_aceptar() { return {195, hv() - 17}; }
+  void tap(Punto p, int frames = 1) {
+    t->tap(p.x, p.y);
     t->advance(frames);
   }
-  void luchar() { tap(195, hv() + 28); }
-  void huir() { tap(95, hv() + 28); }
-  void parar() { tap(195, hv() + 28); }
-  void aceptar() { tap(195, hv() - 17); }
+  void luchar() { tap(boton_luchar()); }
+  void huir() { tap(boton_huir()); }
+  void parar() { tap(boton_parar()); }
+  void aceptar() { tap(boton_aceptar()); }
 
   /// Runs the bar until it stands at `status` with the next step not due, then stops it there.
   void parar_en(int status) {
     for (int i = 0; i < 400; ++i) {
-      if (barra().status == status && b()->timer(5) != 1 && g().pantalla.ok == 1) break;
+      if (barra().status == status && b()->timer(qm::Batalla::kTimerPasoBarra) != 1 && g().pantalla.ok == 1) break;
       t->advance(1);
     }
     ASSERT_EQ(barra().status, status);
     parar();
   }
-  /// Stops the bar inside its window.
-  void acertar() {
+  /// Runs the bar until it stands inside its window with the gate open and the next step not due.
+  void hasta_ventana() {
     for (int i = 0; i < 400; ++i) {
-      const int s = barra().status;
-      if (g().pantalla.ok == 1 && b()->timer(5) != 1 && qm::acierto(s, barra().p1, barra().p2)) break;
+      const qm::Batalla::Barra& r = barra();
+      if (g().pantalla.ok == 1 && b()->timer(qm::Batalla::kTimerPasoBarra) != 1 && qm::acierto(r.status, r.p1, r.p2))
+        break;
       t->advance(1);
     }
     ASSERT_TRUE(qm::acierto(barra().status, barra().p1, barra().p2)) << barra().status;
+  }
+  /// Stops the bar inside its window.
+  void acertar() {
+    ASSERT_NO_FATAL_FAILURE(hasta_ventana());
     parar();
   }
   /// Runs frames until the page is `paso` (or the battle has gone).

@@ -12,6 +12,8 @@
 
 namespace {
 
+using qm::Batalla;
+
 struct Outcome : test::BattleTest {
   /// One plain strike ends the monster in the monster's turn.
   void ganar() {
@@ -19,7 +21,7 @@ struct Outcome : test::BattleTest {
     enemigo().veloc = 0;
     luchar();
     parar();
-    ASSERT_TRUE(hasta_paso(11));
+    ASSERT_TRUE(hasta_paso(Batalla::kVictoria));
   }
 };
 
@@ -48,7 +50,7 @@ TEST_F(Outcome, AVictoryAtARoundsEndLeavesTheVitaminsAsTheyAre) {
   enemigo().veloc = 999;
   luchar();
   parar();
-  ASSERT_TRUE(hasta_paso(11));
+  ASSERT_TRUE(hasta_paso(Batalla::kVictoria));
   EXPECT_EQ(g().bono.bonus_def, 3);
 }
 
@@ -63,15 +65,15 @@ TEST_F(Outcome, TheOkOfAPlainVictoryAddsHappinessTakesTheExpAndGivesTheMapBack) 
   aceptar();
   EXPECT_NEAR(criatura().felicidad, 50 + 0.42 + 0.35, 1e-9);
   EXPECT_EQ(criatura().expe, 5000 - n_exp);
-  EXPECT_EQ(b()->timer(9), 5);
+  EXPECT_EQ(b()->timer(Batalla::kTimerCierre), 5);
   EXPECT_EQ(b()->dibujaya, 0);
   EXPECT_TRUE(oido("gain 3 0 1500"));
   EXPECT_TRUE(t->save().exists("user/gamedata"));
   // The curtain covers the battle, the room is given back under it, then the curtain opens over the map.
   for (int i = 0; i < 200 && g().encuentro.batalla == 1; ++i) t->advance(1);
-  EXPECT_EQ(run->eventos0, 1);
+  EXPECT_EQ(run->fines_batalla, 1);
   EXPECT_EQ(g().encuentro.dibuba, 0);
-  EXPECT_EQ(b()->paso, -1);
+  EXPECT_EQ(b()->paso, Batalla::kCortina);
   EXPECT_EQ(b()->cantd, 5);
   EXPECT_EQ(t->engine().room_speed(), 20);
   for (auto* p : t->engine().all<test::PiezaPrueba>()) EXPECT_TRUE(p->active());
@@ -83,7 +85,7 @@ TEST_F(Outcome, TheOkOfAPlainVictoryAddsHappinessTakesTheExpAndGivesTheMapBack) 
   EXPECT_EQ(g().pantalla.sel, engine::noone);
   EXPECT_EQ(g().vista_mapa.dun_visu, 1);
   EXPECT_EQ(run->mostfl, 1);
-  EXPECT_EQ(run->timer1, 0);
+  EXPECT_EQ(run->recuentos, 0);
   EXPECT_EQ(t->engine().count<qm::CortinaBatalla>(), 0);
 }
 
@@ -105,7 +107,7 @@ TEST_F(Outcome, AWinAcrossTwoLevelsShowsOneLevelUpPageFromTheFiguresBeforeTheWin
   resultado().n_exp = 10 + qm::exp_necesaria(11) + 5;
   t->advance(1);
   aceptar();
-  ASSERT_EQ(b()->paso, 12);
+  ASSERT_EQ(b()->paso, Batalla::kSubeNivel);
   EXPECT_EQ(criatura().nv, 12);
   EXPECT_EQ(criatura().expe, qm::exp_necesaria(12) - 5);
   EXPECT_EQ(resultado().pre_nv, 10);
@@ -116,7 +118,7 @@ TEST_F(Outcome, AWinAcrossTwoLevelsShowsOneLevelUpPageFromTheFiguresBeforeTheWin
   t->advance(2);
   foto("battle_level_up");
   aceptar();
-  EXPECT_EQ(b()->timer(9), 10);
+  EXPECT_EQ(b()->timer(Batalla::kTimerCierre), 10);
   EXPECT_TRUE(hasta_el_final());
 }
 
@@ -130,7 +132,7 @@ TEST_F(Outcome, ALevelHundredCreatureWinsHappinessOnly) {
   aceptar();
   EXPECT_EQ(criatura().nv, 100);
   EXPECT_EQ(criatura().expe, qm::exp_necesaria(100));
-  EXPECT_EQ(b()->timer(9), 5);
+  EXPECT_EQ(b()->timer(Batalla::kTimerCierre), 5);
   EXPECT_NEAR(criatura().felicidad, 50.42, 1e-9);
 }
 
@@ -271,8 +273,8 @@ TEST_F(Outcome, AfterATowerVictoryTheTowersTuneStillPlaysAndItsControllerRecount
   EXPECT_FALSE(oido("stop 18"));
   EXPECT_FALSE(oido("play 3 loop"));
   EXPECT_TRUE(game().audio().is_playing(18));
-  EXPECT_EQ(run->timer1, 1);
-  EXPECT_EQ(run->eventos0, 1);
+  EXPECT_EQ(run->recuentos, 1);
+  EXPECT_EQ(run->fines_batalla, 1);
 }
 
 TEST_F(Outcome, MissionRoomsOpenTheWayOrEndTheMission) {

@@ -6,6 +6,8 @@
 
 namespace {
 
+using qm::Batalla;
+
 struct Rounds : test::BattleTest {
   /// A daily-dungeon battle at the choice page.
   void listo(int kind = 0) {
@@ -24,7 +26,7 @@ TEST_F(Rounds, TwoHitsThenAMissGiveTwoAndTwoHitsThenTheBarsEndGiveOnePointTwoFiv
   listo();
   lento_y_duro();
   luchar();
-  EXPECT_EQ(b()->paso, 1);
+  EXPECT_EQ(b()->paso, Batalla::kCarga);
   acertar();
   EXPECT_EQ(barra().combo, 2);
   EXPECT_EQ(barra().combo_r, 1.25);
@@ -36,7 +38,7 @@ TEST_F(Rounds, TwoHitsThenAMissGiveTwoAndTwoHitsThenTheBarsEndGiveOnePointTwoFiv
   parar();
   EXPECT_TRUE(oido("play 4"));
   EXPECT_EQ(barra().combo_r, 2);
-  EXPECT_TRUE(hasta_paso(4));
+  EXPECT_TRUE(hasta_paso(Batalla::kGolpeCriatura));
 
   b()->destroy();
   g().encuentro = {};
@@ -46,7 +48,7 @@ TEST_F(Rounds, TwoHitsThenAMissGiveTwoAndTwoHitsThenTheBarsEndGiveOnePointTwoFiv
   acertar();
   acertar();
   // Left to run out, the bar ends the charge with its last step lost.
-  for (int i = 0; i < 200 && b()->timer(4) < 0; ++i) t->advance(1);
+  for (int i = 0; i < 200 && b()->timer(Batalla::kTimerFinCarga) < 0; ++i) t->advance(1);
   EXPECT_EQ(barra().status, 64);
   EXPECT_EQ(barra().combo, 2);
   EXPECT_EQ(barra().combo_r, 1.25);
@@ -56,7 +58,7 @@ TEST_F(Rounds, AFirstChargeLeftToRunOutStrikesForNothingAndSaysSo) {
   listo();
   lento_y_duro();
   luchar();
-  EXPECT_TRUE(hasta_paso(4));
+  EXPECT_TRUE(hasta_paso(Batalla::kGolpeCriatura));
   EXPECT_EQ(barra().combo_r, 0);
   EXPECT_EQ(ronda().dano, 0);
   for (int i = 0; i < 200 && t->find<qm::Ataque>(); ++i) t->advance(1);
@@ -83,10 +85,10 @@ TEST_F(Rounds, EqualSpeedsLetTheCreatureStrikeFirstAndTheSpeedVitaminCountsInThe
   enemigo().veloc = criatura().velocidad;
   luchar();
   parar();  // a miss: the charge ends at once
-  EXPECT_EQ(b()->timer(4), 40);
+  EXPECT_EQ(b()->timer(Batalla::kTimerFinCarga), 40);
   t->advance(40);
-  EXPECT_EQ(b()->timer(6), 20);
-  EXPECT_EQ(b()->timer(3), -1);
+  EXPECT_EQ(b()->timer(Batalla::kTimerTurnoCriatura), 20);
+  EXPECT_EQ(b()->timer(Batalla::kTimerTurnoEnemigo), -1);
 
   b()->destroy();
   g().encuentro = {};
@@ -98,7 +100,7 @@ TEST_F(Rounds, EqualSpeedsLetTheCreatureStrikeFirstAndTheSpeedVitaminCountsInThe
   luchar();
   parar();
   t->advance(40);
-  EXPECT_EQ(b()->timer(6), 20);
+  EXPECT_EQ(b()->timer(Batalla::kTimerTurnoCriatura), 20);
   // Once the boost has run out its multiplier no longer counts.
   b()->destroy();
   g().encuentro = {};
@@ -109,7 +111,7 @@ TEST_F(Rounds, EqualSpeedsLetTheCreatureStrikeFirstAndTheSpeedVitaminCountsInThe
   luchar();
   parar();
   t->advance(40);
-  EXPECT_EQ(b()->timer(3), 20);
+  EXPECT_EQ(b()->timer(Batalla::kTimerTurnoEnemigo), 20);
 }
 
 TEST_F(Rounds, ARoundIsTwoStrikesWhoseDamageLandsWhenTheirEffectEnds) {
@@ -118,7 +120,7 @@ TEST_F(Rounds, ARoundIsTwoStrikesWhoseDamageLandsWhenTheirEffectEnds) {
   const double hp_antes = criatura().HP;
   luchar();
   parar();  // a miss at status 0: multiplier 1
-  EXPECT_TRUE(hasta_paso(4));
+  EXPECT_TRUE(hasta_paso(Batalla::kGolpeCriatura));
   qm::Ataque* a = t->find<qm::Ataque>();
   ASSERT_NE(a, nullptr);
   EXPECT_EQ(a->akien, 0);
@@ -129,7 +131,7 @@ TEST_F(Rounds, ARoundIsTwoStrikesWhoseDamageLandsWhenTheirEffectEnds) {
   for (int i = 0; i < 200 && t->find<qm::Ataque>(); ++i) t->advance(1);
   EXPECT_EQ(enemigo().hp, 5000 - dano);
   EXPECT_EQ(b()->linea(), "The monster took " + std::to_string(static_cast<int>(dano)) + " HP damage.");
-  EXPECT_TRUE(hasta_paso(2));
+  EXPECT_TRUE(hasta_paso(Batalla::kGolpeMonstruo));
   a = t->find<qm::Ataque>();
   ASSERT_NE(a, nullptr);
   EXPECT_EQ(a->akien, 1);
@@ -140,7 +142,7 @@ TEST_F(Rounds, ARoundIsTwoStrikesWhoseDamageLandsWhenTheirEffectEnds) {
   EXPECT_EQ(criatura().HP, std::max(0.0, hp_antes - recibido));
   foto("battle_monster_strike");
   g().bono.bonus_at = 2;
-  EXPECT_TRUE(hasta_paso(0));
+  EXPECT_TRUE(hasta_paso(Batalla::kEleccion));
   EXPECT_EQ(g().pantalla.ok, 1);
   EXPECT_EQ(barra().combo, 1);
   EXPECT_EQ(g().bono.bonus_at, 1);
@@ -148,13 +150,13 @@ TEST_F(Rounds, ARoundIsTwoStrikesWhoseDamageLandsWhenTheirEffectEnds) {
 
 TEST_F(Rounds, TheStrikeLineFollowsTheElementMultiplier) {
   listo();
-  b()->paso = 4;
+  b()->paso = Batalla::kGolpeCriatura;
   ronda().dano = 12;
   ronda().kbonus = 2;
   EXPECT_EQ(b()->linea(), "Nice kick! The monster took 12 HP damage!!!");
   ronda().kbonus = 0.5;
   EXPECT_EQ(b()->linea(), "Not effective. The monster took 12 HP damage...");
-  b()->paso = 2;
+  b()->paso = Batalla::kGolpeMonstruo;
   EXPECT_EQ(b()->linea(), "Not effective. KIRA took 12 HP damage...");
   ronda().kbonus = 2;
   EXPECT_EQ(b()->linea(), "Ouch! KIRA took 12 HP damage!!!");
@@ -175,7 +177,7 @@ TEST_F(Rounds, TheMonstersComboComesFromItsDrawAndAComboOfZeroDealsNothing) {
   t->advance(40 + 19);
   rnd->push(0.0);  // p = 0 + level share: below 0.03 for a low level
   t->advance(1);
-  ASSERT_EQ(b()->paso, 2);
+  ASSERT_EQ(b()->paso, Batalla::kGolpeMonstruo);
   EXPECT_EQ(ronda().combo_en, 0);
   EXPECT_EQ(ronda().dano, 0);
 }
@@ -190,11 +192,11 @@ TEST_F(Rounds, AFlightAtEqualLevelsSucceedsBelowSevenTenths) {
   rnd->push(0.69);
   huir();
   EXPECT_EQ(g().ficha.battle_run, 1);
-  EXPECT_EQ(b()->timer(9), 10);
+  EXPECT_EQ(b()->timer(Batalla::kTimerCierre), 10);
   EXPECT_TRUE(oido("gain 0 0 1500"));
   EXPECT_TRUE(hasta_el_final());
   EXPECT_EQ(g().encuentro.batalla, 0);
-  EXPECT_EQ(run->eventos0, 1);
+  EXPECT_EQ(run->fines_batalla, 1);
   EXPECT_EQ(run->mostfl, 1);
 }
 
@@ -208,15 +210,15 @@ TEST_F(Rounds, AFailedFlightCostsOneMonsterStrikeThenTheRoundEnds) {
   g().bono.bonus_def = 3;
   rnd->push(0.7);
   huir();
-  EXPECT_EQ(b()->paso, 40);
+  EXPECT_EQ(b()->paso, Batalla::kHuidaFallida);
   EXPECT_EQ(g().ficha.battle_run, 0);
   t->advance(1);
   foto("battle_flight_failed");
   EXPECT_EQ(b()->linea(), "KIRA couldn't escape...");
   aceptar();
   t->advance(1);
-  EXPECT_EQ(b()->paso, 2);
-  EXPECT_TRUE(hasta_paso(0));
+  EXPECT_EQ(b()->paso, Batalla::kGolpeMonstruo);
+  EXPECT_TRUE(hasta_paso(Batalla::kEleccion));
   EXPECT_EQ(g().bono.bonus_def, 2);
   EXPECT_EQ(ronda().factor_win, qm::factor_un_golpe(enemigo().hp, b()->golpe_simple()));
 }
@@ -226,7 +228,7 @@ TEST_F(Rounds, OnlyTheDailyDungeonHasAFleeButton) {
   empezar(0, 3);
   abrir();
   huir();
-  EXPECT_EQ(b()->paso, 0);
+  EXPECT_EQ(b()->paso, Batalla::kEleccion);
   EXPECT_EQ(g().pantalla.ok, 1);
   foto("battle_choice_mission");
 }

@@ -4,6 +4,8 @@
 
 namespace {
 
+using qm::Batalla;
+
 using test::BattleTest;
 
 std::uint32_t rgb_of(std::uint32_t argb) { return argb & 0xFFFFFFu; }
@@ -46,10 +48,10 @@ TEST_F(BattleTest, ScreensOfEveryPage) {
   acertar();
   t->advance(44);
   foto("battle_charge_combo");
-  for (int i = 0; i < 200 && b()->paso != 4; ++i) t->advance(1);
+  for (int i = 0; i < 200 && b()->paso != Batalla::kGolpeCriatura; ++i) t->advance(1);
   t->advance(20);
   foto("battle_creature_strike_effect");
-  EXPECT_TRUE(hasta_paso(2));
+  EXPECT_TRUE(hasta_paso(Batalla::kGolpeMonstruo));
   for (int i = 0; i < 200 && t->find<qm::Ataque>(); ++i) t->advance(1);
   t->advance(2);
   foto("battle_monster_strike_line");

@@ -8,6 +8,8 @@
 
 namespace {
 
+using qm::Batalla;
+
 using test::BattleTest;
 
 TEST_F(BattleTest, TouchingAMonsterOpensOneBattleAndASecondTouchOpensNone) {
@@ -18,7 +20,7 @@ TEST_F(BattleTest, TouchingAMonsterOpensOneBattleAndASecondTouchOpensNone) {
   EXPECT_EQ(g().encuentro.idx_ene, 3);
   EXPECT_TRUE(oido("play 12"));
   EXPECT_EQ(run->mostfl, 0);
-  EXPECT_EQ(battle->paso, -1);
+  EXPECT_EQ(battle->paso, Batalla::kCortina);
   EXPECT_EQ(qm::iniciar_batalla(game(), 5, 1), nullptr);
   EXPECT_EQ(t->engine().count<qm::Batalla>(), 1);
   EXPECT_EQ(g().encuentro.idx_ene, 3);
@@ -117,7 +119,7 @@ TEST_F(BattleTest, TheOpeningCurtainHidesTheMapThenTheBattleOpensAtFortyFramesAS
   const int pasos = piezas[0]->pasos;
   t->advance(1);
   EXPECT_EQ(g().encuentro.dibuba, 1);
-  EXPECT_EQ(b()->paso, 0);
+  EXPECT_EQ(b()->paso, Batalla::kEleccion);
   EXPECT_EQ(b()->prspd, 20);
   EXPECT_EQ(t->engine().room_speed(), 40);
   EXPECT_EQ(qm::fondo_bg(t->engine(), g()), qm::FondoBG::batalla);
@@ -139,10 +141,10 @@ TEST_F(BattleTest, TapsBeforeTheOpeningHasFinishedAreIgnored) {
   entrar("Dungeon", 20);
   empezar(0);
   t->advance(30);
-  ASSERT_EQ(b()->paso, 0);
+  ASSERT_EQ(b()->paso, Batalla::kEleccion);
   g().pantalla.ok = 1;
   luchar();
-  EXPECT_EQ(b()->paso, 0);
+  EXPECT_EQ(b()->paso, Batalla::kEleccion);
 }
 
 TEST_F(BattleTest, EnemyFiguresInTheTowerAndInDragonMissions) {

@@ -57,8 +57,7 @@ TEST_F(FloorUp, FloorTenClearedGoesUpWithItsChanceAndRecordsAndSaves) {
   EXPECT_EQ(ctrl().mostfl, 0);
   shot("floor_up");
   callar();
-  t->tap(195, d.hv + 28);
-  t->advance(1);
+  aceptar(d, 1);
   EXPECT_NEAR(g().aventura.pisoS, 0.23632, 1e-9);
   EXPECT_EQ(g().jornada.piso, 11);
   EXPECT_EQ(g().jornada.record_hoy, 11);
@@ -81,16 +80,14 @@ TEST_F(FloorUp, DiamondsRaiseTheChanceAndASecretFloorGivesNone) {
   g().jornada.piso = 10;
   en_mazmorra();
   limpiar_piso();
-  t->tap(195, escalera().hv + 28);
-  t->advance(1);
+  aceptar(escalera(), 1);
   EXPECT_NEAR(g().aventura.pisoS, 0.40632, 1e-9);
 
   otra_vez();
   en_mazmorra();
   limpiar_piso();
   g().estado_piso.enPisoS = 1;
-  t->tap(195, escalera().hv + 28);
-  t->advance(1);
+  aceptar(escalera(), 1);
   EXPECT_EQ(g().aventura.pisoS, 0);
 }
 
@@ -104,8 +101,7 @@ TEST_F(FloorUp, AfterMidnightTheNewDaysDungeonStartsFromFloorOne) {
   qm::SubirPiso& d = escalera();
   EXPECT_EQ(d.bn, 0);
   shot("floor_up_day_over");
-  t->tap(195, d.hv + 28);
-  t->advance(1);
+  aceptar(d, 1);
   // The floor number went to 0; the restarted room's controller makes it 1.
   EXPECT_EQ(g().jornada.piso, 1);
   EXPECT_EQ(g().jornada.record_hoy, 0);
@@ -122,8 +118,7 @@ TEST_F(FloorUp, CancelLeavesTheAvatarOnTheStairsAndHandsTheWalkBack) {
   en_mazmorra();
   qm::SubirPiso& d = escalera();
   callar();
-  t->tap(95, d.hv + 28);
-  t->advance(1);
+  cancelar(d, 1);
   EXPECT_TRUE(oido(qm::sfx::kClose));
   EXPECT_EQ(p().ok, 0);
   t->advance(1);

@@ -97,7 +97,7 @@ TEST_F(Found, AnEggTakenIntoTheRefugeIsTheRecipesEggAndCountsTheRescue) {
   EXPECT_EQ(t->find<qm::NuevoHuevo>(), nullptr);
   EXPECT_EQ(g().vista_mapa.dun_visu, 1);
   EXPECT_EQ(p().importante, 0);
-  EXPECT_EQ(ctrl().timer(11), 2);
+  EXPECT_EQ(ctrl().timer(qm::RunController::kTimerReanudar), 2);
   t->advance(2);
   EXPECT_EQ(p().ok, 1);
   EXPECT_EQ(ctrl().mostfl, 1);
@@ -218,7 +218,7 @@ TEST_F(Found, TheItemNoticeShowsNothingInItsFirstFrame) {
   ASSERT_NE(d, nullptr);
   EXPECT_EQ(d->paso, -1);
   t->advance(1);
-  EXPECT_EQ(d->paso, 0);
+  EXPECT_EQ(d->paso, qm::Plantilla::kPasoInicial);
   EXPECT_EQ(p().ok, 1);
 }
 

@@ -21,6 +21,8 @@
 
 namespace {
 
+using qm::Batalla;
+
 struct Punto {
   double x, y;
 };
@@ -423,7 +425,7 @@ TEST_F(OnePress, EveryRunButtonPressedTwiceInOneFrameActsOnce) {
 // ---- The battle's buttons
 
 struct OnePressBattle : test::BattleTest {
-  void dos(double x, double y, test::DosPulsaciones d) { test::dos_en_un_cuadro(*t, x, y, d); }
+  void dos(Punto p, test::DosPulsaciones d) { test::dos_en_un_cuadro(*t, p.x, p.y, d); }
   int veces(int sonido) {
     const auto& log = game().audio().log();
     return static_cast<int>(std::count(log.begin(), log.end(), "play " + std::to_string(sonido)));
@@ -442,7 +444,7 @@ TEST_F(OnePressBattle, TheDefeatsOkPaysHalfTheRunsCoinsOnce) {
     ASSERT_NO_FATAL_FAILURE(perder());
     t->advance(30);
     ASSERT_EQ(g().pantalla.ok, 1);
-    dos(195, hv() - 17, d);
+    dos(boton_aceptar(), d);
     t->advance(2);
     EXPECT_TRUE(t->engine().room_is("room0"));
     EXPECT_EQ(g().ficha.monedero, 1040);
@@ -460,24 +462,20 @@ TEST_F(OnePressBattle, TheVictorysOkTheFightAndTheBarTakeOnePressAFrame) {
     en_batalla();
     // Fight: the bar starts once.
     game().audio().clear_log();
-    dos(195, hv() + 28, d);
-    EXPECT_EQ(b()->paso, 1);
+    dos(boton_luchar(), d);
+    EXPECT_EQ(b()->paso, Batalla::kCarga);
     EXPECT_EQ(veces(qm::sfx::kOpen), 1);
     // The bar stopped inside its window: one combo step.
-    for (int i = 0; i < 400; ++i) {
-      if (g().pantalla.ok == 1 && b()->timer(5) != 1 && qm::acierto(barra().status, barra().p1, barra().p2)) break;
-      t->advance(1);
-    }
-    ASSERT_TRUE(qm::acierto(barra().status, barra().p1, barra().p2));
-    dos(195, hv() + 28, d);
+    ASSERT_NO_FATAL_FAILURE(hasta_ventana());
+    dos(boton_parar(), d);
     EXPECT_EQ(barra().combo, 2);
     // The victory's OK: its happiness once.
     enemigo().hp = 1;
     enemigo().veloc = 0;
-    ASSERT_TRUE(hasta_paso(11));
+    ASSERT_TRUE(hasta_paso(Batalla::kVictoria));
     t->advance(30);
     ASSERT_EQ(g().pantalla.ok, 1);
-    dos(195, hv() - 17, d);
+    dos(boton_aceptar(), d);
     EXPECT_NEAR(criatura().felicidad, 50.42, 1e-9);
   }
 }
