@@ -17,6 +17,7 @@
 #include "data/leaderboards.hpp"
 #include "data/room_names.hpp"
 #include "dungeon/map_hooks.hpp"
+#include "dungeon/tower_controller.hpp"
 #include "engine/engine.hpp"
 #include "platform/checked_number.hpp"
 #include "platform/save_area.hpp"
@@ -608,7 +609,7 @@ void Batalla::salir() {
   RunController* run = controlador();
   if (run) run->mostfl = 1;
   if (sala_ == SalaBatalla::torre) {
-    if (run) run->on_timer(1);
+    if (run) run->on_timer(CTRL_Tower::kTimerRecuento);
   } else if (sala_ == SalaBatalla::mision) {
     const int quedan = contar_piezas(game, ClasePieza::Enemigo);
     g.encuentro.porderrotar = quedan;

@@ -16,7 +16,7 @@ class RunController;
 /// Dungeon). With no battle running and a creature on the run it fills the hand-over (EncuentroBatalla), opens the
 /// battle screen and plays the touch; else it does nothing and gives null. The caller removes the monster either
 /// way. When the battle ends the screen raises RunController::kEventoFinBatalla on the room's controller (and in room
-/// Torre runs its timer 1), or after a defeat moves to the refuge.
+/// Torre runs its CTRL_Tower::kTimerRecuento), or after a defeat moves to the refuge.
 Batalla* iniciar_batalla(Game& game, int tipo, double nv);
 
 /// The battle screen. The run HUD reads the fighters' nv, hp, maxhp, index_mas and index_ene while batalla and

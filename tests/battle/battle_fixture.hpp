@@ -13,6 +13,7 @@
 #include "battle/battle.hpp"
 #include "creature/care.hpp"
 #include "dungeon/map_hooks.hpp"
+#include "dungeon/tower_controller.hpp"
 #include "engine/engine.hpp"
 #include "save/day_number.hpp"
 #include "shell/backgrounds.hpp"
@@ -23,8 +24,7 @@
 
 namespace test {
 
-/// The run controller of the test rooms: counts the battle's ends and the runs of its timer 1 (in the tower, the
-/// recount of the monsters left) as they come.
+/// The run controller of the test rooms: counts the battle's ends and the tower's recounts as they come.
 class ControlPrueba final : public qm::RunController {
  public:
   int fines_batalla = 0;
@@ -34,7 +34,7 @@ class ControlPrueba final : public qm::RunController {
     if (n == kEventoFinBatalla) ++fines_batalla;
   }
   void on_timer(int n) override {
-    if (n == 1) ++recuentos;
+    if (n == qm::CTRL_Tower::kTimerRecuento) ++recuentos;
     qm::RunController::on_timer(n);
   }
 };
