@@ -195,7 +195,7 @@ void BM_FrameBattle(benchmark::State& state) {
   qm::Batalla* b = nullptr;
   for (int i = 0; i < 400; ++i) {
     b = t->find<qm::Batalla>();
-    if (b && b->tolisto == 1 && g.pantalla.ok == 1 && b->timer(1) < 0) break;
+    if (b && b->tolisto == 1 && g.pantalla.ok == 1 && b->timer(qm::Batalla::kTimerAbrirVentana) < 0) break;
     t->advance(1);
   }
   // Fight: the timing bar runs until it is stopped.
@@ -433,7 +433,7 @@ void abrir_batalla(Paseo& p) {
   qm::iniciar_batalla(p.t().game(), 3, 1);
   p.until([&] {
     const qm::Batalla* b = p.t().find<qm::Batalla>();
-    return !b || (b->tolisto == 1 && p.g().pantalla.ok == 1 && b->timer(1) < 0);
+    return !b || (b->tolisto == 1 && p.g().pantalla.ok == 1 && b->timer(qm::Batalla::kTimerAbrirVentana) < 0);
   });
   p.frames(30);
 }
@@ -446,7 +446,7 @@ void cerrar_batalla(Paseo& p) {
   b->luchadores.enemigo.veloc = 0;
   p.tap(195, b->hv + 28, 1);
   p.tap(195, b->hv + 28, 1);
-  p.until([&] { return !p.t().find<qm::Batalla>() || p.t().find<qm::Batalla>()->paso == 11; });
+  p.until([&] { return !p.t().find<qm::Batalla>() || p.t().find<qm::Batalla>()->paso == qm::Batalla::kVictoria; });
   p.frames(30);
   if ((b = p.t().find<qm::Batalla>())) p.tap(195, b->hv - 17, 1);
   p.until([&] { return !p.t().find<qm::Batalla>(); });

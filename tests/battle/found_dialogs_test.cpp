@@ -86,7 +86,7 @@ TEST_F(Found, AnEggTakenIntoTheRefugeIsTheRecipesEggAndCountsTheRescue) {
   EXPECT_EQ(g().aventura.hue_ac, antes_hue + 1);
   EXPECT_EQ(g().ficha.rescates, 15);
   EXPECT_EQ(logro(14), 1) << "15 rescues";
-  EXPECT_EQ(marcador(0), 15);
+  EXPECT_EQ(marcador(qm::data::kMarcadorRescates), 15);
   // Saved: the game data holds the egg and the floor file no longer does.
   auto otro = reiniciar();
   EXPECT_EQ(otro->globals().refugio.mascotas, 2);
@@ -216,7 +216,7 @@ TEST_F(Found, TheItemNoticeShowsNothingInItsFirstFrame) {
   pisar<qm::Objeto>(0);
   qm::NuevoItem* d = t->find<qm::NuevoItem>();
   ASSERT_NE(d, nullptr);
-  EXPECT_EQ(d->paso, -1);
+  EXPECT_EQ(d->paso, qm::NuevoItem::kPasoOculto);
   t->advance(1);
   EXPECT_EQ(d->paso, qm::Plantilla::kPasoInicial);
   EXPECT_EQ(p().ok, 1);

@@ -149,7 +149,7 @@ TEST_F(Rewards, CoinsAreAddedUnderTheCap) {
   EXPECT_EQ(r.opcion, 0);
   EXPECT_EQ(g().ficha.monedero, 999999999);
   EXPECT_EQ(g().ficha.total_obtained_coins, 10050);
-  EXPECT_EQ(marcador(3), 10050);
+  EXPECT_EQ(marcador(qm::data::kMarcadorMonedas), 10050);
   shot("mission_reward_coins");
 }
 

@@ -113,7 +113,7 @@ const Caso kCasos[] = {
        EXPECT_EQ(f.g().ficha.total_obtained_coins, kTotal + 354);
        EXPECT_EQ(f.guardado().ficha.monedero, kBolsa + 354);
        EXPECT_EQ(f.reinicio_->globals().ficha.total_obtained_coins, kTotal + 354);
-       EXPECT_EQ(f.marcador(6), 354);
+       EXPECT_EQ(f.marcador(qm::data::kMarcadorPagados), 354);
      }},
     {"the dungeon menu's floor 1, its Yes",
      [](OnePress& f) {

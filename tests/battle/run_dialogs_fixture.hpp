@@ -10,6 +10,7 @@
 #include <string>
 
 #include "battle/run_dialogs.hpp"
+#include "data/leaderboards.hpp"
 #include "data/mission_table.hpp"
 #include "dungeon/map_hooks.hpp"
 #include "dungeon/map_pieces.hpp"

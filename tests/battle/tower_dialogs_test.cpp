@@ -42,7 +42,7 @@ TEST_F(TowerEnd, AClearedFloorPaysAtOnceAndOkLeadsToTheNextFloor) {
   EXPECT_EQ(d.done_, 0);
   EXPECT_EQ(g().ficha.monedero, 3600);
   EXPECT_EQ(g().ficha.total_obtained_coins, 4100);
-  EXPECT_EQ(marcador(3), 4100);
+  EXPECT_EQ(marcador(qm::data::kMarcadorMonedas), 4100);
   EXPECT_EQ(g().progreso.piso_torre, 2);
   EXPECT_EQ(reiniciar()->globals().progreso.piso_torre, 2) << "saved when it opens";
   EXPECT_EQ(cuerpo(), "Congratulations! You got 3100 coins for overcoming this floor.##Let's continue!");
@@ -120,7 +120,7 @@ TEST_F(TowerEnd, TheFiftiethFloorGivesItsEggWhereThereIsRoom) {
       EXPECT_EQ(reiniciar()->globals().huevera.huevera_n, 48) << "the incubator saved with the game";
     }
     if (dado) {
-      EXPECT_EQ(marcador(0), 4);
+      EXPECT_EQ(marcador(qm::data::kMarcadorRescates), 4);
     }
     aceptar(d, 1);
     EXPECT_EQ(logro(63), dado ? 1 : 0) << "the tower's last achievement only with the prize: " << c.nombre;

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "data/achievement_texts.hpp"
+#include "data/leaderboards.hpp"
 #include "engine/canvas.hpp"
 #include "save/album_file.hpp"
 #include "shell/achievements.hpp"
@@ -105,9 +106,9 @@ TEST_F(Logros, NothingIsPostedSignedOutOrWithoutTheService) {
 TEST_F(Logros, AScoreIsPostedOnlyAboveZero) {
   empezar(Os::Android);
   EXPECT_EQ(qm::hvn_social_post_score(game(), 11, 0), 0);
-  EXPECT_EQ(marcador(11), -1);
+  EXPECT_EQ(marcador(qm::data::kMarcadorMuertes), -1);
   EXPECT_EQ(qm::hvn_social_post_score(game(), 11, 3), 1);
-  EXPECT_EQ(marcador(11), 3);
+  EXPECT_EQ(marcador(qm::data::kMarcadorMuertes), 3);
   EXPECT_EQ(qm::hvn_social_post_score(game(), 16, 3), 0);
   // iOS posts without asking about the sign-in.
   empezar(Os::iOS, false);
@@ -178,10 +179,10 @@ TEST_F(Logros, TheSecondCatchUpEstimatesTheCoinsOnceSignedInOrNot) {
   qm::adapt_leaderboards(game(), album);
   EXPECT_EQ(g().ficha.total_obtained_coins, 520 + std::ceil(1.05 * 135000) + 100);
   EXPECT_EQ(g().logros.LeadBAdapter, 1);
-  EXPECT_EQ(marcador(0), 9);
-  EXPECT_EQ(marcador(3), g().ficha.total_obtained_coins);
+  EXPECT_EQ(marcador(qm::data::kMarcadorRescates), 9);
+  EXPECT_EQ(marcador(qm::data::kMarcadorMonedas), g().ficha.total_obtained_coins);
   EXPECT_EQ(g().ficha.totalDiamonds, 3);
-  EXPECT_EQ(marcador(15), 3);
+  EXPECT_EQ(marcador(qm::data::kMarcadorDiamantes), 3);
   // Done once.
   g().ficha.monedero = 0;
   qm::adapt_leaderboards(game(), album);

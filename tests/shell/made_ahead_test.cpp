@@ -63,13 +63,13 @@ TEST_F(MadeAhead, ABattlesPicturesAreMadeWhileItsCurtainClosesAndNotAfter) {
   const std::uint32_t hecho = c().texture_picture(fondo);
   const auto antes = c().stats().textures_made;
   // The opening, a round with both strikes, and its result.
-  for (int i = 0; i < 400 && !(b->tolisto == 1 && p().ok == 1 && b->timer(1) < 0); ++i) t->advance(1);
-  ASSERT_EQ(b->paso, 0);
+  for (int i = 0; i < 400 && !(b->tolisto == 1 && p().ok == 1 && b->timer(qm::Batalla::kTimerAbrirVentana) < 0); ++i) t->advance(1);
+  ASSERT_EQ(b->paso, qm::Batalla::kEleccion);
   b->luchadores.enemigo.veloc = 0;
   t->tap(195, b->hv + 28);
   t->advance(1);
   t->tap(195, b->hv + 28);
-  for (int i = 0; i < 400 && b->paso != 0; ++i) t->advance(1);
+  for (int i = 0; i < 400 && b->paso != qm::Batalla::kEleccion; ++i) t->advance(1);
   EXPECT_EQ(c().stats().textures_made, antes) << "a picture of the battle was made as it showed";
   EXPECT_EQ(c().texture_picture(fondo), hecho);
 }
