@@ -217,7 +217,7 @@ const Caso kCasos[] = {
        f.g().jornada.piso = 10;
        f.en_mazmorra();
        f.abrir<qm::SubirPiso>();
-       return Punto{195, f.k().hv + 28};
+       return centro(f.k().right_button());
      },
      5,
      [](OnePress& f) {
@@ -230,7 +230,7 @@ const Caso kCasos[] = {
      [](OnePress& f) {
        f.en_mazmorra();
        f.abrir<qm::SubirPiso>();
-       return Punto{95, f.k().hv + 28};
+       return centro(f.k().left_button());
      },
      1,
      [](OnePress& f) {
@@ -243,7 +243,7 @@ const Caso kCasos[] = {
        f.en_mazmorra();
        f.pisar<qm::HuevoM>(30);
        f.dialogo<qm::NuevoHuevo>();
-       return Punto{195, f.k().hv + 28};
+       return centro(f.k().right_button());
      },
      1,
      [](OnePress& f) {
@@ -259,7 +259,7 @@ const Caso kCasos[] = {
        f.en_mazmorra();
        f.pisar<qm::HuevoM>(30);
        f.dialogo<qm::NuevoHuevo>();
-       return Punto{195, f.k().hv + 28};
+       return centro(f.k().right_button());
      },
      1,
      [](OnePress& f) {
@@ -275,7 +275,7 @@ const Caso kCasos[] = {
        f.en_mazmorra();
        f.pisar<qm::Objeto>(0);
        f.dialogo<qm::NuevoItem>();
-       return Punto{195, f.k().hv + 28};
+       return centro(f.k().right_button());
      },
      1,
      [](OnePress& f) {
@@ -290,7 +290,7 @@ const Caso kCasos[] = {
        f.g().aventura.mon_ac = 250;
        f.p().importante = 1;
        f.abrir<qm::AvisoVolver>();
-       return Punto{195, f.k().hv + 28};
+       return centro(f.k().right_button());
      },
      3,
      [](OnePress& f) {
@@ -302,7 +302,7 @@ const Caso kCasos[] = {
      [](OnePress& f) {
        f.en_mazmorra();
        f.abrir<qm::EXP_D>();
-       return Punto{195, f.k().hv + 28};
+       return centro(f.k().right_button());
      },
      1,
      [](OnePress& f) {
@@ -313,7 +313,7 @@ const Caso kCasos[] = {
      [](OnePress& f) {
        f.enter("Mision1", 4);
        f.abrir<qm::CaminoLibre>();
-       return Punto{195, f.k().hv + 28};
+       return centro(f.k().right_button());
      },
      1,
      [](OnePress& f) {
@@ -327,7 +327,7 @@ const Caso kCasos[] = {
        f.t->engine().destroy_all<qm::Enemigo>();
        f.g().encuentro.porderrotar = -1;
        f.abrir<qm::FinMision>();
-       return Punto{195, f.k().hv + 28};
+       return centro(f.k().right_button());
      },
      2,
      [](OnePress& f) {
@@ -339,7 +339,7 @@ const Caso kCasos[] = {
      [](OnePress& f) {
        f.unidades = f.recompensas().reco_cantidad;
        f.antes = f.inbox();
-       return Punto{195, f.k().hv + 28};
+       return centro(f.k().right_button());
      },
      3,
      [](OnePress& f) {
@@ -357,7 +357,7 @@ const Caso kCasos[] = {
        f.antes = f.inbox();
        f.aceptar(r, 1);
        EXPECT_EQ(r.paso, qm::Recompensas::kSinSitio);
-       return Punto{195, f.k().hv + 28};
+       return centro(f.k().right_button());
      },
      3,
      [](OnePress& f) {
@@ -370,7 +370,7 @@ const Caso kCasos[] = {
        bolsa(f);
        f.en_torre(1);
        f.abrir<qm::TorreOkPiso>();
-       return Punto{195, f.k().hv + 28};
+       return centro(f.k().right_button());
      },
      4,
      [](OnePress& f) {
@@ -383,7 +383,7 @@ const Caso kCasos[] = {
      [](OnePress& f) {
        f.en_torre(50);
        f.abrir<qm::TorreOkPiso>();
-       return Punto{195, f.k().hv + 28};
+       return centro(f.k().right_button());
      },
      3,
      [](OnePress& f) {
@@ -396,7 +396,7 @@ const Caso kCasos[] = {
      [](OnePress& f) {
        f.enter("FinTiempo", 3);
        f.dialogo<qm::FalloTiempo>();
-       return Punto{195, f.k().hv + 28};
+       return centro(f.k().right_button());
      },
      3,
      [](OnePress& f) {
