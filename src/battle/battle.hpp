@@ -52,19 +52,27 @@ class Batalla final : public Obj, public FichaEnemigo {
   /// The two fighters. The creature's record is the refuge slot avista (ficha()): its HP and figures are there.
   struct Luchadores {
     struct Enemigo {
-      /// The element's code, and its index 0-8.
-      std::string tipob;
+      /// The element's index 0-8.
       int index_ene = 0;
       /// Level, 1-100 once capped.
       double nv = 1;
       double ene_etapa = 0.25;
-      double veloc = 0, at = 0, def = 0;
+      double veloc = 0;
       double hp = 0, maxhp = 0;
+
+     private:
+      friend class Batalla;
+      /// The element's code.
+      std::string tipob;
+      double at = 0, def = 0;
     } enemigo;
     struct Criatura {
       /// The element's code, and its index 0-8.
       std::string tipo_mas;
       int index_mas = 0;
+
+     private:
+      friend class Batalla;
       /// Its rule's stage count.
       int maxlevels = 1;
     } criatura;
@@ -82,15 +90,19 @@ class Batalla final : public Obj, public FichaEnemigo {
 
   /// The round's strikes: the monster's combo, the strike in flight, and the hint of the choice page.
   struct Ronda {
-    /// The monster's combo and its multiplier.
+    /// The monster's combo.
     int combo_en = 0;
-    double pcombo_e = 1;
     /// The damage of the strike in flight.
     double dano = 0;
     /// The element multiplier of the strike in flight.
     double kbonus = 1;
     /// Plain strikes the monster's HP needs.
     double factor_win = 0;
+
+   private:
+    friend class Batalla;
+    /// The monster's combo multiplier.
+    double pcombo_e = 1;
   } ronda;
 
   /// The outcome: the EXP prize and its bar, and the level-up page's figures.
@@ -107,7 +119,11 @@ class Batalla final : public Obj, public FichaEnemigo {
     double howat = 0;
     /// The level before the win, and the gains over its level-ups.
     double pre_nv = 0;
-    double f_hp = 0, f_at = 0, f_def = 0, f_vel = 0;
+    double f_hp = 0, f_at = 0;
+
+   private:
+    friend class Batalla;
+    double f_def = 0, f_vel = 0;
   } resultado;
 
   // ---- The screen
