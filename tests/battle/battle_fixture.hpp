@@ -21,6 +21,7 @@
 #include "shell/run_room.hpp"
 #include "shell/themes.hpp"
 #include "support/game_harness.hpp"
+#include "support/presses.hpp"
 
 namespace test {
 
@@ -154,9 +155,6 @@ struct BattleTest : ::testing::Test {
   double hv() { return b()->hv; }
   /// The battle's buttons: Fight on the choice page (Flee beside it in the daily dungeon), Stop on the charge page,
   /// OK on the outcome pages and the failed flight.
-  struct Punto {
-    double x, y;
-  };
   Punto boton_luchar() { return {195, hv() + 28}; }
   Punto boton_huir() { return {95, hv() + 28}; }
   Punto boton_parar() { return {195, hv() + 28}; }

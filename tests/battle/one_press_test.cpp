@@ -18,24 +18,17 @@
 #include "save/incubator_file.hpp"
 #include "shell/sound.hpp"
 #include "support/presses.hpp"
+#include "support/scene.hpp"
 
 namespace {
 
 using qm::Batalla;
-
-struct Punto {
-  double x, y;
-};
-
-Punto centro(const qm::Area& a) { return {(a.left + a.right) / 2, (a.top + a.bottom) / 2}; }
+using test::centro;
+using test::Punto;
 
 struct OnePress : test::DialogTest {
   qm::Controles k() { return qm::Controles(qm::anchor_hv(t->engine().view_h()), qm::anchor_hv2(t->engine().view_h())); }
-  void tocar(const qm::Area& a, int frames = 2) {
-    const Punto c = centro(a);
-    t->tap(c.x, c.y);
-    t->advance(frames);
-  }
+  void tocar(const qm::Area& a, int frames = 2) { test::pulsar(*t, a, frames); }
   /// The pause menu by the run button's back key, on the option given, its gate open.
   qm::MenuRun& menu(int opcion) {
     t->key(engine::Key::Back);

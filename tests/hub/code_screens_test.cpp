@@ -11,6 +11,7 @@
 #include "shell/creature_figures.hpp"
 #include "shell/item_table.hpp"
 #include "shell/sound.hpp"
+#include "support/scene.hpp"
 
 namespace {
 
@@ -44,10 +45,7 @@ struct Codigo : test::BarTest {
   EntradaCodigo& pantalla() { return *t->find<EntradaCodigo>(); }
   EntradaCodigo* abierta() { return t->find<EntradaCodigo>(); }
   qm::Controles k() { return qm::Controles(pantalla().hv, pantalla().hv2); }
-  void pulsar(const qm::Area& a, int frames = 1) {
-    t->tap((a.left + a.right) / 2, (a.top + a.bottom) / 2);
-    t->advance(frames);
-  }
+  void pulsar(const qm::Area& a, int frames = 1) { test::pulsar(*t, a, frames); }
   /// Types the letters on the pad, turning its pages.
   void teclear(const std::string& texto) {
     for (char letra : texto) {

@@ -36,7 +36,10 @@ class Hub : public test::HubTest {
  public:
   int escrituras(const char* f) { return t->save().writes_of(f); }
   qm::Controles k() { return qm::Controles(hv(), hv2()); }
-  void tap(const qm::Area& a, int frames = 2) { tap_at((a.left + a.right) / 2, (a.top + a.bottom) / 2, frames); }
+  void tap(const qm::Area& a, int frames = 2) {
+    const test::Punto c = test::centro(a);
+    tap_at(c.x, c.y, frames);
+  }
 
   Game& keepers() {
     Game& h = open_hub();

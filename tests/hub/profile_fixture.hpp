@@ -9,6 +9,7 @@
 #include "save/secure_hash.hpp"
 #include "shell/bar_fixture.hpp"
 #include "shell/signals.hpp"
+#include "support/scene.hpp"
 
 namespace test {
 
@@ -31,10 +32,7 @@ struct ProfileTest : BarTest {
   qm::Perfil* perfil_abierto() { return t->find<qm::Perfil>(); }
   qm::Perfil& perfil_() { return *t->find<qm::Perfil>(); }
   qm::Controles k() { return qm::Controles(perfil_().hv, perfil_().hv2); }
-  void pulsar(const qm::Area& a, int frames = 1) {
-    t->tap((a.left + a.right) / 2, (a.top + a.bottom) / 2);
-    t->advance(frames);
-  }
+  void pulsar(const qm::Area& a, int frames = 1) { test::pulsar(*t, a, frames); }
   /// A tap, then the frame that reopens the gate.
   void paso(const qm::Area& a) { pulsar(a, 2); }
   /// From the main page: select entry e and accept.

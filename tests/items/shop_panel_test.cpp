@@ -347,8 +347,7 @@ TEST_F(ShopPanel, HoldingPlusCountsOnUntilTheTouchLetsGo) {
   auto& s = abrir();
   entrar(Tienda::kComprar);
   pulsar(k().panel_right_button());
-  const qm::Area a = s.mas();
-  const double x = (a.left + a.right) / 2, y = (a.top + a.bottom) / 2;
+  const auto [x, y] = test::centro(s.mas());
   t->press(x, y);
   t->advance(1);
   EXPECT_EQ(s.uds, 2);

@@ -163,9 +163,9 @@ TEST_F(ArranqueDanado, WithoutABackupTheIntactIncubatorsEggSurvivesTheNewStart) 
   t->advance(3);
   auto* hub = t->find<qm::hub::Game>();
   ASSERT_NE(hub, nullptr);
-  test::tap_in(*t, hub->k().cell(3));
+  test::tocar(*t, hub->k().cell(3));
   t->advance(2);
-  test::tap_in(*t, hub->k().panel_right_button());
+  test::tocar(*t, hub->k().panel_right_button());
   t->advance(3);
   EXPECT_EQ(hub->paso, qm::hub::Game::kIncubadora);
   EXPECT_EQ(t->globals().huevera.huevera_n, 1);

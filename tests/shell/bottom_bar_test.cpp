@@ -107,7 +107,7 @@ TEST_F(Bar, APanelsExitButtonClosesItThroughItsTimer) {
   tap_bar(tienda, 2);
   auto* shop = t->find<qm::Tienda>();
   ASSERT_NE(shop, nullptr);
-  test::tap_in(*t, shop->k().panel_left_button());
+  test::tocar(*t, shop->k().panel_left_button());
   t->advance(1);
   EXPECT_EQ(p().ok, 0);
   t->advance(1);
@@ -274,7 +274,7 @@ TEST_F(RunBar, OutsideTheDungeonTheMenuIsTheTowersAndItsOwnCloseHandsTheGateBack
   auto* menu = t->find<qm::GoHomeT>();
   ASSERT_NE(menu, nullptr);
   t->advance(1);
-  test::tap_in(*t, menu->k().panel_left_button());
+  test::tocar(*t, menu->k().panel_left_button());
   t->advance(2);
   EXPECT_EQ(t->find<qm::GoHomeT>(), nullptr);
   EXPECT_EQ(t->globals().vista_mapa.dun_visu, 1);

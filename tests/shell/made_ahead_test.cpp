@@ -13,6 +13,7 @@
 #include "items/inventory_panel.hpp"
 #include "shell/run_room.hpp"
 #include "shell/ui.hpp"
+#include "support/presses.hpp"
 
 namespace {
 
@@ -81,7 +82,8 @@ TEST_F(MadeAhead, AThemeChosenInTheInventoryIsPaintedBeforeItIsTriedOnAndTheKept
   tap_bar(inventario, 2);
   ASSERT_NE(t->find<qm::Inventario>(), nullptr);
   const qm::Controles kk(hv(), hv2());
-  tap_at((kk.cell(1).left + kk.cell(1).right) / 2, (kk.cell(1).top + kk.cell(1).bottom) / 2, 3);
+  const test::Punto celda = test::centro(kk.cell(1));
+  tap_at(celda.x, celda.y, 3);
   qm::CapasTema capas;
   double tema = g().tema.tema;
   qm::aplicar_tema(capas, tema, 1);

@@ -18,12 +18,11 @@
 #include "shell/startup_screens.hpp"
 #include "start_loader.hpp"
 #include "support/presses.hpp"
+#include "support/scene.hpp"
 
 namespace {
 
-struct Punto {
-  double x, y;
-};
+using test::Punto;
 
 int veces(test::TestGame& t, int sonido) {
   const auto& log = t.game().audio().log();

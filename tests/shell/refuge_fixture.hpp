@@ -14,6 +14,7 @@
 #include "shell/ui.hpp"
 #include "support/game_harness.hpp"
 #include "support/sample_game.hpp"
+#include "support/scene.hpp"
 
 namespace test {
 
@@ -75,8 +76,5 @@ struct RefugeTest : ::testing::Test {
     t->advance(1);
   }
 };
-
-/// A tap in the middle of one of a screen's standard controls (`Plantilla::k()`).
-inline void tap_in(TestGame& t, const qm::Area& a) { t.tap((a.left + a.right) / 2, (a.top + a.bottom) / 2); }
 
 }  // namespace test

@@ -8,6 +8,13 @@
 
 namespace test {
 
+/// Where a test taps a button or cell.
+struct Punto {
+  double x, y;
+};
+/// The middle of an area.
+inline Punto centro(const qm::Area& a) { return {(a.left + a.right) / 2, (a.top + a.bottom) / 2}; }
+
 enum class DosPulsaciones {
   /// Press and release, then a secondary press, before one frame.
   ToqueYSecundario,
@@ -38,7 +45,8 @@ inline void dos_en_un_cuadro(TestGame& t, double x, double y, DosPulsaciones d) 
 
 /// Both presses in the middle of an area.
 inline void dos_en_un_cuadro(TestGame& t, const qm::Area& a, DosPulsaciones d) {
-  dos_en_un_cuadro(t, (a.left + a.right) / 2, (a.top + a.bottom) / 2, d);
+  const Punto c = centro(a);
+  dos_en_un_cuadro(t, c.x, c.y, d);
 }
 
 constexpr DosPulsaciones kDosPulsaciones[] = {DosPulsaciones::ToqueYSecundario, DosPulsaciones::DosToques};

@@ -66,8 +66,13 @@ qm::UsoObjeto usar_objeto(qm::Game& game, const std::vector<qm::RanuraMochila>& 
   return uso;
 }
 
+void tocar(TestGame& t, const qm::Area& a) {
+  const Punto c = centro(a);
+  t.tap(c.x, c.y);
+}
+
 void pulsar(TestGame& t, const qm::Area& a, int frames) {
-  t.tap((a.left + a.right) / 2, (a.top + a.bottom) / 2);
+  tocar(t, a);
   t.advance(frames);
 }
 

@@ -14,6 +14,7 @@
 #include "items/item_actions.hpp"
 #include "shell/ui.hpp"
 #include "support/game_harness.hpp"
+#include "support/presses.hpp"
 
 namespace test {
 
@@ -30,6 +31,8 @@ qm::FichaMascota& kira(qm::Globals& g);
 /// The dark pixels, as the canvas last drew them, in the band where a panel writes its one-line notice: between the
 /// text above and the buttons below its anchor `hv`.
 int tinta_del_aviso(TestGame& t, double hv);
+/// A tap in the middle of an area; the frames that take it are not run.
+void tocar(TestGame& t, const qm::Area& a);
 /// A tap in the middle of an area, then `frames` frames.
 void pulsar(TestGame& t, const qm::Area& a, int frames);
 /// The standard controls of the game's view.
